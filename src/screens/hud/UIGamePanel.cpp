@@ -37,7 +37,6 @@
 #include "screens/hud/StageCover.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGaugeBarDefault.h"
-#include "screens/hud/UISideButtonColumns.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "screens/quest_bar/UIQuestInfo.h"
@@ -201,7 +200,6 @@ void UIGamePanel::Bind(Bindings& b) {
     b("_textRemainSpeedModeTime", _textRemainSpeedModeTime);
     b("_buttonSpeedMode", _buttonSpeedMode);
     b("FadingImage", FadingImage);
-    b("sideButtons", sideButtons);
     b("StartStageNameText", StartStageNameText);
     b("StageBossBtn", StageBossBtn);
     b("SurrenderBtn", SurrenderBtn);
@@ -521,9 +519,6 @@ void UIGamePanel::SetBlack() {
     }
     StageCover::SetBlack(*FadingImage);
     fadeInOutRoutine.StopAndClear();
-    // Where the fighters' heads sank in the last fight, the side buttons take the room while none can see
-    // them move.
-    sideButtons->TakeTheRoom();
 }
 
 void UIGamePanel::ShowStartStageText() {

@@ -26,7 +26,6 @@ class UIEffectIcon;
 class UIEventAlarm;
 class UIRankingEventPopup;
 class UIReddot;
-class UISideButtonColumns;
 class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
 class UIItemSlot;
@@ -222,8 +221,6 @@ private:
     Ref<Button> _buttonSpeedMode;
 
     Ref<Image> FadingImage;
-    /// The side buttons, which take the room above the fighters anew while the cover hides them.
-    Ref<UISideButtonColumns> sideButtons;
     Ref<Text> StartStageNameText;
 
     Ref<Node> StageBossBtn;

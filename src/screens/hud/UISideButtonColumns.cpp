@@ -85,6 +85,7 @@ void UISideButtonColumns::Bind(Bindings& b) {
     b.Optional("DrawerView", DrawerView);
     b.Optional("Toggle", Toggle);
     b.Optional("Covered", Covered);
+    b.Optional("Cover", Cover);
     b.Optional("Pinned", Pinned);
     b.Optional("holdsPlaces", holdsPlaces);
 }
@@ -440,7 +441,8 @@ void UISideButtonColumns::HoldLaterRoom() {
     const float room = RoomHeight();
     const float live = LiveLaterRoomHeight();
     const bool isRoomChanged = std::abs(room - heldForRoom) > ROOM_TOLERANCE;
-    if (!heldLaterRoom || isRoomChanged || live < *heldLaterRoom - ROOM_TOLERANCE) {
+    const bool isCovered = Cover && Cover->ActiveInHierarchy();
+    if (!heldLaterRoom || isRoomChanged || isCovered || live < *heldLaterRoom - ROOM_TOLERANCE) {
         heldLaterRoom = live;
         heldForRoom = room;
     }

@@ -37,9 +37,6 @@ public:
     /// Opens the drawer of the folded buttons, or closes it.
     void ToggleDrawer();
     bool IsDrawerOpen() const { return isDrawerOpen; }
-    /// Lays the buttons out anew for the room above the floor as it is now. Until then a floor that sinks
-    /// leaves them where they stand; one that rises moves them at once.
-    void TakeTheRoom() { heldLaterRoom.reset(); }
 
 protected:
     float ContentWidth(const Items& items) const override;
@@ -107,7 +104,8 @@ private:
     float LaterRoomHeight() const;
     /// The same as the floor stands now.
     float LiveLaterRoomHeight() const;
-    /// Keeps the room that the buttons were laid out for while the floor only sinks.
+    /// Keeps the room that the buttons were laid out for while the floor only sinks, and follows the floor
+    /// while the cover shows.
     void HoldLaterRoom();
 
     /// The rectangle whose height bounds the columns; without one, they make a single column.
@@ -124,6 +122,9 @@ private:
     Ref<Node> Toggle;
     /// What the open drawer stands in place of, hidden while it is open; none for nothing.
     Ref<Node> Covered;
+    /// While it shows, as a stage start's black cover, none sees the buttons move: they follow the floor, and
+    /// hold the room that it leaves them as the cover goes.
+    Ref<Node> Cover;
     Ref<Node> Pinned;
     /// The buttons keep their places as others come and go, also without a drawer.
     bool holdsPlaces = false;

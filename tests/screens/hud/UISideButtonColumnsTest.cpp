@@ -248,13 +248,14 @@ TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFi
           <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
           <Row name="room" width="fill" height="fill" align="start">
             <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
-                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle">
+                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle" Cover="cover">
               {}
               <Button name="toggle" size="100 100" active="false"/>
             </Rect>
             <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
                   active="false"/>
           </Row>
+          <Rect name="cover" anchor="fill" active="false"/>
         </Box>)",
                      buttons));
     const auto node = [](std::string_view name) -> Node& { return *Shown("area").FindDescendant(name); };
@@ -297,9 +298,9 @@ TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFi
 }
 
 // The floor is the fighters' heads, which sink as the camera draws back for a tall boss: the buttons stay
-// where they stand, so that none moves under a finger, until they are asked to take the room again, as the
-// display does behind the cover of a stage start. A floor that rises moves them at once, off the heads.
-TEST_F(UISideButtonColumnsTest, ButtonsHoldTheirColumnsAsTheFloorSinksUntilAskedToTakeTheRoom) {
+// where they stand, so that none moves under a finger, until the cover of a stage start hides them, under
+// which they follow the floor. A floor that rises moves them at once, off the heads.
+TEST_F(UISideButtonColumnsTest, ButtonsHoldTheirColumnsAsTheFloorSinksUntilACoverHidesThem) {
     std::string buttons;
     for (int index = 0; index < 9; ++index) {
         buttons += fmt::format(R"(<Box name="b{}" size="100 100"/>)", index);
@@ -309,13 +310,14 @@ TEST_F(UISideButtonColumnsTest, ButtonsHoldTheirColumnsAsTheFloorSinksUntilAsked
           <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
           <Row name="room" width="fill" height="fill" align="start">
             <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
-                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle">
+                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle" Cover="cover">
               {}
               <Button name="toggle" size="100 100" active="false"/>
             </Rect>
             <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
                   active="false"/>
           </Row>
+          <Rect name="cover" anchor="fill" active="false"/>
         </Box>)",
                      buttons));
     const auto moveFloor = [this](float height) {
@@ -334,15 +336,21 @@ TEST_F(UISideButtonColumnsTest, ButtonsHoldTheirColumnsAsTheFloorSinksUntilAsked
         }
         return rects;
     };
-    auto& group = *Shown("buttons").GetComponent<UISideButtonColumns>();
+    Node& cover = *Shown("area").FindDescendant("cover");
     moveFloor(230);
     const std::vector<Rect> high = places();
 
     moveFloor(0);
     EXPECT_EQ(places(), high);
-    group.TakeTheRoom();
+    cover.SetActive(true);
+    moveFloor(230);
+    EXPECT_EQ(places(), high) << "a floor that rises under the cover moves them as before";
     moveFloor(0);
     EXPECT_NE(places(), high);
+    const std::vector<Rect> low = places();
+    cover.SetActive(false);
+    moveFloor(0);
+    EXPECT_EQ(places(), low);
     EXPECT_EQ(Shown("area").FindDescendant("b8")->Parent(), &Shown("buttons"))
         << "all fit above the floor again";
 
