@@ -99,14 +99,8 @@ private:
     float WidthOf(const std::vector<Column>& columns) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
-    /// The height that the columns after the first have: down to the floor, within the room, as the buttons
-    /// were laid out for it.
+    /// The height that the columns after the first have: down to the floor, within the room.
     float LaterRoomHeight() const;
-    /// The same as the floor stands now.
-    float LiveLaterRoomHeight() const;
-    /// Keeps the room that the buttons were laid out for while the floor only sinks, and follows the floor
-    /// while the cover shows.
-    void HoldLaterRoom();
 
     /// The rectangle whose height bounds the columns; without one, they make a single column.
     Ref<RectTransform> Room;
@@ -122,9 +116,6 @@ private:
     Ref<Node> Toggle;
     /// What the open drawer stands in place of, hidden while it is open; none for nothing.
     Ref<Node> Covered;
-    /// While it shows, as a stage start's black cover, none sees the buttons move: they follow the floor, and
-    /// hold the room that it leaves them as the cover goes.
-    Ref<Node> Cover;
     Ref<Node> Pinned;
     /// The buttons keep their places as others come and go, also without a drawer.
     bool holdsPlaces = false;
@@ -145,9 +136,6 @@ private:
     /// The empty places, kept for the next that a button leaves.
     std::vector<Ref<Node>> holes;
     bool isDrawerOpen = false;
-    /// The room above the floor that the buttons were last laid out for, and the room that held it then.
-    std::optional<float> heldLaterRoom;
-    float heldForRoom = 0;
     /// The rooms' heights and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;
     mutable float measuredLaterRoomHeight = 0;
