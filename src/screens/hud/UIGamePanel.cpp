@@ -37,6 +37,7 @@
 #include "screens/hud/StageCover.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGaugeBarDefault.h"
+#include "screens/hud/UISideButtonColumns.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "screens/quest_bar/UIQuestInfo.h"
@@ -200,6 +201,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("_textRemainSpeedModeTime", _textRemainSpeedModeTime);
     b("_buttonSpeedMode", _buttonSpeedMode);
     b("FadingImage", FadingImage);
+    b("sideButtons", sideButtons);
     b("StartStageNameText", StartStageNameText);
     b("StageBossBtn", StageBossBtn);
     b("SurrenderBtn", SurrenderBtn);
@@ -346,6 +348,8 @@ void UIGamePanel::ShowBattleUI() {
         return;
     }
     ShowRaidGaugeBlock(false);
+    // The camera draws back as a raid's boss comes in, and the fighters' heads sink with it.
+    sideButtons->HoldTheRoom(BringsScoreWithItsBoss(*type));
     if (BossRaidGauge::IsRaidStyleContents(*type)) {
         if (*type == BattleField) {
             // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie

@@ -26,6 +26,7 @@ class UIEffectIcon;
 class UIEventAlarm;
 class UIRankingEventPopup;
 class UIReddot;
+class UISideButtonColumns;
 class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
 class UIItemSlot;
@@ -221,6 +222,8 @@ private:
     Ref<Button> _buttonSpeedMode;
 
     Ref<Image> FadingImage;
+    /// The side buttons, which hold their room while a raid's boss comes in.
+    Ref<UISideButtonColumns> sideButtons;
     Ref<Text> StartStageNameText;
 
     Ref<Node> StageBossBtn;
