@@ -5,6 +5,9 @@
 #include <set>
 
 #include "backend/world/Growth.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
 #include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "tables/GameVariables.h"
@@ -111,6 +114,23 @@ TEST_F(ContentCheck, EachStageOfALairHasItsOwnBoss) {
     ASSERT_FALSE(stagesOfTheme.empty());
     for (const auto& [theme, stages] : stagesOfTheme) {
         EXPECT_EQ(bossesOfTheme[theme].size(), static_cast<size_t>(stages)) << "theme " << theme;
+    }
+}
+
+// A battle field's fight stands in the land that its tab's map shows.
+TEST_F(ContentCheck, EachBattleFieldFightsInTheLandOfItsMap) {
+    LoadShippedTables();
+    const std::pair<BattleFieldType, std::string_view> maps[] = {{BattleFieldType::Fire, "fireMap"},
+                                                                 {BattleFieldType::Water, "waterMap"},
+                                                                 {BattleFieldType::Wind, "windMap"},
+                                                                 {BattleFieldType::Earth, "earthMap"}};
+    Node* panel = Templates::Instantiate("UIBattleFieldPanel", nullptr, Spawn::INACTIVE);
+    for (const auto& [type, mapName] : maps) {
+        const Node* map = panel->FindDescendant(mapName);
+        ASSERT_NE(map, nullptr) << mapName;
+        const std::string& land = map->GetComponentInChildren<Image>(Inactive::INCLUDE)->GetSprite().Name();
+        const int64_t stage = CommonGame::GetBattleFieldStageIdByBattleFieldType(type);
+        EXPECT_EQ(land, CommonGame::GetBackgroundResName(stage).bgResName) << mapName;
     }
 }
 

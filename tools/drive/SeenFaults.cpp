@@ -220,9 +220,12 @@ void AddOverlaps(const std::vector<Sight::Drawn>& lowers, const std::vector<Sigh
     }
 }
 
+bool HidesInPart(const Sight::Drawn& lower, const Sight::Drawn& upper, int cells) {
+    return cells < HIDDEN_SHARE * static_cast<float>(lower.cells) && !AreComposed(*lower.node, *upper.node);
+}
+
 bool CoversInPart(const Sight::Drawn& lower, const Sight::Drawn& upper, int cells) {
-    return cells < HIDDEN_SHARE * static_cast<float>(lower.cells) &&
-           !IsLayerInFront(*lower.node, *upper.node) && !AreComposed(*lower.node, *upper.node);
+    return HidesInPart(lower, upper, cells) && !IsLayerInFront(*lower.node, *upper.node);
 }
 
 }  // namespace
@@ -253,9 +256,13 @@ void AddSeenFaults(std::vector<std::string>& faults) {
     AddOverlaps(
         sight.Controls(), graphics, sight.ImageOverControl(),
         [](const auto& control, const auto& image, int cells) {
-            // What no finger can get at, behind a popup's backdrop, does not need to be tapped.
+            // What no finger can get at, behind a popup's backdrop, does not need to be tapped. A panel in
+            // front hides what is behind it; a bar in front, which no panel holds, covers a button in part
+            // all the same, as a counter over a window's button: a tap aimed at what shows of it may land
+            // on the counter.
             const bool isReachable = ReachablePoint(*control.node).has_value();
-            return !isReachable || !CoversInPart(control, image, cells)
+            const bool isPanelInFront = PanelOf(*image.node) && IsLayerInFront(*control.node, *image.node);
+            return !isReachable || isPanelInFront || !HidesInPart(control, image, cells)
                        ? ""
                        : "control covered in part: " + control.node->Path() + " under " + image.node->Path();
         },

@@ -234,13 +234,13 @@ Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
 
 Routine StageStarts::WalkInToBoss(int64_t stageId, void (StageStarts::*createStage)(int64_t),
                                   Vector3 sweepFrom) {
-    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     ArriveAt(stageId, -GameVariables::DefaultMoveSpeed * WALK_IN_STEPS, GamePlayer::PlayerState::WALK);
     BattleHud::FollowPlayer(Vector3{CAMERA_FOLLOW_X, 0, 0});
     co_await NextFrame();
 
     const int64_t previousStageId = game.CurStageId();
-    PlaceBackground(rows ? rows->theme.BackgroundResName : std::string{});
+    // The battle fields share a theme, and each has its own land.
+    PlaceBackground(CommonGame::GetBackgroundResName(stageId).bgResName);
     (this->*createStage)(stageId);
     if (game.CurStageId() != previousStageId) {
         BattleHud::ShowStartStageText();

@@ -14,12 +14,20 @@ constexpr std::string_view ZERO = "0";
 struct UnitScale {
     double step;
     std::array<std::string_view, MAX_LENGTH> postfixes;
+    /// How a group after the first is written. The letters are no words to read aloud, so theirs keep all
+    /// three digits, as grouped figures do; the Korean units are read as words, with no leading zeros.
+    std::string_view laterGroupFormat;
 };
 
-constexpr UnitScale KOREAN_UNITS{10'000, {"",   "만", "억", "조", "경", "해", "자", "양", "구", "간",
-                                          "정", "재", "극", "항", "아", "나", "불", "무", "초", "한"}};
-constexpr UnitScale LETTER_UNITS{1'000, {"",  "A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                         "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S"}};
+constexpr UnitScale KOREAN_UNITS{10'000,
+                                 {"",   "만", "억", "조", "경", "해", "자", "양", "구", "간",
+                                  "정", "재", "극", "항", "아", "나", "불", "무", "초", "한"},
+                                 "{0:0}{1}"};
+constexpr UnitScale LETTER_UNITS{
+    1'000,
+    {"", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S"},
+    "{0:000}{1}"};
+constexpr std::string_view FIRST_GROUP_FORMAT = "{0:0}{1}";
 
 const UnitScale& ScaleOf(NumberUnits units) {
     if (units == NumberUnits::KOREAN || units == NumberUnits::LETTERS) {
@@ -48,7 +56,8 @@ std::string FormatNumber(double value, int decimalPlaces, NumberUnits numberForm
         const double size = std::pow(scale.step, unit);
         const double count = std::floor(value / size);
         if (count > 0) {
-            groups.push_back(Format("{0:0}{1}", count, scale.postfixes[unit]));
+            const std::string_view format = groups.empty() ? FIRST_GROUP_FORMAT : scale.laterGroupFormat;
+            groups.push_back(Format(format, count, scale.postfixes[unit]));
             value -= size * count;
         }
     }

@@ -43,6 +43,8 @@ constexpr TextId RETRY_QUESTION{10330};
 constexpr TextId RETRY_TEXT{9701};
 constexpr TextId CONFIRM_QUESTION{9626};
 constexpr TextId CONFIRM_TEXT{9640};
+/// The countdown on the confirm button, which stands in place of its label.
+constexpr TextId CONFIRM_IN_TEXT{932830};
 constexpr TextId EXIT_QUESTION{10561};
 constexpr TextId EXIT_TEXT{9548};
 constexpr TextId CANCEL_LABEL{10803};
@@ -171,7 +173,8 @@ void UIBossRaidResultPopup::PlayTimer() {
 
 Task<> UIBossRaidResultPopup::Timer(CancellationToken token) {
     co_await ResultCountdown::CountDown(
-        _textRemainTime, SharedData().raidConstData->raidResultTimeLimit, [this] { ConfirmEvent(); }, token);
+        _textRemainTime, SharedData().raidConstData->raidResultTimeLimit, [this] { ConfirmEvent(); }, token,
+        CONFIRM_IN_TEXT);
 }
 
 void UIBossRaidResultPopup::StopTimer() {

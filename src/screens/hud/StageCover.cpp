@@ -60,4 +60,12 @@ bool ShowStageName(Text& nameText, Image& cover, int64_t stageId) {
     return true;
 }
 
+float StageNameSeconds(const Text& nameText) {
+    float seconds = 0;
+    for (const TweenBase* tween : nameText.GetNode().GetComponentsInChildren<TweenBase>(Inactive::INCLUDE)) {
+        seconds = std::max(seconds, tween->DelayTime + tween->TweenTime);
+    }
+    return seconds;
+}
+
 }  // namespace ember::StageCover

@@ -24,6 +24,8 @@ void SetBlack(Image& cover);
 /// The stage's name over a black cover, its tweens started with the longest delay first. False, with
 /// nothing changed, for a stage without a row.
 bool ShowStageName(Text& nameText, Image& cover, int64_t stageId);
+/// The real seconds from its start until the name's tweens have faded it out.
+float StageNameSeconds(const Text& nameText);
 
 }  // namespace StageCover
 }  // namespace ember

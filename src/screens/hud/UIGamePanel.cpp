@@ -15,6 +15,7 @@
 #include "core/ports/Panels.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -36,6 +37,7 @@
 #include "screens/hud/StageCover.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGaugeBarDefault.h"
+#include "screens/hud/UISideButtonColumns.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "screens/quest_bar/UIQuestInfo.h"
@@ -117,9 +119,29 @@ bool IsBossRaid(ThemeContentsType type) {
     return type == BOSS_RAID || type == GUILDBOSS_RAID;
 }
 
-/// The fights whose gauges and score come in with the boss's entrance, a few seconds after the start.
-bool BringsRaidBlocksWithItsBoss(ThemeContentsType type) {
+/// A stage button that was shown stays where it stands, unseen and out of a finger's reach.
+void HoldPlaceUnseen(Node& button) {
+    auto& fade = *button.GetComponent<CanvasGroup>();
+    fade.SetAlpha(0);
+    fade.SetBlocksHits(false);
+}
+
+void Offer(Node& button, bool isOffered) {
+    button.SetActive(isOffered);
+    auto& fade = *button.GetComponent<CanvasGroup>();
+    fade.SetAlpha(1);
+    fade.SetBlocksHits(true);
+}
+
+/// The fights whose score comes in with the boss's entrance, a few seconds after the start.
+bool BringsScoreWithItsBoss(ThemeContentsType type) {
     return IsBossRaid(type) || type == EVENT_DUNGEON;
+}
+
+/// The fights whose gauges come in with the boss's entrance: those with a score, and the battle field, which
+/// ranks its score beside the fight instead.
+bool BringsGaugesWithItsBoss(ThemeContentsType type) {
+    return BringsScoreWithItsBoss(type) || type == BattleField;
 }
 
 /// Events may come before the main scene has its player, as they do on the screens' own test benches.
@@ -179,6 +201,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("_textRemainSpeedModeTime", _textRemainSpeedModeTime);
     b("_buttonSpeedMode", _buttonSpeedMode);
     b("FadingImage", FadingImage);
+    b("sideButtons", sideButtons);
     b("StartStageNameText", StartStageNameText);
     b("StageBossBtn", StageBossBtn);
     b("SurrenderBtn", SurrenderBtn);
@@ -324,7 +347,9 @@ void UIGamePanel::ShowBattleUI() {
     if (!type) {
         return;
     }
-    ShowRaidBlock(*RaidGaugeObj, false);
+    ShowRaidGaugeBlock(false);
+    // The camera draws back as a raid's boss comes in, and the fighters' heads sink with it.
+    sideButtons->HoldTheRoom(BringsScoreWithItsBoss(*type));
     if (BossRaidGauge::IsRaidStyleContents(*type)) {
         if (*type == BattleField) {
             // A battle field fight takes the whole screen; buttons beside it would cover its fighters and lie
@@ -346,16 +371,25 @@ void UIGamePanel::ShowBattleUI() {
         DefaultGaugeObj->SetActive(true);
         RootCompleteObj->SetActive(true);
     }
-    ShowRaidBlock(*RaidDamageObj, false);
+    ShowRaidScoreBlock(false);
     RaidComboText->SetActive(false);
-    viewBattleFieldRanking->SetActive(false);
+    SetActiveBattleFieldRanking(false);
 }
 
-void UIGamePanel::ShowRaidBlock(Node& block, bool isShown) {
+void UIGamePanel::ShowRaidGaugeBlock(bool isShown) {
     const std::optional<ThemeContentsType> type = CurContentsType();
-    // Hidden until the boss brings it, it keeps its room: else Give up and the side buttons below it would
-    // slide down as it comes in.
-    block.SetActive(isShown || (type && BringsRaidBlocksWithItsBoss(*type)));
+    ShowHoldingRoom(*RaidGaugeObj, isShown, type && BringsGaugesWithItsBoss(*type));
+}
+
+void UIGamePanel::ShowRaidScoreBlock(bool isShown) {
+    const std::optional<ThemeContentsType> type = CurContentsType();
+    ShowHoldingRoom(*RaidDamageObj, isShown, type && BringsScoreWithItsBoss(*type));
+}
+
+// Hidden until the boss brings it, a block keeps its room: else Give up, the effect icons and the quest bar
+// below it would slide down as it comes in.
+void UIGamePanel::ShowHoldingRoom(Node& block, bool isShown, bool holdsRoom) {
+    block.SetActive(isShown || holdsRoom);
     block.GetComponent<CanvasGroup>()->SetAlpha(isShown ? 1 : 0);
 }
 
@@ -494,6 +528,8 @@ void UIGamePanel::SetBlack() {
 void UIGamePanel::ShowStartStageText() {
     if (IsUnderPanel()) {
         startStageTextRoutine.StopAndClear();
+        // Else the last stage's name would come out from under the popup.
+        StartStageNameText->SetActive(false);
         return;
     }
     RestartRoutine(startStageTextRoutine, StartStageText());
@@ -503,29 +539,40 @@ Routine UIGamePanel::StartStageText() {
     if (!StageCover::ShowStageName(*StartStageNameText, *FadingImage, curStageId)) {
         co_return;
     }
+    const double shownAt = Time::UnscaledTime();
     fadeInOutRoutine.StopAndClear();
     co_await WaitSeconds(StageCover::NAME_SECONDS);
     RestartRoutine(fadeInOutRoutine, Fade(false, StageCover::NAME_FADE_SECONDS));
+    // The name's tweens fade it out, but stand still where they are while its room is off, as a battle
+    // field has it: so it goes at the end of its time, whatever they did.
+    const double shownFor = Time::UnscaledTime() - shownAt;
+    co_await WaitSecondsRealtime(std::max(StageCover::StageNameSeconds(*StartStageNameText) - shownFor, 0.0));
+    StartStageNameText->SetActive(false);
 }
 
+// While a stage is prepared its buttons are out of sight and reach, but keep their places: over a tab they
+// stand in a row, which would close up around them at every stage start and move what lies beside it.
 void UIGamePanel::SetStageBtn(bool active) {
-    _buttonSpeedMode->SetActive(false);
+    Node* const buttons[] = {&_buttonSpeedMode->GetNode(), StageBossBtn.Get(), SurrenderBtn.Get()};
     if (!active) {
-        StageBossBtn->SetActive(false);
-        SurrenderBtn->SetActive(false);
+        for (Node* button : buttons) {
+            HoldPlaceUnseen(*button);
+        }
         return;
     }
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(curStageId);
     if (!rows) {
         DebugWrapper::LogWarning("테이블에 데이터 없음");
-        StageBossBtn->SetActive(false);
-        SurrenderBtn->SetActive(false);
+        for (Node* button : buttons) {
+            Offer(*button, false);
+        }
         return;
     }
-    _buttonSpeedMode->SetActive(User().SpeedMode().CanSpeedMode() && !SharedData().contentsLock->speedMode);
+    Offer(_buttonSpeedMode->GetNode(),
+          User().SpeedMode().CanSpeedMode() && !SharedData().contentsLock->speedMode);
     const bool isChallenge = rows->ContentsType() == ADVENTURE && !rows->stage.IsBossStage;
-    StageBossBtn->SetActive(isChallenge);
-    SurrenderBtn->SetActive(!isChallenge);
+    Offer(*StageBossBtn, isChallenge);
+    Offer(*SurrenderBtn, !isChallenge);
 }
 
 void UIGamePanel::OnAdventureBossBtnClick() {

@@ -26,6 +26,7 @@ class UIEffectIcon;
 class UIEventAlarm;
 class UIRankingEventPopup;
 class UIReddot;
+class UISideButtonColumns;
 class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
 class UIItemSlot;
@@ -155,7 +156,9 @@ public:
 
 private:
     /// A block of a raid's display: its gauges or its score.
-    void ShowRaidBlock(Node& block, bool isShown);
+    void ShowRaidGaugeBlock(bool isShown);
+    void ShowRaidScoreBlock(bool isShown);
+    static void ShowHoldingRoom(Node& block, bool isShown, bool holdsRoom);
     void OnCreate() override;
     void BindSideButtons(Bindings& b);
     void BindRaidScore(Bindings& b);
@@ -219,6 +222,8 @@ private:
     Ref<Button> _buttonSpeedMode;
 
     Ref<Image> FadingImage;
+    /// The side buttons, which hold their room while a raid's boss comes in.
+    Ref<UISideButtonColumns> sideButtons;
     Ref<Text> StartStageNameText;
 
     Ref<Node> StageBossBtn;
@@ -240,6 +245,8 @@ private:
     Ref<Text> RaidComboText;
     std::vector<Ref<TweenBase>> RaidComboTextTweenerList;
     Ref<ViewBattleFieldBattleRankingList> viewBattleFieldRanking;
+    /// The room that the ranking keeps for all its rows, however many it shows.
+    Ref<Node> rankingRoom;
     Ref<Node> OfflineRewardObj;
 
     Ref<UIGaugeBarDefault> LifeTimeGauge;

@@ -19,6 +19,7 @@
 #include "screens/hud/UIGamePanel.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/types/ThemeContentsType.h"
 #include "ui/tweens/TweenBase.h"
 
 // The battle field's score block and the live ranking beside the fight: the player's score (or the troop's,
@@ -26,6 +27,11 @@
 
 namespace ember {
 namespace {
+
+/// The fights whose live ranking comes in once the boss has landed.
+bool BringsRankingWithItsBoss(ThemeContentsType type) {
+    return type == ThemeContentsType::BattleField;
+}
 
 constexpr TextId SCORE_TITLE_TEXT{997005};
 constexpr double REVEAL_STEP_SECONDS = 0.05;
@@ -152,7 +158,9 @@ void UIGamePanel::SetScoreTextValue(double score) {
 }
 
 void UIGamePanel::SetActiveBattleFieldRanking(bool active) {
+    const std::optional<ThemeContentsType> type = CurContentsType();
     viewBattleFieldRanking->SetActive(active);
+    ShowHoldingRoom(*rankingRoom, active, type && BringsRankingWithItsBoss(*type));
 }
 
 void UIGamePanel::SetBattleFieldRanking(double score) {

@@ -155,7 +155,7 @@ void UIGamePanel::SetMonsterGroggyGaugeBarColor(CustomColorType type) {
 }
 
 void UIGamePanel::ShowRaidGauge() {
-    ShowRaidBlock(*RaidGaugeObj, true);
+    ShowRaidGaugeBlock(true);
 }
 
 }  // namespace ember

@@ -32,10 +32,11 @@ void UIGamePanel::BindRaidScore(Bindings& b) {
     b("RaidComboText", RaidComboText);
     b("RaidComboTextTweenerList", RaidComboTextTweenerList);
     b("ViewBattleFieldBattleRanking", viewBattleFieldRanking);
+    b("rankingRoom", rankingRoom);
 }
 
 void UIGamePanel::SetActiveRaidDamageText(bool active) {
-    ShowRaidBlock(*RaidDamageObj, active);
+    ShowRaidScoreBlock(active);
 }
 
 void UIGamePanel::SetDamageTextValue(double damage) {

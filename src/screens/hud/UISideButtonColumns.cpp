@@ -85,6 +85,7 @@ void UISideButtonColumns::Bind(Bindings& b) {
     b.Optional("DrawerView", DrawerView);
     b.Optional("Toggle", Toggle);
     b.Optional("Covered", Covered);
+    b.Optional("Cover", Cover);
     b.Optional("Pinned", Pinned);
     b.Optional("holdsPlaces", holdsPlaces);
 }
@@ -92,6 +93,7 @@ void UISideButtonColumns::Bind(Bindings& b) {
 // The room is no child of this group, so a change of its height does not have the width measured anew by
 // itself; the columns would then spill out of the group.
 void UISideButtonColumns::Update() {
+    HoldLaterRoom();
     if (HoldsPlaces()) {
         SortButtons();
     }
@@ -435,7 +437,31 @@ float UISideButtonColumns::RoomHeight() const {
     return height - Padding().Total().y;
 }
 
+void UISideButtonColumns::HoldTheRoom(bool isHeld) {
+    isRoomHeld = isHeld;
+}
+
+void UISideButtonColumns::HoldLaterRoom() {
+    if (!isRoomHeld) {
+        heldLaterRoom.reset();
+        return;
+    }
+    const float room = RoomHeight();
+    const float live = LiveLaterRoomHeight();
+    const bool isRoomChanged = std::abs(room - heldForRoom) > ROOM_TOLERANCE;
+    const bool isCovered = Cover && Cover->ActiveInHierarchy();
+    if (!heldLaterRoom || isRoomChanged || isCovered || live < *heldLaterRoom - ROOM_TOLERANCE) {
+        heldLaterRoom = live;
+        heldForRoom = room;
+    }
+}
+
 float UISideButtonColumns::LaterRoomHeight() const {
+    const float live = LiveLaterRoomHeight();
+    return heldLaterRoom ? std::min(live, *heldLaterRoom) : live;
+}
+
+float UISideButtonColumns::LiveLaterRoomHeight() const {
     const float room = RoomHeight();
     if (!Floor) {
         return room;

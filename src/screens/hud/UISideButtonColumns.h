@@ -37,6 +37,10 @@ public:
     /// Opens the drawer of the folded buttons, or closes it.
     void ToggleDrawer();
     bool IsDrawerOpen() const { return isDrawerOpen; }
+    /// In a fight whose camera draws back for its boss, the floor sinks for a while: while held, the buttons
+    /// keep the room that they were laid out for, so that none moves under a finger. A floor that rises moves
+    /// them at once, off the heads, and so does a change of the room. Otherwise they follow the floor.
+    void HoldTheRoom(bool isHeld);
 
 protected:
     float ContentWidth(const Items& items) const override;
@@ -99,8 +103,14 @@ private:
     float WidthOf(const std::vector<Column>& columns) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
-    /// The height that the columns after the first have: down to the floor, within the room.
+    /// The height that the columns after the first have: down to the floor, within the room, as the buttons
+    /// were laid out for it.
     float LaterRoomHeight() const;
+    /// The same as the floor stands now.
+    float LiveLaterRoomHeight() const;
+    /// While held, keeps the room that the buttons were laid out for while the floor only sinks, and follows
+    /// the floor while the cover shows.
+    void HoldLaterRoom();
 
     /// The rectangle whose height bounds the columns; without one, they make a single column.
     Ref<RectTransform> Room;
@@ -116,6 +126,9 @@ private:
     Ref<Node> Toggle;
     /// What the open drawer stands in place of, hidden while it is open; none for nothing.
     Ref<Node> Covered;
+    /// While it shows, as a stage start's black cover, none sees the buttons move: they follow the floor, and
+    /// hold the room that it leaves them as the cover goes.
+    Ref<Node> Cover;
     Ref<Node> Pinned;
     /// The buttons keep their places as others come and go, also without a drawer.
     bool holdsPlaces = false;
@@ -136,6 +149,10 @@ private:
     /// The empty places, kept for the next that a button leaves.
     std::vector<Ref<Node>> holes;
     bool isDrawerOpen = false;
+    /// The room above the floor that the buttons were last laid out for, and the room that held it then.
+    std::optional<float> heldLaterRoom;
+    bool isRoomHeld = false;
+    float heldForRoom = 0;
     /// The rooms' heights and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;
     mutable float measuredLaterRoomHeight = 0;

@@ -52,7 +52,8 @@ namespace {
 
 constexpr TextId SPEED_TEXT{12260};
 constexpr TextId SKIP_TEXT{12231};
-constexpr TextId SECONDS_TEXT{10605};
+/// The seconds left before the fight may be skipped, on the skip button itself.
+constexpr TextId SKIP_IN_TEXT{945016};
 constexpr TextId TOO_EARLY_TO_SKIP_TEXT{12216};
 constexpr TextId NOT_BEGUN_TEXT{10755};
 /// The clock's seconds come from a float count of ticks, a little over or under the whole second.
@@ -364,7 +365,7 @@ void UIPVPPanel::UpdateSkipButton() {
     _uIButtonSkip->DoClick(_canSkip);
     _textSkipButton->SetText(
         _canSkip ? Localization::Dev(SKIP_TEXT)
-                 : Localization::Dev(SECONDS_TEXT, SecondsToWait(static_cast<float>(skipSeconds) - elapsed)));
+                 : Localization::Dev(SKIP_IN_TEXT, SecondsToWait(static_cast<float>(skipSeconds) - elapsed)));
 }
 
 void UIPVPPanel::UpdateClocks() {

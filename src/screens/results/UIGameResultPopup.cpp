@@ -78,10 +78,10 @@ bool OfferAutoPlay(int64_t stageId) {
     return true;
 }
 
-/// "3:5" for 3 minutes 5 seconds; hours are dropped.
+/// "3:05" for 3 minutes 5 seconds, "65:09" past an hour: a clock's seconds have two digits.
 std::string PlayTimeText(int64_t timeTick) {
     const TimeSpan time(timeTick);
-    return Format("{0}:{1}", time.Minutes(), time.Seconds());
+    return Format("{0}:{1:00}", static_cast<int64_t>(time.TotalMinutes()), time.Seconds());
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "screens/hud/UIResValue.h"
 #include "tables/GameVariables.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
@@ -28,6 +32,25 @@ constexpr TextId ARENA_TITLE{11784};
 constexpr float CLOSE_BUTTON_ROOM = 132;
 /// Between the counters and the title.
 constexpr float TITLE_GAP = 20;
+/// Between a counter and the window's header buttons.
+constexpr float HEADER_BUTTON_GAP = 12;
+/// A change of the room smaller than this is rounding.
+constexpr float ROOM_TOLERANCE = 0.5f;
+constexpr std::string_view PANEL_LAYER = "panelLayer";
+constexpr std::string_view HEADER_BUTTONS = "headerButtons";
+
+/// The row of buttons in the header of the window in view, which the bar lies over; none without one.
+Node* TopWindowHeader(const Node& layer) {
+    const std::vector<Node*> panels = layer.Children();
+    for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
+        const auto* window = (*panel)->GetComponent<UIManagedPanel>();
+        if (window && window->Type == PanelType::Window && (*panel)->ActiveInHierarchy()) {
+            Node* header = (*panel)->FindDescendant(HEADER_BUTTONS);
+            return header && header->ActiveInHierarchy() ? header : nullptr;
+        }
+    }
+    return nullptr;
+}
 
 // The ids are the game's constants: gold 100, blue gem 101, gem 102 and so on.
 std::vector<Row> MakeRows() {
@@ -196,8 +219,14 @@ void UITopBar::PutCountersOnTheRightFrom(size_t first) {
         CounterGap->SetAsLastSibling();
     }
     CounterGap->SetActive(splits);
-    padding.right = splits ? CLOSE_BUTTON_ROOM : padding.left;
+    padding.right = splits ? RightRoom() : padding.left;
     row.SetPadding(padding);
+}
+
+void UITopBar::LateUpdate() {
+    if (RootObj->ActiveSelf() && std::abs(RightRoom() - placedRightRoom) > ROOM_TOLERANCE) {
+        PlaceTitle();
+    }
 }
 
 void UITopBar::PlaceTitle() {
@@ -215,8 +244,10 @@ void UITopBar::PlaceTitle() {
         places, [titleStart](const Rect& place) { return place.XMax() + TITLE_GAP <= titleStart; }));
     const float leftEnd = onLeft > 0 ? places[onLeft - 1].XMax() : 0;
     const float rightWidth = onLeft < places.size() ? places.back().XMax() - places[onLeft].x : 0;
-    const float rightStart = barWidth - CLOSE_BUTTON_ROOM - rightWidth;
-    const float side = std::max({CLOSE_BUTTON_ROOM, leftEnd + TITLE_GAP, barWidth - rightStart + TITLE_GAP});
+    const float rightRoom = RightRoom();
+    placedRightRoom = rightRoom;
+    const float rightStart = barWidth - rightRoom - rightWidth;
+    const float side = std::max({rightRoom, leftEnd + TITLE_GAP, barWidth - rightStart + TITLE_GAP});
     const bool fitsInMiddle = titleWidth <= barWidth - 2 * side;
 
     if (fitsInMiddle) {
@@ -224,8 +255,28 @@ void UITopBar::PlaceTitle() {
         SetTitleStretch(*band, side, barWidth - side);
     } else {
         const float countersEnd = places.empty() ? 0 : places.back().XMax();
-        SetTitleStretch(*band, countersEnd + TITLE_GAP, barWidth - CLOSE_BUTTON_ROOM);
+        SetTitleStretch(*band, countersEnd + TITLE_GAP, barWidth - rightRoom);
     }
+}
+
+float UITopBar::RightRoom() {
+    // Found once: the bar asks every frame while it is shown.
+    if (!panelLayer) {
+        const UICanvas* canvas = Node::FindComponent<UICanvas>();
+        panelLayer = canvas ? canvas->GetNode().FindDescendant(PANEL_LAYER) : nullptr;
+    }
+    Node* header = panelLayer ? TopWindowHeader(*panelLayer) : nullptr;
+    if (!header) {
+        return CLOSE_BUTTON_ROOM;
+    }
+    const Rect row = RectTransform::Of(*header).WorldRect();
+    float leftmost = row.XMax();
+    for (Node* child : header->ChildrenView()) {
+        if (child->ActiveSelf() && child->GetComponentInChildren<Button>()) {
+            leftmost = std::min(leftmost, RectTransform::Of(*child).WorldRect().x);
+        }
+    }
+    return std::max(CLOSE_BUTTON_ROOM, row.XMax() - leftmost + HEADER_BUTTON_GAP);
 }
 
 void UITopBar::SetTitleStretch(LayoutGroup& band, float from, float to) {

@@ -96,10 +96,15 @@ public:
     /// Shown in ascending order of item id, whatever order they come in.
     void SetResValues(std::vector<int64_t> ids);
     void Hide();
+    /// The bar itself while it shows, over the top of the window; null while it is hidden.
+    Node* ShownBar() const { return RootObj && RootObj->ActiveInHierarchy() ? RootObj.Get() : nullptr; }
 
     void Bind(Bindings& b) override;
 
 private:
+    /// A window's header may show a button of its own after the bar was laid out over it, as the guild's
+    /// help once its page is in view: the bar then makes room for it.
+    void LateUpdate() override;
     /// In the middle of the bar, clear of the counters and of the panel's close button. The counters stand on
     /// its left as far as they leave it the middle, and the others on its right, before the close button; the
     /// title stands to the right of them all when the middle has no room for it.
@@ -110,6 +115,9 @@ private:
     std::vector<Rect> CounterPlaces() const;
     /// The counters from that one on stand at the bar's right; none do for the count of counters.
     void PutCountersOnTheRightFrom(size_t first);
+    /// What the bar leaves free at its right for the window below it: the close button, and whatever the
+    /// window's header puts beside it, as a help button.
+    float RightRoom();
     /// Lays the title out over that stretch of the band, from its left, as drawn at the title's scale.
     void SetTitleStretch(LayoutGroup& band, float from, float to);
 
@@ -119,6 +127,9 @@ private:
     Ref<UIResValue> ResValue2;
     Ref<UIResValue> ResValue3;
     Ref<Node> CounterGap;
+    /// The room at the right that the bar was last laid out with.
+    float placedRightRoom = 0;
+    Ref<Node> panelLayer;
 };
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "core/math/EasingCurve.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 
 namespace ember {
 
@@ -20,6 +21,15 @@ void NoticeBase::OnDisable() {
     if (onClose) {
         onClose(*this);
     }
+}
+
+std::string NoticeBase::Words() const {
+    std::string words;
+    for (const Text* text : GetNode().GetComponentsInChildren<Text>(Inactive::INCLUDE)) {
+        words += text->GetText();
+        words += '\n';
+    }
+    return words;
 }
 
 void NoticeBase::Init(CloseHandler handler) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "ui/notices/NoticeType.h"
@@ -18,6 +19,8 @@ public:
     /// The room that it takes among the other notices.
     float Height() const { return height; }
     bool IsActive() const { return ActiveSelf(); }
+    /// All that it says, to tell the same message shown again.
+    std::string Words() const;
 
     /// Puts it back at the foot of the stack.
     void Init(CloseHandler handler);

@@ -1,8 +1,11 @@
 #include "ui/notices/NoticeRoom.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/HudRoom.h"
 
 namespace ember {
 
@@ -22,7 +25,7 @@ const UIManagedPanel* TopPopup() {
 
 std::optional<float> FootAbove(const Rect& popup, float height) {
     const float above = popup.YMax() + POPUP_GAP;
-    if (above + height <= Canvas::SafeArea().YMax()) {
+    if (above + height <= CeilingOfNotices()) {
         return above;
     }
     return std::nullopt;
@@ -37,6 +40,11 @@ std::optional<float> FootBelow(const Rect& popup, float height) {
 }
 
 }  // namespace
+
+float CeilingOfNotices() {
+    const float screenTop = Canvas::SafeArea().YMax();
+    return std::min(screenTop, FootOfTheBarsOnTop().value_or(screenTop));
+}
 
 std::optional<float> FootBesideTopPopup(float height) {
     const UIManagedPanel* top = TopPopup();

@@ -29,6 +29,9 @@ constexpr int NOTICES_OVER_HUD = 3;
 
 /// How long a storage notice stands for the same fault, in real seconds.
 constexpr double STORAGE_NOTICE_INTERVAL = 60;
+/// Where the notices show one at a time, so many wait at most: a burst of refusals is not read out for a
+/// minute after it.
+constexpr size_t MOST_WAITING = 3;
 
 bool IsSilent(NoticeType type) {
     return type == NoticeType::DEFAULT || type == NoticeType::STAT_UPGRADE;
@@ -86,7 +89,12 @@ void UINoticeManager::OnCreate() {
 // Each frame, since a popup may open or close while the toasts stand, and the display's words come and go.
 // One that opens lifts the foot, and then the stack is laid out again for the room left above it.
 void UINoticeManager::LateUpdate() {
-    if (noticeList.empty() || !PlaceStack()) {
+    if (noticeList.empty() && waiting.empty()) {
+        return;
+    }
+    const bool isMoved = PlaceStack();
+    ShowWaiting();
+    if (noticeList.empty() || !isMoved) {
         return;
     }
     std::vector<NoticeBase*> newestFirst;
@@ -99,28 +107,38 @@ void UINoticeManager::LateUpdate() {
 bool UINoticeManager::PlaceStack() {
     const StackPlace place = FindStackPlace();
     RectTransform& root = RectTransform::Of(*RootNotice);
-    if (root.AnchoredPosition() == place.foot && ceiling == place.ceiling) {
+    if (root.AnchoredPosition() == place.foot && ceiling == place.ceiling && oneAtATime == place.oneAtATime) {
         return false;
     }
     root.SetAnchoredPosition(place.foot);
     ceiling = place.ceiling;
+    oneAtATime = place.oneAtATime;
     return true;
 }
 
 UINoticeManager::StackPlace UINoticeManager::FindStackPlace() const {
     // The root lies at the middle of the manager's rectangle.
     const float middle = RectTransform::Of(GetNode()).WorldRect().Center().y;
-    const float screenTop = Canvas::SafeArea().YMax();
+    const float screenTop = CeilingOfNotices();
     if (const std::optional<float> foot = FootBesideTopPopup(TALLEST_NOTICE)) {
         return {{restingFoot.x, *foot - middle}, screenTop};
     }
+    // The rows of an open view are the player's to read and tap, so the notices keep above it, where the
+    // fight has room for one at a time.
+    const std::optional<Band> overView = RoomOverTheOpenView();
     const std::optional<Band> free = FreeBandOfHud();
-    if (!free || free->Height() < TALLEST_NOTICE + 2 * NOTICE_GAP) {
-        return {restingFoot, screenTop};
+    if (free && free->Height() >= TALLEST_NOTICE + 2 * NOTICE_GAP) {
+        const float top = free->top - NOTICE_GAP;
+        const float lowest = top - NOTICES_OVER_HUD * (TALLEST_NOTICE + NOTICE_GAP);
+        const float foot = std::max(free->bottom + NOTICE_GAP, lowest);
+        return {{restingFoot.x, foot - middle}, top, overView.has_value()};
     }
-    const float top = free->top - NOTICE_GAP;
-    const float lowest = top - NOTICES_OVER_HUD * (TALLEST_NOTICE + NOTICE_GAP);
-    return {{restingFoot.x, std::max(free->bottom + NOTICE_GAP, lowest) - middle}, top};
+    if (overView) {
+        // No band of the display is free: the one notice stands below the status bar, over the fight's words.
+        const float top = overView->top - NOTICE_GAP;
+        return {{restingFoot.x, std::max(overView->bottom, top - TALLEST_NOTICE) - middle}, top, true};
+    }
+    return {restingFoot, screenTop};
 }
 
 void UINoticeManager::OnStorageFault(StorageFault fault) {
@@ -163,15 +181,69 @@ void UINoticeManager::RegisterNotice(NoticeBase& notice) {
     }
 
     manager->PlaceStack();
-    if (!manager->MakeRoomFor(notice)) {
+    if (manager->oneAtATime) {
+        manager->TakeTurn(notice);
+    } else {
+        manager->Stack(notice);
+    }
+}
+
+void UINoticeManager::Stack(NoticeBase& notice) {
+    if (!MakeRoomFor(notice)) {
         return;
     }
-    manager->noticeList.emplace_back(&notice);
+    noticeList.emplace_back(&notice);
     notice.GetNode().SetAsLastSibling();
 
     if (!IsSilent(notice.CurType())) {
         PlayUISound(SoundNames::SoundName_CommonNotice);
     }
+}
+
+void UINoticeManager::TakeTurn(NoticeBase& notice) {
+    // A copy, because a notice that hides leaves the list.
+    const std::vector<Ref<NoticeBase>> shown = noticeList;
+    if (std::ranges::all_of(shown, [](const Ref<NoticeBase>& other) { return !other || GivesWay(*other); })) {
+        for (const Ref<NoticeBase>& progress : shown) {
+            if (progress) {
+                progress->SetActive(false);
+            }
+        }
+        Stack(notice);
+        return;
+    }
+    const std::string words = notice.Words();
+    const auto isSaid = [&words](const Ref<NoticeBase>& other) { return other && other->Words() == words; };
+    // Hidden before it waits, so that it leaves no list; the pool passes it over while it waits.
+    notice.SetActive(false);
+    if (std::ranges::any_of(shown, isSaid) || std::ranges::any_of(waiting, isSaid)) {
+        return;
+    }
+    if (GivesWay(notice)) {
+        // Only the latest progress is worth its turn.
+        std::erase_if(waiting, [](const Ref<NoticeBase>& other) { return !other || GivesWay(*other); });
+    }
+    if (waiting.size() >= MOST_WAITING) {
+        waiting.erase(waiting.begin());
+    }
+    waiting.emplace_back(&notice);
+}
+
+void UINoticeManager::ShowWaiting() {
+    while (!waiting.empty() && (!oneAtATime || noticeList.empty())) {
+        const Ref<NoticeBase> next = waiting.front();
+        waiting.erase(waiting.begin());
+        if (next) {
+            next->SetActive(true);
+            next->Init(CloseNotice);
+            Stack(*next);
+        }
+    }
+}
+
+bool UINoticeManager::IsWaiting(const NoticeBase& notice) const {
+    return std::ranges::any_of(waiting,
+                               [&notice](const Ref<NoticeBase>& other) { return other.Get() == &notice; });
 }
 
 void UINoticeManager::CloseNotice(NoticeBase& notice) {
@@ -196,7 +268,7 @@ NoticeBase* UINoticeManager::TakeNotice(NoticeType type) {
 
 NoticeBase* UINoticeManager::FindAvailableNotice(NoticeType type) {
     for (NoticeBase* notice : noticePool[type]) {
-        if (notice && !notice->IsActive()) {
+        if (notice && !notice->IsActive() && !IsWaiting(*notice)) {
             return notice;
         }
     }

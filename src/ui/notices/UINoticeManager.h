@@ -14,8 +14,9 @@ namespace ember {
 
 /// Shows the toasts: each new one appears at the foot of the stack and pushes the older ones up. They are
 /// pooled by kind. While a popup is open the stack stands above it, or below it when there is no room above,
-/// so that no toast hides its title or its content; otherwise it stands where the main screen's display has
-/// none of its words. The static functions do nothing while there is no manager.
+/// so that no toast hides its title or its content. Over a tab's open view they stand below the status bar,
+/// where there is room for one: they then show one after another. Otherwise the stack stands where the main
+/// screen's display has none of its words. The static functions do nothing while there is no manager.
 class UINoticeManager : public SingletonObject<UINoticeManager>, public IconNotices {
 public:
     /// An empty message shows nothing.
@@ -52,13 +53,23 @@ private:
     struct StackPlace {
         Vector2 foot;
         float ceiling = 0;
+        /// The room holds one notice, so the others wait for it to go.
+        bool oneAtATime = false;
     };
 
-    /// Clear of the top popup; with none, in the band that the display's words leave free; else where the
-    /// template puts it, below the top of the screen.
+    /// Clear of the top popup; with none, below the status bar over an open view, or in the band that the
+    /// display's words leave free; else where the template puts it, below the top of the screen.
     StackPlace FindStackPlace() const;
     /// Moves the stack to its place; false when it stood there already.
     bool PlaceStack();
+    /// Stacks a notice that is ready to show, and sounds it.
+    void Stack(NoticeBase& notice);
+    /// Where the room holds one: a notice takes the place of progress on show, and otherwise waits its turn
+    /// unless it says what is on show or waiting already.
+    void TakeTurn(NoticeBase& notice);
+    /// The next that waits, once the one on show has gone; all of them once the room holds more than one.
+    void ShowWaiting();
+    bool IsWaiting(const NoticeBase& notice) const;
 
     /// Which template serves a kind.
     struct NoticeObject {
@@ -88,6 +99,10 @@ private:
     std::vector<NoticeObject> NoticeObjList;
     /// The stacked notices, oldest first.
     std::vector<Ref<NoticeBase>> noticeList;
+    /// Whether the room holds one notice at a time, as it was last placed.
+    bool oneAtATime = false;
+    /// Filled, hidden and kept from the pool until their turn comes, oldest first.
+    std::vector<Ref<NoticeBase>> waiting;
     std::map<NoticeType, std::vector<Ref<NoticeBase>>> noticePool;
     /// The real time of the last notice of each fault, since a refused write is tried again every few
     /// seconds.

@@ -12,15 +12,13 @@ namespace ember {
 
 namespace {
 
-constexpr TextId SECONDS_TEXT{10605};
 /// Tenths taken from a float leave a little over or under: 10 less ten tenths is 9, not 9.0000005.
 constexpr float ROUNDING_SLACK = 1e-3f;
 
 }  // namespace
 
-std::string ResultCountdown::SecondsLeft(float remain) {
-    return Localization::Dev(SECONDS_TEXT,
-                             static_cast<int>(std::ceil(std::max(remain, 0.0f) - ROUNDING_SLACK)));
+std::string ResultCountdown::SecondsLeft(float remain, TextId wording) {
+    return Localization::Dev(wording, static_cast<int>(std::ceil(std::max(remain, 0.0f) - ROUNDING_SLACK)));
 }
 
 void ResultCountdown::Start(Ref<Text> text, float seconds, std::function<void()> onEnd) {
@@ -28,13 +26,13 @@ void ResultCountdown::Start(Ref<Text> text, float seconds, std::function<void()>
 }
 
 Task<> ResultCountdown::CountDown(Ref<Text> text, float seconds, std::function<void()> onEnd,
-                                  CancellationToken token) {
+                                  CancellationToken token, TextId wording) {
     // Counted in whole ticks: tenths taken from a float end a little above zero for some lengths.
     const int ticks = std::max(static_cast<int>(std::lround(seconds / TICK_SECONDS)), 1);
     for (int ticksLeft = ticks - 1; ticksLeft >= 0; --ticksLeft) {
         co_await DelayRealtime(TICK_SECONDS, token);
         if (text) {
-            text->SetText(SecondsLeft(static_cast<float>(ticksLeft) * TICK_SECONDS));
+            text->SetText(SecondsLeft(static_cast<float>(ticksLeft) * TICK_SECONDS, wording));
         }
     }
     co_await DelayRealtime(TICK_SECONDS, token);

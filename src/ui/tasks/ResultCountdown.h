@@ -6,6 +6,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Ref.h"
 #include "engine/async/Task.h"
+#include "engine/base/TextId.h"
 
 namespace ember {
 
@@ -26,11 +27,16 @@ public:
     void Start(Ref<Text> text, float seconds, std::function<void()> onEnd);
     void Stop() { source.Cancel(); }
 
-    /// The count itself, for a popup that keeps its own cancellation.
+    /// The count itself, for a popup that keeps its own cancellation. A count that stands in place of a
+    /// button's label reads in words of its own, as "Confirm (4s)", so that the button still says what it
+    /// does.
     static Task<> CountDown(Ref<Text> text, float seconds, std::function<void()> onEnd,
-                            CancellationToken token);
+                            CancellationToken token, TextId wording = SECONDS_TEXT);
     /// The seconds left as every result's countdown reads them, rounded up: it reads 1s until it ends.
-    static std::string SecondsLeft(float remain);
+    static std::string SecondsLeft(float remain, TextId wording = SECONDS_TEXT);
+
+    /// "{0}s".
+    static constexpr TextId SECONDS_TEXT{10605};
 
 private:
     CancellationSource source;

@@ -220,6 +220,24 @@ TEST_F(GameFlowTest, AContentsEndReturnsToTheFarmedStageThatANewChoiceCouldNotEn
         [this] { return game->CurState() == GameState::ROUNDING && game->CurStageId() == LATER_STAGE; }));
 }
 
+// The fields share one theme, and each fights in its own land: the water field's in the fen that its tab
+// shows, not in the theme's volcano.
+TEST_F(GameFlowTest, EachBattleFieldFightsInItsOwnScenery) {
+    constexpr auto FIELD_THEME = static_cast<int64_t>(ThemeContentsType::BattleField);
+    constexpr int64_t WATER_FIELD = FIELD_THEME * 100 + 2;
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = FIELD_THEME,
+                                              .ThemeContentsType = ThemeContentsType::BattleField,
+                                              .BackgroundResName = "bg_ember_throne"}});
+    PutRows(
+        TableManager::StageInfoTable(),
+        {{.Id = WATER_FIELD, .ThemeId = FIELD_THEME, .StageNo = 2, .BackgroundResName = "bg_drowned_fen"}});
+    game->RootBackground = Node::Create("Background", &game->GetNode());
+
+    game->StartRoutine(game->Stages().StartBattleFieldStageRoutine(WATER_FIELD, 0));
+    ASSERT_TRUE(StepUntil([this] { return !game->RootBackground->Children().empty(); }));
+    EXPECT_EQ(game->RootBackground->Children().front()->Name(), "bg_drowned_fen");
+}
+
 TEST_F(GameFlowTest, AStageWithoutARowReturnsToFarming) {
     game->Stages().StartStage(424242, 0);
 

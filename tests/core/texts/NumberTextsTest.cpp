@@ -18,6 +18,11 @@ TEST_F(NumberTextsTest, WritesTheLargestGroupsThatAreNotZero) {
         {123'456'789, 2, LETTERS, "123B 456A"},
         {100'000'123, 2, KOREAN, "1억 123"},
         {1'500.7, 2, LETTERS, "1A 500"},
+        // Below the first, a letter group has its three digits, so that "12A 064" never reads as 12.64A.
+        {12'064, 2, LETTERS, "12A 064"},
+        {1'050'000, 2, LETTERS, "1B 050A"},
+        {1'000'020, 2, LETTERS, "1B 020"},
+        {45'000'007, 2, KOREAN, "4500만 7"},
         {10'000, 1, LETTERS, "10A"},
         {999, 3, LETTERS, "999"},
         {2.50000000000001e69, 1, LETTERS, "2500000000000S"},

@@ -320,6 +320,15 @@ TEST_F(BossRaidResultTest, LeftAloneTheCountdownTakesTheReward) {
     EXPECT_FALSE(popup->ActiveInHierarchy());
 }
 
+// The countdown stands on the confirm button in place of its label, and still says what the button does.
+TEST_F(BossRaidResultTest, TheCountdownNamesWhatItWillDo) {
+    Ref<UIBossRaidResultPopup> popup = Show(BEST, 10);
+    StepSeconds(3);
+    EXPECT_EQ(WordsOf("ConfirmBtn", &popup->GetNode()), "Confirm (10s)");
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("ConfirmBtn", &popup->GetNode()), "Confirm (9s)");
+}
+
 TEST_F(BossRaidResultTest, AButtonStopsTheCountdownEvenWhenItsQuestionIsDeclined) {
     Ref<UIBossRaidResultPopup> popup = Show(BEST, 1);
     StepSeconds(3);

@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/EventServices.h"
 #include "player/rules/missions/QuestRules.h"
@@ -15,6 +16,7 @@
 #include "player/rules/spirit_blessing/SpiritBlessingServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/services/PlayerServices.h"
+#include "screens/hud/UICompactHud.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITrainingMissionInfo.h"
@@ -112,6 +114,31 @@ protected:
         panel->OnAdventureBossBtnClick();
     }
 
+    /// Over an open tab's view, where the battle area is short.
+    void PutOverATab() {
+        GameManager::Instance().SetActive(false);
+        panel->GetNode().SetParent(Show(R"(<Rect anchor="top-edge" height="880"/>)"));
+        Step();
+        ASSERT_TRUE(panel->GetNode().GetComponent<UICompactHud>()->IsCompact());
+    }
+
+    /// Where they stand; a rectangle read is laid out first.
+    std::vector<Rect> RectsOf(std::initializer_list<std::string_view> names) {
+        Step();
+        std::vector<Rect> rects;
+        for (std::string_view name : names) {
+            rects.push_back(RectTransform::Of(*panel->GetNode().FindDescendant(name)).WorldRect());
+        }
+        return rects;
+    }
+
+    /// In sight, and a finger's to tap.
+    bool IsOffered(std::string_view name) {
+        const Node& node = *panel->GetNode().FindDescendant(name);
+        const CanvasGroup* fade = node.GetComponent<CanvasGroup>();
+        return node.ActiveInHierarchy() && (!fade || (fade->Alpha() > 0 && fade->BlocksHits()));
+    }
+
     UserInfoManager* user = nullptr;
     UIGamePanel* panel = nullptr;
     std::vector<int64_t> selected;
@@ -143,6 +170,37 @@ TEST_F(UIGamePanelTest, ABattleFieldFightHasTheRaidLayoutWithoutTheSideButtons) 
     panel->SetUI(101);
     panel->SetUI(1501);
     EXPECT_TRUE(IsShown("GamePanelNormalSideUI"));
+}
+
+// A battle field switches the banner's room off at its start, and a fight may end while the banner is up:
+// either way the name goes, and the adventure's side buttons come back without it.
+TEST_F(UIGamePanelTest, AStageNameWhoseRoomWentOffLeavesWithIt) {
+    GameManager::Instance().SetActive(false);
+    constexpr auto BATTLE_FIELD = static_cast<int64_t>(BattleField);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BATTLE_FIELD, .ThemeContentsType = BattleField}});
+    PutRows(TableManager::StageInfoTable(),
+            {{.Id = BATTLE_FIELD, .ThemeId = BATTLE_FIELD, .StageNo = 1, .Name = TextId{917001}}});
+    constexpr double BANNER_OVER_SECONDS = 5;
+    const auto isNameSeen = [this] {
+        const Node& banner = *panel->GetNode().FindDescendant("StartStageNameText");
+        return banner.ActiveInHierarchy() && banner.GetComponent<Text>()->Alpha() > 0;
+    };
+    const struct {
+        int64_t named;
+        int64_t after;
+        const char* what;
+    } cases[] = {{BATTLE_FIELD, 101, "named with its room off"}, {101, BATTLE_FIELD, "its room off midway"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        panel->SetUI(each.named);
+        panel->ShowStartStageText();
+        StepSeconds(1);
+        panel->SetUI(each.after);
+        StepSeconds(BANNER_OVER_SECONDS);
+        panel->SetUI(101);
+        Step();
+        EXPECT_FALSE(isNameSeen());
+    }
 }
 
 TEST_F(UIGamePanelTest, TheSkillBarTakesTheCompactListsEquipModeAway) {
@@ -225,16 +283,16 @@ TEST_F(UIGamePanelTest, RepeatedThemeBossesEndOnTheirResultsOnceNoneIsBack) {
 TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
     panel->SetUI(101);
     panel->SetStageBtn(true);
-    EXPECT_TRUE(IsShown("StageBossBtn"));
-    EXPECT_FALSE(IsShown("SurrenderBtn"));
+    EXPECT_TRUE(IsOffered("StageBossBtn"));
+    EXPECT_FALSE(IsOffered("SurrenderBtn"));
 
     panel->SetUI(103);
     panel->SetStageBtn(true);
-    EXPECT_FALSE(IsShown("StageBossBtn"));
-    EXPECT_TRUE(IsShown("SurrenderBtn"));
+    EXPECT_FALSE(IsOffered("StageBossBtn"));
+    EXPECT_TRUE(IsOffered("SurrenderBtn"));
 
     panel->SetStageBtn(false);
-    EXPECT_FALSE(IsShown("SurrenderBtn"));
+    EXPECT_FALSE(IsOffered("SurrenderBtn"));
 }
 
 // A raid's fight is given up as the others are, by the same button in the stage buttons' column; its
@@ -287,6 +345,76 @@ TEST_F(UIGamePanelTest, GiveUpAndTheSideButtonsStandStillAsARaidsGaugesAndScoreC
         panel->SetActiveRaidDamageText(true);
         EXPECT_EQ(rectsNow(), firstFrame);
         EXPECT_TRUE(IsSeen("RaidDamageObj"));
+    }
+}
+
+// A battle field's gauges and live ranking come in as its boss lands, and the ranking fills row by
+// row: the effect icons and the quest bar below them stand where they stood on the fight's first frame.
+TEST_F(UIGamePanelTest, TheEffectIconsStandStillAsABattleFieldsGaugesAndRankingComeIn) {
+    constexpr auto BATTLE_FIELD = static_cast<int64_t>(BattleField);
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = BATTLE_FIELD, .ThemeContentsType = BattleField}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = BATTLE_FIELD, .ThemeId = BATTLE_FIELD, .StageNo = 1}});
+    const auto rectsNow = [this] {
+        std::vector<Rect> rects;
+        for (std::string_view name : {"effectRow", "questLine"}) {
+            rects.push_back(RectTransform::Of(*panel->GetNode().FindDescendant(name)).WorldRect());
+        }
+        return rects;
+    };
+    panel->SetUI(BATTLE_FIELD);
+    const std::vector<Rect> firstFrame = rectsNow();
+    EXPECT_FALSE(IsSeen("rankingRoom") && IsShown("ViewBattleFieldBattleRanking"));
+
+    panel->ShowRaidGauge();
+    panel->SetActiveBattleFieldRanking(true);
+    EXPECT_EQ(rectsNow(), firstFrame);
+    EXPECT_TRUE(IsSeen("rankingRoom") && IsShown("ViewBattleFieldBattleRanking"));
+    for (std::string_view row : {"row1", "row2", "row3", "row4", "row5"}) {
+        panel->GetNode().FindDescendant(row)->SetActive(true);
+        EXPECT_EQ(rectsNow(), firstFrame) << row;
+    }
+}
+
+// Over a tab the stage buttons stand in a row beside the monsters' gauge. Each stage start takes Give up away
+// until the fight begins: Stop, the quest bar and the side buttons stay where they are, and Give up comes
+// back to its own place.
+TEST_F(UIGamePanelTest, OverATabAStageStartMovesNothingBesideTheStageButtons) {
+    PutOverATab();
+    GameManager::Instance().SetAutoStageBossMode(true);
+    const auto rectsNow = [this] {
+        return RectsOf({"stopAutoBtn", "SurrenderBtn", "questBox", "sideButtons"});
+    };
+    panel->SetUI(103);
+    panel->SetStageBtn(true);
+    ASSERT_TRUE(IsOffered("stopAutoBtn"));
+    ASSERT_TRUE(IsOffered("SurrenderBtn"));
+    StepSeconds(1);
+    const std::vector<Rect> fight = rectsNow();
+
+    panel->SetStageBtn(false);
+    EXPECT_EQ(rectsNow(), fight);
+    EXPECT_FALSE(IsOffered("SurrenderBtn"));
+    panel->SetUI(103);
+    panel->SetStageBtn(true);
+    EXPECT_EQ(rectsNow(), fight);
+    EXPECT_TRUE(IsOffered("SurrenderBtn"));
+}
+
+// Over a tab too, a raid's gauges and score come in with its boss without moving Give up or the side
+// buttons.
+TEST_F(UIGamePanelTest, OverATabARaidsGaugesAndScoreMoveNoButton) {
+    PutRaidStages();
+    PutOverATab();
+    for (const int64_t raid : {1301, 1501}) {
+        SCOPED_TRACE(raid);
+        panel->SetStageBtn(false);
+        panel->SetUI(raid);
+        panel->SetStageBtn(true);
+        const std::vector<Rect> firstFrame = RectsOf({"SurrenderBtn", "sideButtons", "questBox"});
+        panel->ShowRaidGauge();
+        EXPECT_EQ(RectsOf({"SurrenderBtn", "sideButtons", "questBox"}), firstFrame);
+        panel->SetActiveRaidDamageText(true);
+        EXPECT_EQ(RectsOf({"SurrenderBtn", "sideButtons", "questBox"}), firstFrame);
     }
 }
 

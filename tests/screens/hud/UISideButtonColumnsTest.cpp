@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
+#include "screens/hud/UISideButtonColumns.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -293,6 +294,78 @@ TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFi
     EXPECT_EQ(columnOf("b2"), 0);
     EXPECT_EQ(columnOf("toggle"), 0);
     EXPECT_EQ(node("b3").Parent(), &node("drawer"));
+}
+
+// The floor is the fighters' heads, which sink as the camera draws back for a raid's boss: held, the buttons
+// stay where they stand, so that none moves under a finger, until the cover of a stage start hides them,
+// under which they follow the floor. A floor that rises moves them at once, off the heads. Not held, as
+// outside the raids, they always follow it.
+TEST_F(UISideButtonColumnsTest, HeldButtonsKeepTheirColumnsAsTheFloorSinksUntilACoverHidesThem) {
+    std::string buttons;
+    for (int index = 0; index < 9; ++index) {
+        buttons += fmt::format(R"(<Box name="b{}" size="100 100"/>)", index);
+    }
+    Show(fmt::format(R"(
+        <Box name="area" anchor="top-left" size="1000 450">
+          <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
+          <Row name="room" width="fill" height="fill" align="start">
+            <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
+                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle" Cover="cover">
+              {}
+              <Button name="toggle" size="100 100" active="false"/>
+            </Rect>
+            <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                  active="false"/>
+          </Row>
+          <Rect name="cover" anchor="fill" active="false"/>
+        </Box>)",
+                     buttons));
+    const auto moveFloor = [this](float height) {
+        Shown("floor").GetComponent<RectTransform>()->SetAnchoredPosition({0, height});
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+        }
+    };
+    // Where each button stands, a folded one as nowhere.
+    const auto places = [] {
+        std::vector<Rect> rects;
+        for (int index = 0; index < 9; ++index) {
+            Node& button = *Shown("area").FindDescendant(fmt::format("b{}", index));
+            rects.push_back(button.ActiveInHierarchy() ? button.GetComponent<RectTransform>()->WorldRect()
+                                                       : Rect{});
+        }
+        return rects;
+    };
+    Node& cover = *Shown("area").FindDescendant("cover");
+    auto& group = *Shown("buttons").GetComponent<UISideButtonColumns>();
+    moveFloor(230);
+    const std::vector<Rect> high = places();
+    moveFloor(0);
+    const std::vector<Rect> followed = places();
+    EXPECT_NE(followed, high);
+
+    group.HoldTheRoom(true);
+    moveFloor(230);
+    EXPECT_EQ(places(), high);
+    moveFloor(0);
+    EXPECT_EQ(places(), high);
+    cover.SetActive(true);
+    moveFloor(230);
+    EXPECT_EQ(places(), high) << "a floor that rises under the cover moves them as before";
+    moveFloor(0);
+    EXPECT_NE(places(), high);
+    const std::vector<Rect> low = places();
+    cover.SetActive(false);
+    moveFloor(0);
+    EXPECT_EQ(places(), low);
+    EXPECT_EQ(Shown("area").FindDescendant("b8")->Parent(), &Shown("buttons"))
+        << "all fit above the floor again";
+
+    moveFloor(230);
+    EXPECT_EQ(places(), high);
+    group.HoldTheRoom(false);
+    moveFloor(0);
+    EXPECT_EQ(places(), followed);
 }
 
 // The sorting is kept from frame to frame, but not past a change of the buttons' sizes.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -27,9 +29,11 @@
 #include "session/mail/MailRedDot.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/notices/NoticeRoom.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/HudRoom.h"
 
 namespace ember {
 namespace {
@@ -295,8 +299,13 @@ TEST_F(UIViewControllerTest,
     }
 }
 
-TEST_F(UIViewControllerTest, NoticesCoverNoneOfTheDisplaysWordsInEveryLayout) {
+// Over an open view the notices keep off its rows and show one at a time; they cover none of the display's
+// words, unless over a view the fight has no band free of them, where the one notice stands below the status
+// bar.
+TEST_F(UIViewControllerTest, NoticesCoverNoneOfTheDisplaysWordsNorAnOpenViewInEveryLayout) {
     constexpr double SETTLING_SECONDS = 0.3;
+    /// The tallest notice and the gaps around it.
+    constexpr float NOTICE_ROOM = TALLEST_NOTICE + 40;
     for (const int height : {1920, 2400}) {
         Screen::SetOffscreenSize(1080, height);
         for (const MainTabType tab :
@@ -316,19 +325,71 @@ TEST_F(UIViewControllerTest, NoticesCoverNoneOfTheDisplaysWordsInEveryLayout) {
                 UINoticeManager::ShowLevelUpNotice("A new region opens!");
                 StepSeconds(SETTLING_SECONDS);
 
+                const std::string layout =
+                    fmt::format("{} {} {}", height, static_cast<int>(tab), isBossComing);
+                const bool isOverAView = tab != MainTabType::EMPTY;
                 const std::vector<NoticeBase*> notices = Node::FindComponents<NoticeBase>();
-                EXPECT_EQ(notices.size(), 3) << height << " " << static_cast<int>(tab);
+                ASSERT_EQ(notices.size(), isOverAView ? 1 : 3) << layout;
+                EXPECT_TRUE(IsTextShown("Not enough Monster Meat")) << layout;
+                const std::optional<Band> free = FreeBandOfHud();
+                const bool hasFreeBand = free && free->Height() >= NOTICE_ROOM;
                 for (const NoticeBase* notice : notices) {
                     const Rect place = notice->GetComponent<RectTransform>()->WorldRect();
+                    if (isOverAView) {
+                        EXPECT_FALSE(place.Overlaps(RectOf("ViewHolder"))) << layout;
+                        EXPECT_LE(place.YMax(), RectOf("TopStatusBar").YMin()) << layout;
+                    }
                     for (const Rect& words : WordsOfTheDisplay()) {
-                        EXPECT_FALSE(place.Overlaps(words)) << height << " " << static_cast<int>(tab) << " "
-                                                            << isBossComing << " at " << words.y;
+                        EXPECT_TRUE(!hasFreeBand || !place.Overlaps(words)) << layout << " at " << words.y;
                     }
                 }
                 StepSeconds(READ_SECONDS);
             }
         }
     }
+}
+
+// Over a tab the fight has room for one notice: the others wait their turn instead of covering the rows,
+// progress on show gives way to words at once, and words on show or waiting are not said twice.
+TEST_F(UIViewControllerTest, OverATabTheNoticesShowOneAfterAnotherClearOfItsRows) {
+    constexpr double DISPLAY_SECONDS = 3.6;
+    ShowTab(MainTabType::CHARACTER);
+    UINoticeManager::ShowLevelUpNotice("Upgraded");
+    for (int tap = 0; tap < 3; ++tap) {
+        UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+    }
+    UINoticeManager::ShowDefaultNotice("Not enough gold");
+    UINoticeManager::ShowLevelUpNotice("Level 8 reached!");
+    UINoticeManager::ShowLevelUpNotice("Level 9 reached!");
+    Step();
+
+    const std::vector<std::string> turns{"Not enough Monster Meat", "Not enough gold", "Level 9 reached!"};
+    for (const std::string& words : turns) {
+        const std::vector<NoticeBase*> notices = Node::FindComponents<NoticeBase>();
+        ASSERT_EQ(notices.size(), 1) << words;
+        EXPECT_TRUE(IsTextShown(words));
+        const Rect place = notices.front()->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_FALSE(place.Overlaps(RectOf("ViewHolder"))) << words;
+        EXPECT_LE(place.YMax(), RectOf("TopStatusBar").YMin()) << words;
+        StepSeconds(DISPLAY_SECONDS);
+        Step();
+    }
+    EXPECT_TRUE(Node::FindComponents<NoticeBase>().empty());
+    EXPECT_FALSE(IsTextShown("Upgraded"));
+    EXPECT_FALSE(IsTextShown("Level 8 reached!"));
+}
+
+// Once the tab closes the fight has room again, and what waited shows at once.
+TEST_F(UIViewControllerTest, TheNoticesThatWaitOverATabShowAtOnceWhenItCloses) {
+    ShowTab(MainTabType::ITEM);
+    UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+    UINoticeManager::ShowDefaultNotice("Not enough gold");
+    Step();
+    EXPECT_FALSE(IsTextShown("Not enough gold"));
+
+    ShowTab(MainTabType::EMPTY);
+    EXPECT_TRUE(IsTextShown("Not enough Monster Meat"));
+    EXPECT_TRUE(IsTextShown("Not enough gold"));
 }
 
 TEST_F(UIViewControllerTest, AQuestsTitleStaysOnOneLineBesideEveryEffectOverEveryTab) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/sound/SoundManager.h"
+#include "engine/base/Format.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/graphics/sprites/SpriteSource.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/notices/UINoticeUserPower.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -161,6 +163,32 @@ TEST_F(NoticesTest, TheStackAndThePowerStripKeepClearOfTheTopPopupAndComeBackWhe
         for (const Rect& place : back) {
             EXPECT_NE(std::ranges::find(resting, place.y, &Rect::y), resting.end()) << contentHeight;
         }
+        StepSeconds(DISPLAY_SECONDS);
+        UIManagedPanel::Get<StandingPopup>()->GetNode().Destroy();
+        Step();
+    }
+}
+
+// A popup that shows currencies shows the status bar over the top of the screen: the toasts above the popup
+// stand below the bar, and those that find no room there go below the popup.
+TEST_F(NoticesTest, TheToastsBesideAPopupKeepClearOfItsStatusBar) {
+    Make<UserInfoManager>();
+    Show(R"(<UIGamePanel/>)");
+    for (const int contentHeight : {200, 700, 1000}) {
+        Templates::Define("StandingPopup",
+                          Format(R"(<Popup class="StandingPopup" title="Words"><Rect height="{0}"/></Popup>)",
+                                 contentHeight));
+        const Ref<StandingPopup> popup = PushPanel<StandingPopup>();
+        PopupStatusBar::Show(*popup, {COIN_ID});
+        ShowABurst();
+        Step();
+        const Rect bar = RectTransform::Of(Shown("PopupTopStatusBar")).WorldRect();
+        EXPECT_FALSE(AnyOverlaps(Places(), bar)) << contentHeight;
+        EXPECT_FALSE(AnyOverlaps(Places(), popup->GetComponent<RectTransform>()->WorldRect()))
+            << contentHeight;
+
+        PopupStatusBar::Hide(*popup);
+        UIPanelStackManager::Instance().PopPanel();
         StepSeconds(DISPLAY_SECONDS);
         UIManagedPanel::Get<StandingPopup>()->GetNode().Destroy();
         Step();

@@ -117,7 +117,7 @@ protected:
 TEST_F(UIPVPPanelTest, TheFightMayBeSkippedOnlyOnceMoreThanItsSecondsHavePassed) {
     Panel().SetActiveSkipButton(true);
     Elapse(4);
-    EXPECT_EQ(WordsOf("skipButton"), "6s");
+    EXPECT_EQ(WordsOf("skipButton"), "Skip in 6s") << "the wait says what it waits for";
     Elapse(10);
     EXPECT_FALSE(Panel().CanSkip());
     Panel().OnSurrenderBtnClick();
@@ -132,8 +132,9 @@ TEST_F(UIPVPPanelTest, TheFightMayBeSkippedOnlyOnceMoreThanItsSecondsHavePassed)
 /// The wait is told in whole seconds rounded up: the label never reads 0s while the fight cannot be skipped.
 TEST_F(UIPVPPanelTest, TheSkipsWaitReadsASecondUntilTheFightMayBeSkipped) {
     Panel().SetActiveSkipButton(true);
-    const std::vector<std::pair<float, std::string>> labels = {{0, "10s"}, {0.5f, "10s"}, {3.2f, "7s"},
-                                                               {9, "1s"},  {9.5f, "1s"},  {10, "1s"}};
+    const std::vector<std::pair<float, std::string>> labels = {{0, "Skip in 10s"},   {0.5f, "Skip in 10s"},
+                                                               {3.2f, "Skip in 7s"}, {9, "Skip in 1s"},
+                                                               {9.5f, "Skip in 1s"}, {10, "Skip in 1s"}};
     for (const auto& [elapsed, label] : labels) {
         Elapse(elapsed);
         EXPECT_EQ(WordsOf("skipButton"), label) << elapsed << " s elapsed";

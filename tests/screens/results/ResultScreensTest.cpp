@@ -96,7 +96,7 @@ protected:
 TEST_F(ResultScreensTest, AClearRevealsTheGainsOneByOneThenCountsDownHome) {
     UIGameResultPopup& popup = ShowResult(102, true, {{GOLD, 500}, {BLUE_GEM, 3}, {DARK_STONE, 7}},
                                           (65 * 60 + 9) * TICKS_PER_SECOND);
-    EXPECT_EQ(WordsOf("TimeText"), "5:9");
+    EXPECT_EQ(WordsOf("TimeText"), "65:09");
     EXPECT_TRUE(IsTextShown("Time")) << "the time says what it counts";
     EXPECT_EQ(WordsOf("ClearNameText"), "Stage Clear!");
     EXPECT_EQ(ShownSlots(popup), 0);

@@ -1,3 +1,4 @@
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -10,8 +11,14 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
+
+/// A window of the test's own, with a help button in its header beside the close button.
+class HelpedWindow : public UIManagedPanel {};
+REGISTER_COMPONENT(HelpedWindow);
+
 namespace {
 
 /// Where the close button of a window under the bar begins.
@@ -155,6 +162,27 @@ TEST_F(UITopBarTest, NothingOfTheBarIsPaintedOverAWindowsCloseButton) {
             EXPECT_FALSE(painted && RectTransform::Of(picture->GetNode()).WorldRect().Overlaps(closeButton))
                 << picture->GetNode().Name() << " with " << ids.size() << " counters";
         }
+    }
+}
+
+// A counter on the bar's right stands clear of whatever the window's header puts beside its close button,
+// also when the header shows it after the bar was laid out, as the guild's help once its page is in view.
+TEST_F(UITopBarTest, TheCountersOnTheRightKeepClearOfTheWindowsHeaderButtons) {
+    Templates::Define("HelpedWindow", R"(<Window class="HelpedWindow">
+        <HelpButton name="help" slot="header" active="false"/></Window>)");
+    Ref<HelpedWindow> window = PushPanel<HelpedWindow>();
+    bar->GetNode().FindDescendant("RootObj")->SetActive(true);
+    Title().SetText("Guild");
+    bar->SetResValues({101, 102, 108});
+    Step();
+    Node& help = *window->GetNode().FindDescendant("help");
+    help.SetActive(true);
+    Step();
+    Step();
+    const Rect helpRect = RectTransform::Of(help).WorldRect();
+    for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
+        EXPECT_FALSE(RectTransform::Of(*bar->GetNode().FindDescendant(name)).WorldRect().Overlaps(helpRect))
+            << name;
     }
 }
 

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(WordingTest, CostsSwitchToUnitsAboveTenThousand) {
     EXPECT_EQ(GetCostText(Decimal(10'000)), "10,000");
-    EXPECT_EQ(GetCostText(Decimal(10'001)), "10A 1");
+    EXPECT_EQ(GetCostText(Decimal(10'001)), "10A 001");
     EXPECT_EQ(GetCostText(Decimal(-1234)), "-1,234");
     EXPECT_EQ(GetCostText(1e40), GetDamageText(1e40));
 }

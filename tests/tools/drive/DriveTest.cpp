@@ -431,6 +431,21 @@ TEST_F(DriveTest, APopupsCrestOverAnotherLayersTitleIsAFaultButThePopupItselfIsN
         ElementsAre("text covered in part: Page/Title/gameName \"Emberhorn\" under Page/Dialog/frame/crest"));
 }
 
+// The bar over a window lies in a layer of its own, in front of the window's header. Where one of its
+// counters covers part of a header button, a tap aimed at what shows of the button may land on the counter.
+TEST_F(DriveTest, ABarInFrontThatCoversPartOfAButtonStillInReachIsAFault) {
+    Templates::Define("Window", R"(<Rect anchor="fill">
+        <HelpButton name="help" anchor="top-right" x="-120" y="-20"/></Rect>)");
+    Templates::Define("Bar", R"(<Rect anchor="fill">
+        <Image name="counter" anchor="top-right" x="-150" y="-24" size="150 56" color="#302840"/></Rect>)");
+    Templates::Instantiate("Window", canvas, Spawn::ACTIVE);
+    Templates::Instantiate("Bar", canvas, Spawn::ACTIVE);
+    driver->Step();
+
+    EXPECT_THAT(FindLayoutFaults(),
+                ElementsAre("control covered in part: Page/Window/help under Page/Bar/counter"));
+}
+
 TEST_F(DriveTest, ScenariosFailOnAnUntidyShot) {
     const std::string picture = folder.Path() + "/cramped.png";
     for (const bool tidies : {false, true}) {

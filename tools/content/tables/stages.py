@@ -116,7 +116,7 @@ EGO_DUNGEON_LEVELS = 20
 BATTLE_FIELD_NAME = FIXED_NAMES + 15
 EVENT_DUNGEON_THEME = 200007
 EVENT_DUNGEON_NAME = 980010
-BATTLE_FIELD_LANDS = [8, 6, 7, 1]  # Fire, water, wind and earth.
+BATTLE_FIELD_LANDS = [8, 2, 7, 5]  # Fire, water, wind and earth, as the battle field's maps show them.
 # A tower's name and the floor: "Ordeal Tower 3F".
 FLOOR_NAME = {"English": "{{0}} {floor}F", "Korean": "{{0}} {floor}층", "Traditional Chinese": "{{0}} 第{floor}層",
               "Simplified Chinese": "{{0}} 第{floor}层"}
