@@ -89,5 +89,25 @@ TEST_F(SkillBarTabTest, TheCompactListNamesTheNewTabOnlyOnceTheServerStoredIt) {
     EXPECT_EQ(tabText.PlainText(), "II");
 }
 
+// The button is the player's only sign that the tap was heard: a refusal that says nothing reads as a dead
+// button.
+TEST_F(SkillBarTabTest, ARefusedTabChangeSaysSoOnBothSkillBars) {
+    MakePopupManagers();
+    auto* list = Templates::Instantiate<UIGamePanelSkillListView>("UIGamePanelSkillListView");
+    list->SetUI();
+    Step();
+
+    network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
+    list->OnTabBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_NE(LastNotice(), "") << "the compact list";
+    StepSeconds(ANSWER_SECONDS * 5);
+
+    network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
+    view->OnEquippedSkillTabBtnClick(3);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_NE(LastNotice(), "") << "the skill bar";
+}
+
 }  // namespace
 }  // namespace ember
