@@ -1,8 +1,10 @@
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/QuestRules.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/quest_bar/UIQuestInfo.h"
+#include "tables/types/QuestType.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -37,9 +39,13 @@ protected:
     }
 
     /// The recipe of the row whose button holds the quest's finger, 0 when there is no finger.
-    static int64_t RecipeUnderTheFinger() {
+    static const Node* Finger() {
         const std::vector<Node*> bars = FindNodes("QuestInfo");
-        const Node* finger = bars.empty() ? nullptr : bars.front()->GetComponent<UIQuestInfo>()->NowFinger();
+        return bars.empty() ? nullptr : bars.front()->GetComponent<UIQuestInfo>()->NowFinger();
+    }
+
+    static int64_t RecipeUnderTheFinger() {
+        const Node* finger = Finger();
         if (!finger) {
             return 0;
         }
@@ -67,6 +73,25 @@ TEST_F(QuestFingerOnTheRunningGameTest, TheManufactureFingerNeverPointsAtAnother
     Run("wait 1");
     const int64_t pointed = RecipeUnderTheFinger();
     EXPECT_TRUE(pointed == 0 || pointed == GUIDED_RECIPE) << "the finger points at recipe " << pointed;
+}
+
+// The arrows beside the difficulty's name choose another difficulty, as its numbered buttons do: the map then
+// shows that difficulty's dungeons, and a finger left on the same button points at a dungeon of another
+// difficulty than the one the guide chose.
+TEST_F(QuestFingerOnTheRunningGameTest, TheAdventureFingerGoesWhenAnArrowChoosesAnotherDifficulty) {
+    Run("enter");
+    Run("load tests/first_hour_onward.json");
+    UserInfoManager::Instance().Quests().SetQuest(QuestType::CLEAR_DRAGON_DUNGEON);
+    Run("wait 2");
+    Run("tap QuestInfo/ExtendedObj");
+    Run("until UIAdventurePanel 10");
+    Run("wait 1");
+    ASSERT_NE(Finger(), nullptr);
+
+    Run("tap _buttonRight");
+    Run("wait 1");
+    const Node* finger = Finger();
+    EXPECT_TRUE(finger == nullptr || !finger->ActiveInHierarchy());
 }
 
 }  // namespace
