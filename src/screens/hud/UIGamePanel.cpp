@@ -632,8 +632,22 @@ void UIGamePanel::TriggerUpdateRank() {
         (TimeManager::ServerTimeKstNow() - *_lastSyncTime).TotalMinutes() < UPDATE_RANK_MIN) {
         return;
     }
-    // Nothing waits for the rank: the answer that comes last is the one shown.
-    Task<> read = UpdateRankingText();
+    if (_rankRead.running) {
+        _rankRead.askedAgain = true;
+        return;
+    }
+    // Nothing waits for the rank.
+    Task<> read = ReadRank();
+}
+
+Task<> UIGamePanel::ReadRank() {
+    _rankRead.running = true;
+    co_await UpdateRankingText();
+    const bool askedAgain = _rankRead.askedAgain;
+    _rankRead = {};
+    if (askedAgain) {
+        TriggerUpdateRank();
+    }
 }
 
 Task<> UIGamePanel::UpdateRankingText() {
@@ -657,8 +671,10 @@ Task<> UIGamePanel::UpdateRankingText() {
         }
         co_return;
     }
-    _lastRank = rank;
-    _lastSyncTime = TimeManager::ServerTimeKstNow();
+    if (!_rankRead.outdated) {
+        _lastRank = rank;
+        _lastSyncTime = TimeManager::ServerTimeKstNow();
+    }
     ShowRank(*rank);
 }
 
@@ -696,6 +712,7 @@ void UIGamePanel::OnUpdateUserRanking() {
     // The board has just taken the player's stage, or the option changed: the place held for an hour is
     // stale.
     _lastRank.reset();
+    _rankRead.outdated = _rankRead.running;
     TriggerUpdateRank();
 }
 

@@ -203,6 +203,8 @@ private:
     /// Takes the cover away at once, and stops its fade.
     void Uncover();
     Routine StartStageText();
+    /// One read of the place at a time; a trigger that comes meanwhile is weighed again once it is answered.
+    Task<> ReadRank();
     Task<> UpdateRankingText();
     void ShowRank(int rank);
 
@@ -300,6 +302,15 @@ private:
 
     std::optional<int> _lastRank;
     std::optional<DateTime> _lastSyncTime;
+    /// The read of the place on its way. Clears that come together, as a start's booking of the floors below
+    /// a save's best, would otherwise send one read each and fill the request queue.
+    struct RankRead {
+        bool running = false;
+        /// A trigger came while it ran.
+        bool askedAgain = false;
+        /// The board changed after it was sent: its answer is shown but not kept for the hour.
+        bool outdated = false;
+    } _rankRead;
 
     RoutineSlot fadeInOutRoutine;
     RoutineSlot showRankingRoutine;

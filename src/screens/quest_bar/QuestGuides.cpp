@@ -199,6 +199,10 @@ Node* OpenTarget(const QuestGuide& guide) {
     if (guide.open) {
         guide.open();
     }
+    return Target(guide);
+}
+
+Node* Target(const QuestGuide& guide) {
     const Component* anchor = guide.anchor ? guide.anchor() : ShownScreen(guide.screen);
     return GuideControls::Within(anchor, guide.target);
 }

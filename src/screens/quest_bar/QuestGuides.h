@@ -45,6 +45,8 @@ bool IsBuilt(const QuestGuide& guide);
 Component* ShownScreen(std::string_view className);
 /// Opens the guide's screen and gives its target; null when the screen or the target is not there.
 Node* OpenTarget(const QuestGuide& guide);
+/// The guide's target as the screen shows it now, without opening anything; null when it is not in view.
+Node* Target(const QuestGuide& guide);
 
 }  // namespace QuestGuides
 }  // namespace ember

@@ -89,6 +89,10 @@ constexpr int GUIDED_DIFFICULTY = 1;
 
 /// The adventure panel's row of difficulty buttons, as its template names it.
 constexpr std::string_view DIFFICULTY_BUTTONS = "difficulties";
+/// The panel's other controls that choose another difficulty: the arrows beside its name and the page
+/// buttons, which may be hidden when the guide starts.
+constexpr std::array<std::string_view, 4> DIFFICULTY_STEPS = {"_buttonLeft", "_buttonRight",
+                                                              "_viewPage/pageLeft", "_viewPage/pageRight"};
 
 constexpr std::array NO_SHORTCUT_QUESTS = {LEVEL_UP, GET_ITEM_COUNT, KILL_MONSTER, CLEAR_NORMAL_STAGE,
                                            PLAY_TIME};
@@ -377,6 +381,8 @@ void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
     }
     GuideControls::Reveal(*target);
     CreateFinger(*target);
+    // A row of a sorted list may be given to another entry by the next redraw.
+    fingerGuide = guide->anchor ? guide : nullptr;
 }
 
 void UIQuestInfo::GuideToAdventure(AdventurePanelTabType tab, int stageButton, bool difficultyFirst) {
@@ -408,6 +414,11 @@ void UIQuestInfo::GuideToAdventure(AdventurePanelTabType tab, int stageButton, b
             RemoveFingerOnClick(*button);
         }
     }
+    for (std::string_view path : DIFFICULTY_STEPS) {
+        if (Node* step = GuideControls::FindPathInLayout(panel->GetNode(), path)) {
+            RemoveFingerOnClick(*step);
+        }
+    }
     if (ScrollView* map = target.GetComponentInParent<ScrollView>()) {
         SetScrollRectRemoveFingerEvent(*map);
         ScrollToCenter(*map, RectTransform::Of(target));
@@ -437,6 +448,22 @@ void UIQuestInfo::RemoveFinger() {
     nowFinger->SetParent(&GetNode(), KeepPose::LOCAL);
     nowFinger->Destroy();
     nowFinger = {};
+    fingerGuide = nullptr;
+}
+
+void UIQuestInfo::FollowFingerTarget() {
+    if (!fingerGuide || !nowFinger) {
+        return;
+    }
+    Node* target = QuestGuides::Target(*fingerGuide);
+    if (!target) {
+        RemoveFinger();
+        return;
+    }
+    if (nowFinger->Parent() != target) {
+        RemoveFingerOnClick(*target);
+        CreateFinger(*target);
+    }
 }
 
 void UIQuestInfo::SetScrollRectRemoveFingerEvent(ScrollView& scrollRect) {

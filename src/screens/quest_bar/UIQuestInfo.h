@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 #include "tables/types/QuestType.h"
 #include "ui/panels/UIStateFollower.h"
 
@@ -14,6 +15,7 @@ class RectTransform;
 class ScrollView;
 class Text;
 class UITweenAlpha;
+struct QuestGuide;
 struct QuestInfoData;
 struct UpdateLevelMissionEventData;
 enum class AdventurePanelTabType;
@@ -81,6 +83,9 @@ private:
     void GuideToAdventure(AdventurePanelTabType tab, int stageButton, bool difficultyFirst);
     /// Makes a tap on the button take the finger away, once however often a guide runs.
     void RemoveFingerOnClick(Node& button);
+    /// Keeps the finger on its guide's target after a list has given its rows to other entries, and takes it
+    /// away once the target is out of view.
+    void FollowFingerTarget();
 
     Ref<Node> ExtendedObj;
     Ref<Text> TitleText;
@@ -94,6 +99,10 @@ private:
     int64_t LevelMissionDBKey = 0;
     RoutineSlot showEffectRoutine;
     Ref<Node> nowFinger;
+    /// The guide whose target sits on a row of a list that sorts again; null for a target that stays put.
+    const QuestGuide* fingerGuide = nullptr;
+    /// After each redraw, so that no frame shows the finger on a row that now holds another entry.
+    FrameSystem fingerFollower{FramePhase::REDRAW, [this] { FollowFingerTarget(); }};
 };
 
 /// The summary of the current quest: its title and reward, with no progress.

@@ -75,5 +75,18 @@ TEST_F(UIGamePanelRankTest, AFailedReadKeepsThePlaceKnownAndReportsNoError) {
     EXPECT_EQ(RankText(), "Rank 2");
 }
 
+// A start books at once the floors below a save's best that its list of cleared stages lacks: one clear event
+// each. A read of the place for each would fill the request queue, whose overflow ends the session.
+TEST_F(UIGamePanelRankTest, ClearsThatComeTogetherAskForThePlaceOnce) {
+    constexpr int CLEARS_AT_ONCE = 60;
+    AnswerPlace(1);
+    for (int clear = 0; clear < CLEARS_AT_ONCE; ++clear) {
+        UIEventManager::Call(UIEventType::EVENT_CLEAR_STAGE);
+    }
+    StepSeconds(ANSWER_SECONDS * 5);
+    EXPECT_EQ(network->Sent(RANK_URL).size(), 1U);
+    EXPECT_EQ(RankText(), "Rank 2");
+}
+
 }  // namespace
 }  // namespace ember

@@ -19,6 +19,7 @@ namespace {
 using namespace vantel;
 
 constexpr const char* EQUIP_URL = "/preset/7/skill/equip";
+constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
 constexpr double ANSWER_SECONDS = 1;
 
 /// The skill bar's tab buttons over a scripted server, which decides the tab.
@@ -79,7 +80,7 @@ TEST_F(SkillBarTabTest, TheCompactListNamesTheNewTabOnlyOnceTheServerStoredIt) {
     network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
     list->OnTabBtnClick();
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(LastNotice(), "");
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
     EXPECT_EQ(tabText.PlainText(), "I");
 
     network->Answer(EQUIP_URL, "{}");
@@ -87,6 +88,29 @@ TEST_F(SkillBarTabTest, TheCompactListNamesTheNewTabOnlyOnceTheServerStoredIt) {
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "Skill tab 2");
     EXPECT_EQ(tabText.PlainText(), "II");
+}
+
+// The button is the player's only sign that the tap was heard: a refusal that says nothing reads as a dead
+// button.
+TEST_F(SkillBarTabTest, ARefusedTabChangeSaysSoOnBothSkillBars) {
+    MakePopupManagers();
+    auto* list = Templates::Instantiate<UIGamePanelSkillListView>("UIGamePanelSkillListView");
+    list->SetUI();
+    Step();
+
+    network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
+    list->OnTabBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE) << "the compact list";
+    StepSeconds(ANSWER_SECONDS * 5);
+    ASSERT_EQ(LastNotice(), "") << "the notice has gone before the next tap";
+
+    network->Answer(EQUIP_URL, R"({"error":{"error":{"code":3}}})", 400);
+    view->OnEquippedSkillTabBtnClick(3);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE) << "the skill bar";
+    EXPECT_EQ(user.Skills().GetCurEquippedSkillTabIndex(), 0);
+    EXPECT_EQ(ChosenTab(), 0);
 }
 
 }  // namespace

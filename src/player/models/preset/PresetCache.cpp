@@ -8,6 +8,7 @@
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember::Player {
 namespace {
@@ -16,12 +17,16 @@ using namespace vantel;
 
 constexpr bool SHOW_LOADING = true;
 constexpr bool SHOW_POWER_NOTICE = true;
+constexpr TextId REFUSED_TEXT{11375};
 
 Task<ResponseBase> SkillPresetEquip(std::shared_ptr<PresetCache> preset, int index) {
     const InputLock lock(SHOW_LOADING);
     const ResponseBase res = co_await Preset::AsyncSkillPresetEquip(preset->PresetId(), index);
     if (res.IsSuccess()) {
         preset->SetEquippedSkillTabIndex(index);
+    } else {
+        // Both skill bars start the change from a tap that shows nothing else: the refusal is the only word.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     co_return res;
 }
