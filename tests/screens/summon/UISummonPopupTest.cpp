@@ -8,6 +8,9 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
 #include "screens/summon/SummonReveal.h"
 #include "screens/summon/UISummonPopup.h"
@@ -18,6 +21,7 @@
 #include "tables/rows/DollRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SummonRows.h"
+#include "tables/values/SummonCosts.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -203,6 +207,55 @@ TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
     EXPECT_EQ(Held(DOLL_TICKETS), 0);
     EXPECT_EQ(Held(GEMS), 100'000);
     EXPECT_EQ(popup->ResultList().size(), 11u);
+}
+
+// As the draw that runs out of its currency names it, the one that finds the storage full says so.
+TEST_F(UISummonPopupTest, AutomaticDrawingStoppedByAFullStorageSaysSo) {
+    struct Case {
+        SummonType type;
+        LogSourceType source;
+        std::function<void(int64_t drawn)> fill;
+        std::string told;
+    };
+    const Case cases[] = {
+        {SummonType::SKILL_STONE, LogSourceType::skill_stone,
+         [this](int64_t stone) {
+             while (player->SkillStones().GetUserSkillStoneCount() < GameVariables::MaxSkillStoneCount) {
+                 player->SkillStones().AddSkillStone(stone);
+             }
+         },
+         "Your skill stone storage is full."},
+        {SummonType::RUNE, LogSourceType::accessory_summon,
+         [this](int64_t rune) {
+             while (player->RuneEquipment().GetTotalRuneCount() < GameVariables::MaxRuneCount) {
+                 player->Runes().AddRune(rune, 0);
+             }
+         },
+         "Your rune storage is full."},
+    };
+    for (const Case& c : cases) {
+        // Tickets for many draws of the smallest size, of which one is drawn as the player would have.
+        const SummonCost& smallest = CommonGame::SummonGachaDataDic().Find(c.type)->costs.front();
+        player->Items().SetItem(smallest.ticketId, 100);
+        int costId = 0;
+        int costAmount = 0;
+        const std::optional<GachaBatch> batch =
+            player->GachaDraws().Gacha(c.type, smallest.summonAmount, c.source, costId, costAmount);
+        ASSERT_TRUE(batch) << c.told;
+        const Decimal heldAfterOne = Held(costId);
+        Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+        popup->SetUI(c.type, costId, batch->results);
+        c.fill(batch->results.front().Id);
+        if (!popup->IsAutoGachaState()) {
+            popup->OnAutoGachaBtnClick();
+        }
+        EndReveal(popup);
+
+        EXPECT_TRUE(StepUntil([&] { return IsTextShown(c.told); }, 2))
+            << "the drawing stopped without a word";
+        EXPECT_EQ(Held(costId), heldAfterOne) << "the full storage stops the drawing: " << c.told;
+        PopPanel();
+    }
 }
 
 TEST_F(UISummonPopupTest, AutomaticDrawingSwitchedOffWhileItWaitsDrawsNoMore) {
