@@ -19,10 +19,12 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SummonRows.h"
 #include "tables/values/SummonCosts.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -345,6 +347,23 @@ TEST_F(UISummonPopupTest, TheCountOfBoxesChosenOutlastsADropAndShrinksToWhatIsLe
     player->Items().UseItem(BOX, 12, LogSourceType::item_use);
     Step();
     EXPECT_EQ(WordsOf("GaugeText", &Shown("ItemBtnSet")), "3/3");
+}
+
+// Once the last box is open there is nothing left to choose: the refusal says what is missing.
+TEST_F(UISummonPopupTest, OpeningMoreOnceNoBoxIsLeftSaysNoneIsHeld) {
+    constexpr int64_t DOLL_BOX = 540;
+    ASSERT_EQ(TableManager::ItemInfoTable().GetValue(DOLL_BOX)->LinkType, ItemLinkType::GACHA_DOLL);
+    player->Items().SetItem(DOLL_BOX, 0);
+    const int64_t doll = TableManager::DollInfoTable().Values().front().Id;
+    Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+    popup->SetUI(SummonType::UNBOX_GACHA_DOLL, DOLL_BOX, {SummonData(SummonItemType::DOLL, doll, 1, 0)});
+    EndReveal(popup);
+    auto& boxes = *Shown("ItemBtnSet").GetComponent<UISummonPopupItemBtnSet>();
+    boxes.OnCountBtnClick(1);
+    boxes.OnUseItemBtnClick();
+    Step();
+
+    EXPECT_EQ(LastNotice(), "You do not have enough of this item.") << "nothing is left to choose";
 }
 
 /// The white flashes of a result that changes mark each change, and pass once it is shown.
