@@ -61,7 +61,6 @@ constexpr TextId RESET_LABEL_TEXT{10189};
 constexpr TextId DECLINE_TEXT{10803};
 constexpr TextId RESET_DONE_TEXT{10849};
 constexpr TextId LOCKED_SLOT_TEXT{9912};
-constexpr TextId EXPIRED_SLOT_TEXT{10174};
 constexpr TextId OFFER_DESC_TEXT{9835};
 constexpr TextId ITEM_DESC_TITLE_TEXT{10242};
 constexpr TextId STAT_BOOK_AT_MAX_TEXT{10277};
@@ -93,6 +92,15 @@ BlackMarketRules& Market() {
 
 bool IsMarketLocked() {
     return Player().Contents().IsLockedContents(ContentsLockType::BLACK_MARKET_PANEL, /*showNotice=*/true);
+}
+
+/// Offers of a day that has ended are gone, also to a purchase opened before midnight; says so.
+bool RefusesExpiredMarket() {
+    if (!Market().IsExpiredBlackMarketTime()) {
+        return false;
+    }
+    Market().ShowBuyBlackMarketItemErrorNotice(BuyBlackMarketItemErrorType::EXPIRED);
+    return true;
 }
 
 std::string WholeNumber(Decimal value) {
@@ -210,7 +218,6 @@ void UIBlackMarketPanelSlot::UpdateLockImage() {
     SoldOutObj->SetActive(isOpened && (isExpired || Market().IsSoldOutBlackMarketItem(blackMarketItemId)));
     BuyBlackMarketItemErrorType error{};
     ConfirmBtn->DoClick(
-        !isExpired &&
         Market().CanBuyBlackMarketItem(blackMarketItemId, BlackMarketRules::GetBlackMarketCostId(), error));
 }
 
@@ -457,8 +464,7 @@ void UIBlackMarketPanel::OnSlotClick(UIBlackMarketPanelSlot& slot) {
         UINoticeManager::ShowDefaultNotice(LOCKED_SLOT_TEXT);
         return;
     }
-    if (Market().IsExpiredBlackMarketTime()) {
-        UINoticeManager::ShowDefaultNotice(EXPIRED_SLOT_TEXT);
+    if (RefusesExpiredMarket()) {
         return;
     }
     const int64_t id = slot.BlackMarketItemId();
@@ -540,7 +546,7 @@ void UIBlackMarketConfirmPopup::OnConfirmBtnClick() {
     }
     const BlackMarketInfoData* row = TableManager::BlackMarketInfoTable().GetValue(Id);
     const ItemInfoData* item = row ? TableManager::ItemInfoTable().GetValue(row->ItemId) : nullptr;
-    if (!item) {
+    if (!item || RefusesExpiredMarket()) {
         return;
     }
     if (item->LinkType == ItemLinkType::STAT_BOOK && Player().StatBooks().IsMaxStatBookLevel(item->LinkId)) {
@@ -560,6 +566,11 @@ void UIBlackMarketConfirmPopup::BuyBlackMarketItem() {
     const UserBlackMarketItemData* offer = Market().GetBlackMarketItem(Id);
     const BlackMarketInfoData* row = TableManager::BlackMarketInfoTable().GetValue(Id);
     if (!offer || !row) {
+        return;
+    }
+    // Asked again: the stat book's question may be answered after midnight, and a market that has turned
+    // over offers no red gems to buy for it.
+    if (RefusesExpiredMarket()) {
         return;
     }
     const Decimal price = Market().GetBlackMarketCostValue(Id, CostId);

@@ -551,8 +551,9 @@ void UISummonPopup::RunAutoGacha() {
             const bool canPay =
                 Player().SummonCosts().CanGacha(summonType, tier->summonAmount, costAmount, costId);
             if (canPay && (costId == LastCostId || LastCostId == -1)) {
-                if (!AfterSummonBtnClick(tier->summonAmount, LastCostId == -1)) {
-                    // A full bag or a closed content: the player gets the buttons back.
+                // The tier is paid for, so what can still stop the drawing is a full storage or a closed
+                // content, and the player is told which, as after a tap.
+                if (!AfterSummonBtnClick(tier->summonAmount, true)) {
                     FinishSummon();
                 }
                 return;

@@ -108,6 +108,11 @@ void UISummonPopupItemBtnSet::OnUseItemBtnClick() {
         !TableManager::ItemInfoTable().GetValue(itemId)) {
         return;
     }
+    // With no box held there is nothing to choose, so the refusal names what is missing.
+    if (maxUseItemCount == 0) {
+        UINoticeManager::ShowDefaultNotice(CANNOT_OPEN_TEXT);
+        return;
+    }
     if (curItemCount == 0) {
         UINoticeManager::ShowDefaultNotice(NONE_CHOSEN_TEXT);
         return;

@@ -56,6 +56,7 @@ constexpr TextId LEVEL_LOCK_TEXT{12614};
 constexpr TextId BELOW_LEVEL_TEXT{11809};
 constexpr TextId NOT_ENOUGH_TEXT{8945};
 constexpr TextId BOUGHT_TEXT{9682};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId SALE_ENDS_TEXT{8228};
 constexpr TextId LOAD_FAILED_TEXT{952123};
 /// The most units of a deal without limit.
@@ -476,6 +477,8 @@ Task<std::optional<ResponsePurchaseTimeDealProduct>> UITimedealPopup::AsyncPurch
     ResponsePurchaseTimeDealProduct result;
     result.successCode = answer.successCode;
     if (answer.successCode != 0) {
+        // A deal may sell out or end on the server while its card still shows it.
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return result;
     }
 

@@ -123,6 +123,34 @@ TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFre
     EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
 }
 
+// A purchase still open at midnight sells no more than the slot under it, whose offers ran out then.
+TEST_F(UIBlackMarketPanelTest, AnOfferStillOpenAtMidnightIsNoLongerSold) {
+    constexpr int64_t AMETHYST = GameVariables::AmethystId;
+    UIBlackMarketPanel& panel = Open();
+    const int64_t offer = Market().GetBlackMarketItemList().front().Id;
+    const int64_t goods = TableManager::BlackMarketInfoTable().GetValue(offer)->ItemId;
+    const Decimal price = Market().GetBlackMarketCostValue(offer, AMETHYST);
+    player->Items().SetItem(AMETHYST, price);
+    panel.OnSlotClick(SlotAt(0));
+    Step();
+    const Decimal goodsBefore = player->Items().GetItemCount(goods);
+    Ref<UIBlackMarketConfirmPopup> popup = UIManagedPanel::Get<UIBlackMarketConfirmPopup>();
+    const auto buyLook = [&] {
+        return popup->GetNode().FindDescendant("ConfirmBtn")->GetComponent<Image>()->GetSprite();
+    };
+    const auto onLook = buyLook();
+
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    Step(2);
+    EXPECT_NE(buyLook(), onLook) << "the Buy button looks as a fresh opening would";
+    popup->OnConfirmBtnClick();
+    Step();
+
+    EXPECT_EQ(player->Items().GetItemCount(AMETHYST), price);
+    EXPECT_EQ(player->Items().GetItemCount(goods), goodsBefore);
+    EXPECT_TRUE(IsTextShown("The offers have run out. Redraw them first."));
+}
+
 TEST_F(UIBlackMarketPanelTest, AnOfferWhosePriceIsNotHeldLooksOff) {
     constexpr int64_t AMETHYST = GameVariables::AmethystId;
     Open();

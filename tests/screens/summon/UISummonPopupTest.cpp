@@ -8,6 +8,9 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
 #include "screens/summon/SummonReveal.h"
 #include "screens/summon/UISummonPopup.h"
@@ -16,9 +19,12 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SummonRows.h"
+#include "tables/values/SummonCosts.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -205,6 +211,55 @@ TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
     EXPECT_EQ(popup->ResultList().size(), 11u);
 }
 
+// As the draw that runs out of its currency names it, the one that finds the storage full says so.
+TEST_F(UISummonPopupTest, AutomaticDrawingStoppedByAFullStorageSaysSo) {
+    struct Case {
+        SummonType type;
+        LogSourceType source;
+        std::function<void(int64_t drawn)> fill;
+        std::string told;
+    };
+    const Case cases[] = {
+        {SummonType::SKILL_STONE, LogSourceType::skill_stone,
+         [this](int64_t stone) {
+             while (player->SkillStones().GetUserSkillStoneCount() < GameVariables::MaxSkillStoneCount) {
+                 player->SkillStones().AddSkillStone(stone);
+             }
+         },
+         "Your skill stone storage is full."},
+        {SummonType::RUNE, LogSourceType::accessory_summon,
+         [this](int64_t rune) {
+             while (player->RuneEquipment().GetTotalRuneCount() < GameVariables::MaxRuneCount) {
+                 player->Runes().AddRune(rune, 0);
+             }
+         },
+         "Your rune storage is full."},
+    };
+    for (const Case& c : cases) {
+        // Tickets for many draws of the smallest size, of which one is drawn as the player would have.
+        const SummonCost& smallest = CommonGame::SummonGachaDataDic().Find(c.type)->costs.front();
+        player->Items().SetItem(smallest.ticketId, 100);
+        int costId = 0;
+        int costAmount = 0;
+        const std::optional<GachaBatch> batch =
+            player->GachaDraws().Gacha(c.type, smallest.summonAmount, c.source, costId, costAmount);
+        ASSERT_TRUE(batch) << c.told;
+        const Decimal heldAfterOne = Held(costId);
+        Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+        popup->SetUI(c.type, costId, batch->results);
+        c.fill(batch->results.front().Id);
+        if (!popup->IsAutoGachaState()) {
+            popup->OnAutoGachaBtnClick();
+        }
+        EndReveal(popup);
+
+        EXPECT_TRUE(StepUntil([&] { return IsTextShown(c.told); }, 2))
+            << "the drawing stopped without a word";
+        EXPECT_EQ(Held(costId), heldAfterOne) << "the full storage stops the drawing: " << c.told;
+        PopPanel();
+    }
+}
+
 TEST_F(UISummonPopupTest, AutomaticDrawingSwitchedOffWhileItWaitsDrawsNoMore) {
     player->Items().SetItem(GEMS, 100'000);
     Ref<UISummonPopup> popup = OpenAfterDraw(1);
@@ -292,6 +347,23 @@ TEST_F(UISummonPopupTest, TheCountOfBoxesChosenOutlastsADropAndShrinksToWhatIsLe
     player->Items().UseItem(BOX, 12, LogSourceType::item_use);
     Step();
     EXPECT_EQ(WordsOf("GaugeText", &Shown("ItemBtnSet")), "3/3");
+}
+
+// Once the last box is open there is nothing left to choose: the refusal says what is missing.
+TEST_F(UISummonPopupTest, OpeningMoreOnceNoBoxIsLeftSaysNoneIsHeld) {
+    constexpr int64_t DOLL_BOX = 540;
+    ASSERT_EQ(TableManager::ItemInfoTable().GetValue(DOLL_BOX)->LinkType, ItemLinkType::GACHA_DOLL);
+    player->Items().SetItem(DOLL_BOX, 0);
+    const int64_t doll = TableManager::DollInfoTable().Values().front().Id;
+    Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+    popup->SetUI(SummonType::UNBOX_GACHA_DOLL, DOLL_BOX, {SummonData(SummonItemType::DOLL, doll, 1, 0)});
+    EndReveal(popup);
+    auto& boxes = *Shown("ItemBtnSet").GetComponent<UISummonPopupItemBtnSet>();
+    boxes.OnCountBtnClick(1);
+    boxes.OnUseItemBtnClick();
+    Step();
+
+    EXPECT_EQ(LastNotice(), "You do not have enough of this item.") << "nothing is left to choose";
 }
 
 /// The white flashes of a result that changes mark each change, and pass once it is shown.

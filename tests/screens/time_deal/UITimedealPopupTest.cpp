@@ -138,6 +138,22 @@ TEST_F(UITimedealPopupTest, ABoughtDealCountsAndRaisesTheMailDot) {
     EXPECT_TRUE(IsShown("_mailRedDot")) << "the goods wait in the mailbox";
 }
 
+// The server may refuse a deal (sold out meanwhile, its sale over): the player is told, and nothing is
+// counted.
+TEST_F(UITimedealPopupTest, ARefusedPurchaseSaysSoAndCountsNothing) {
+    Open();
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    Tap("button");
+    ASSERT_NE(ConfirmPopup(), nullptr);
+    ConfirmPopup()->FindDescendant("_buttonBuy")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
+    EXPECT_EQ(TextOf("_textPurchaseCondition"), "Daily 2/2");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), PRICE);
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.") << "the Buy tap went unanswered";
+}
+
 // The mail button's dot tells whether mail waits, as after a start of the game, and goes once the mailbox is
 // emptied elsewhere.
 TEST_F(UITimedealPopupTest, TheMailDotShowsWhetherMailWaits) {

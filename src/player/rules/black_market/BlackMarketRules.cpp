@@ -41,6 +41,7 @@ constexpr TextId INVALID_ITEM_TEXT{10259};
 constexpr TextId BUY_NOT_ENOUGH_COST_TEXT{10265};
 constexpr TextId SOLD_OUT_TEXT{10521};
 constexpr TextId NOT_OPENED_SLOT_TEXT{10490};
+constexpr TextId EXPIRED_TEXT{10174};
 
 constexpr const char* SPEND_TAG = "BLACK_MARKET_";
 
@@ -256,6 +257,10 @@ bool BlackMarketRules::CanBuyBlackMarketItem(int64_t id, int64_t costId,
     if (slot - slots.begin() >= opened) {
         return Refuse(errorType, NOT_OPENED_SLOT);
     }
+    // Offers of a day that has ended are gone, even to a purchase opened before midnight.
+    if (IsExpiredBlackMarketTime()) {
+        return Refuse(errorType, EXPIRED);
+    }
     if (slot->IsSoldOut) {
         return Refuse(errorType, SOLD_OUT);
     }
@@ -329,6 +334,8 @@ void BlackMarketRules::ShowBuyBlackMarketItemErrorNotice(BuyBlackMarketItemError
             return services.ShowNotice(SOLD_OUT_TEXT);
         case NOT_OPENED_SLOT:
             return services.ShowNotice(NOT_OPENED_SLOT_TEXT);
+        case EXPIRED:
+            return services.ShowNotice(EXPIRED_TEXT);
     }
     DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 에러타입이기 때문에 노티스를 표시할 수 없음",
                                  static_cast<int>(errorType));

@@ -26,6 +26,8 @@ enum class BuyBlackMarketItemErrorType {
     UNKOWN_ERROR = 4,
     SOLD_OUT = 5,
     NOT_OPENED_SLOT = 6,
+    /// The market's day has ended: its offers wait for a redraw.
+    EXPIRED = 7,
 };
 
 /// The black market: nine slots drawn from its table, each bought once, in amethyst or in red gems. An offer

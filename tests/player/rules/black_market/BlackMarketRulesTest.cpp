@@ -123,6 +123,9 @@ TEST_F(BlackMarketRulesTest, PurchasesAreRefusedForClosedSlotsAndShortPurses) {
             break;
         }
     }
+
+    TimeManager::SetServerTickByDateTime(services.ServerTimeKstNow().AddDays(1));
+    EXPECT_EQ(refusalOf(SlotId(0)), EXPIRED) << "the day's offers end at midnight";
 }
 
 TEST_F(BlackMarketRulesTest, TheFirstRedrawOfANewDayIsFree) {
