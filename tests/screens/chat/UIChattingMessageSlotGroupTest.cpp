@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -60,6 +62,19 @@ TEST_F(UIChattingMessageSlotGroupTest, OnlyAnotherPlayersOwnWordsOfferATranslati
     EXPECT_FALSE(IsShown("_translateButton"));
     row->SetUI(Line(ChatType::Server, session.CharacterId(), "2026-03-01T12:00:02Z"), false);
     EXPECT_FALSE(IsShown("_translateButton"));
+}
+
+// The translator answers a refusal with the words it was given; they are no translation to show.
+TEST_F(UIChattingMessageSlotGroupTest, ARefusedTranslationShowsNoTranslationAndKeepsItsButton) {
+    network->Route("/translate",
+                   [](const HttpRequest&) { return HttpResponse::Answered(200, R"({"successCode":1})"); });
+    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), false);
+    Node& button = *row->GetNode().FindDescendant("_translateButton");
+    Input::InjectTap(RectTransform::Of(button).WorldRect().Center());
+    StepSeconds(1);
+
+    EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+    EXPECT_TRUE(IsShown("_translateButton"));
 }
 
 TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce) {
