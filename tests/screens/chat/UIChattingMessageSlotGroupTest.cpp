@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -75,6 +76,24 @@ TEST_F(UIChattingMessageSlotGroupTest, ARefusedTranslationShowsNoTranslationAndK
 
     EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
     EXPECT_TRUE(IsShown("_translateButton"));
+}
+
+// The answer may come once the row shows another line: the line under a translation fits its own words.
+TEST_F(UIChattingMessageSlotGroupTest, ALateTranslationIsSizedForTheLineThatAskedForIt) {
+    network->Route("/translate", [](const HttpRequest&) {
+        return HttpResponse::Answered(200, R"({"successCode":0,"translatedMessage":"salut"})");
+    });
+    const ChatDto asked = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-02T12:00:00Z");
+    ChatDto next = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-02T12:00:01Z");
+    next.msg = "a much longer line that fills most of the width of the chat window";
+    row->SetUI(asked, false);
+    const float askedWidth = row->TargetMessageSlot()->GetActiveTransMessageLineSize();
+
+    row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
+    row->SetUI(next, false);
+    StepSeconds(1);
+
+    EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[asked.sendTimeIsoString], askedWidth);
 }
 
 TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce) {
