@@ -69,7 +69,7 @@ TEST_F(UIChattingMessageSlotGroupTest, OnlyAnotherPlayersOwnWordsOfferATranslati
 TEST_F(UIChattingMessageSlotGroupTest, ARefusedTranslationShowsNoTranslationAndKeepsItsButton) {
     network->Route("/translate",
                    [](const HttpRequest&) { return HttpResponse::Answered(200, R"({"successCode":1})"); });
-    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), false);
+    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-03T12:00:00Z"), false);
     Node& button = *row->GetNode().FindDescendant("_translateButton");
     Input::InjectTap(RectTransform::Of(button).WorldRect().Center());
     StepSeconds(1);
