@@ -10,6 +10,7 @@
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChattingMessageSlot.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
@@ -76,6 +77,7 @@ TEST_F(UIChattingMessageSlotGroupTest, ARefusedTranslationShowsNoTranslationAndK
 
     EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
     EXPECT_TRUE(IsShown("_translateButton"));
+    EXPECT_EQ(LastNotice(), "The line could not be translated. Please try again.");
 }
 
 // The answer may come once the row shows another line: the line under a translation fits its own words.
@@ -92,6 +94,7 @@ TEST_F(UIChattingMessageSlotGroupTest, ALateTranslationIsSizedForTheLineThatAske
     row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
     row->SetUI(next, false);
     StepSeconds(1);
+    row->SetUI(asked, false);
 
     EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[asked.sendTimeIsoString], askedWidth);
 }
