@@ -26,6 +26,7 @@ using PrefabType = vantel::ChatDto::PrefabMessageType;
 
 constexpr TextId BLOCK_CONFIRM_TEXT{11814};
 constexpr TextId COPIED_TEXT{21907};
+constexpr TextId TRANSLATION_REFUSED_TEXT{946126};
 constexpr size_t INVADE_UUID_PARAMETER = 3;
 
 bool IsHelpChatType(ChatType type) {
@@ -221,30 +222,47 @@ void UIChattingMessageSlotGroup::ShowTranslation(const std::string& sendTime) {
     if (translated == translateChatData().end()) {
         return;
     }
+    // Measured while the row shows this line, so that a row refilled before the answer came sizes
+    // the separator for its own words.
+    auto width = translateChatLineSize().find(sendTime);
+    if (width == translateChatLineSize().end()) {
+        width = translateChatLineSize()
+                    .emplace(sendTime, targetMessageSlot->GetActiveTransMessageLineSize())
+                    .first;
+    }
     targetMessageSlot->SetTextTansMessage(translated->second)
         .SetActiveTextTansMessage(true)
-        .SetActiveTransMessageLine(true, translateChatLineSize()[sendTime]);
+        .SetActiveTransMessageLine(true, width->second);
 }
 
 Task<> UIChattingMessageSlotGroup::TranslateText(ChatDto line) {
     Ref<UIChattingMessageSlotGroup> self = this;
-    std::string translated;
+    std::optional<RichTextTranslator::RichTextTranslation> translation;
     try {
-        translated = co_await RichTextTranslator::TranslateRichText(line.msg);
+        translation = co_await RichTextTranslator::TranslateRichTextOrRefusal(line.msg);
     } catch (const Error&) {
-        // A refused translation shows nothing, and its button stays hidden.
-        co_return;
+        translation.reset();
+    }
+    const bool refused = !translation || translation->refused;
+    if (!refused) {
+        translateChatData()[line.sendTimeIsoString] = translation->text;
     }
     if (!self) {
         co_return;
     }
-    const bool stillShown = targetChatDto && targetChatDto->sendTimeIsoString == line.sendTimeIsoString;
-    const float width = targetMessageSlot ? targetMessageSlot->GetActiveTransMessageLineSize() : 0;
-    translateChatData()[line.sendTimeIsoString] = translated;
-    translateChatLineSize()[line.sendTimeIsoString] = width;
-    if (stillShown) {
-        ShowTranslation(line.sendTimeIsoString);
+    if (refused) {
+        UINoticeManager::ShowDefaultNotice(TRANSLATION_REFUSED_TEXT);
     }
+    const bool stillShown = targetChatDto && targetChatDto->sendTimeIsoString == line.sendTimeIsoString;
+    if (!stillShown) {
+        co_return;
+    }
+    if (refused) {
+        // The player may ask again.
+        WireTranslation(line);
+        co_return;
+    }
+    ShowTranslation(line.sendTimeIsoString);
     if (const std::function<void()> resize = std::exchange(reSizeCallBack, nullptr)) {
         resize();
     }

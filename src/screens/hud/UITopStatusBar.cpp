@@ -66,6 +66,9 @@ void UITopStatusBar::OnDisable() {
 
 void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
                            const std::vector<int64_t>& resIds) {
+    // A screen may set up its bar again at each of its redraws: the gauge flashes only when the bar comes
+    // into view or the experience moved since it last flashed.
+    const bool flashes = !ActiveInHierarchy() || CurrentGauge() != flashedGauge;
     _isEffect = true;
     SetActive(true);
     for (size_t i = 0; i < ResValueList.size(); ++i) {
@@ -80,7 +83,9 @@ void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
     CharacterIcon->GetComponent<Button>()->SetInteractable(static_cast<bool>(onCharacterIconClick));
 
     Redraw();
-    PlayExpEffect();
+    if (flashes) {
+        PlayExpEffect();
+    }
     if (moveToLast) {
         GetNode().SetAsLastSibling();
     }
@@ -93,8 +98,18 @@ void UITopStatusBar::Hide() {
 void UITopStatusBar::PlayExpEffect() {
     showExpEffectRoutine.StopAndClear();
     if (_isEffect && ActiveInHierarchy()) {
+        flashedGauge = CurrentGauge();
         StartRoutine(showExpEffectRoutine, ShowExpEffect());
     }
+}
+
+std::optional<UITopStatusBar::GaugeState> UITopStatusBar::CurrentGauge() {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return std::nullopt;
+    }
+    const CharacterRules& character = user->Character();
+    return GaugeState{.level = character.GetUserLevel(), .exp = character.GetExp()};
 }
 
 void UITopStatusBar::Redraw() {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/base/Decimal.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -46,6 +48,14 @@ private:
     void Redraw() override;
     Routine ShowExpEffect();
 
+    /// The level and experience that the gauge last flashed for.
+    struct GaugeState {
+        int64_t level = 0;
+        Decimal exp;
+        bool operator==(const GaugeState&) const = default;
+    };
+    static std::optional<GaugeState> CurrentGauge();
+
     Ref<UICharacterIcon> CharacterIcon;
     Ref<Text> NameText;
     Ref<Text> LevelText;
@@ -58,6 +68,7 @@ private:
     std::function<void()> onCharacterIconClick;
     std::function<void()> onResValuesClick;
     bool _isEffect = false;
+    std::optional<GaugeState> flashedGauge;
     Ref<UIManagedPanel> shownFor;
 };
 

@@ -1,6 +1,7 @@
 #include "screens/top_bar/UIChangeTopBarResPopup.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -86,10 +87,20 @@ bool UIChangeTopBarResPopup::IsAlreadySettedByDefault(int64_t id, int order) con
 }
 
 void UIChangeTopBarResPopup::ChangeDuplicatedIdToDefualt(int64_t resId) {
-    for (auto [held, order] : {std::pair{&tempResId1, 1}, {&tempResId2, 2}, {&tempResId3, 3}}) {
-        if (*held == resId) {
-            *held = DefaultOf(order);
+    const int64_t held[] = {tempResId1, tempResId2, tempResId3};
+    const bool choosing = selectedSlotIndex >= 0 && selectedSlotIndex < PLACES;
+    int64_t* places[] = {&tempResId1, &tempResId2, &tempResId3};
+    for (int index = 0; index < PLACES; ++index) {
+        if (held[index] != resId) {
+            continue;
         }
+        const int64_t fallback = DefaultOf(index + 1);
+        // A default that a place other than the chosen one shows would appear twice:
+        // the place takes what the chosen place gives up instead.
+        const bool shownElsewhere = std::ranges::any_of(std::views::iota(0, PLACES), [&](int other) {
+            return other != index && other != selectedSlotIndex && held[other] == fallback;
+        });
+        *places[index] = shownElsewhere && choosing ? held[selectedSlotIndex] : fallback;
     }
 }
 

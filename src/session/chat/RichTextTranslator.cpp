@@ -60,29 +60,40 @@ std::vector<std::shared_ptr<RichTextNode>> ParseRichText(std::string_view text) 
     return root->Children;
 }
 
-Task<> TranslateTree(std::shared_ptr<RichTextNode> node, std::string language) {
+Task<> TranslateTree(std::shared_ptr<RichTextNode> node, std::string language, TranslationTally* tally) {
     if (node->IsLeaf() && node->TextContent && !Trim(*node->TextContent).empty()) {
         const vantel::ResponseTranslate answer =
             co_await QXVantelManager::Instance().Of<TranslationCalls>().AsyncTranslate(*node->TextContent,
                                                                                        language);
-        if (answer.successCode == 0) {
+        const bool translated = answer.successCode == 0;
+        if (translated) {
             node->TextContent = answer.translatedMessage;
+        }
+        if (tally) {
+            ++tally->asked;
+            tally->refused += translated ? 0 : 1;
         }
     }
     for (const std::shared_ptr<RichTextNode>& child : node->Children) {
-        co_await TranslateTree(child, language);
+        co_await TranslateTree(child, language, tally);
     }
 }
 
-Task<std::string> TranslateRichText(std::string text) {
+Task<RichTextTranslation> TranslateRichTextOrRefusal(std::string text) {
     const std::string language = vantel::VantelExtension::ToShortCode(Device::Current().Language());
     const std::vector<std::shared_ptr<RichTextNode>> nodes = ParseRichText(text);
-    std::string translated;
+    TranslationTally tally;
+    RichTextTranslation translation;
     for (const std::shared_ptr<RichTextNode>& node : nodes) {
-        co_await TranslateTree(node, language);
-        translated += node->ToString();
+        co_await TranslateTree(node, language, &tally);
+        translation.text += node->ToString();
     }
-    co_return translated;
+    translation.refused = tally.asked > 0 && tally.refused == tally.asked;
+    co_return translation;
+}
+
+Task<std::string> TranslateRichText(std::string text) {
+    co_return (co_await TranslateRichTextOrRefusal(std::move(text))).text;
 }
 
 }  // namespace ember::RichTextTranslator

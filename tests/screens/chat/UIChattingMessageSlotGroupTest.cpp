@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChattingMessageSlot.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
@@ -60,6 +64,39 @@ TEST_F(UIChattingMessageSlotGroupTest, OnlyAnotherPlayersOwnWordsOfferATranslati
     EXPECT_FALSE(IsShown("_translateButton"));
     row->SetUI(Line(ChatType::Server, session.CharacterId(), "2026-03-01T12:00:02Z"), false);
     EXPECT_FALSE(IsShown("_translateButton"));
+}
+
+// The translator answers a refusal with the words it was given; they are no translation to show.
+TEST_F(UIChattingMessageSlotGroupTest, ARefusedTranslationShowsNoTranslationAndKeepsItsButton) {
+    network->Route("/translate",
+                   [](const HttpRequest&) { return HttpResponse::Answered(200, R"({"successCode":1})"); });
+    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-03T12:00:00Z"), false);
+    Node& button = *row->GetNode().FindDescendant("_translateButton");
+    Input::InjectTap(RectTransform::Of(button).WorldRect().Center());
+    StepSeconds(1);
+
+    EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+    EXPECT_TRUE(IsShown("_translateButton"));
+    EXPECT_EQ(LastNotice(), "The line could not be translated. Please try again.");
+}
+
+// The answer may come once the row shows another line: the line under a translation fits its own words.
+TEST_F(UIChattingMessageSlotGroupTest, ALateTranslationIsSizedForTheLineThatAskedForIt) {
+    network->Route("/translate", [](const HttpRequest&) {
+        return HttpResponse::Answered(200, R"({"successCode":0,"translatedMessage":"salut"})");
+    });
+    const ChatDto asked = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-02T12:00:00Z");
+    ChatDto next = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-02T12:00:01Z");
+    next.msg = "a much longer line that fills most of the width of the chat window";
+    row->SetUI(asked, false);
+    const float askedWidth = row->TargetMessageSlot()->GetActiveTransMessageLineSize();
+
+    row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
+    row->SetUI(next, false);
+    StepSeconds(1);
+    row->SetUI(asked, false);
+
+    EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[asked.sendTimeIsoString], askedWidth);
 }
 
 TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce) {

@@ -157,5 +157,21 @@ TEST_F(PopupStatusBarTest, TheBarIsThePanelInFrontsAndAPanelBelowNeitherSetsNorH
     EXPECT_FALSE(IsBarShown());
 }
 
+// The popup in front asks again at each of its redraws, as a building's costs do while the fight drops gold:
+// the gauge flashes for a change of experience, not for a redraw.
+TEST_F(PopupStatusBarTest, ARedrawOfThePopupInFrontDoesNotFlashTheGaugeAgain) {
+    ShowGamePanel();
+    UIManagedPanel& front = MakePopup("front");
+    PushPanel(front);
+    PopupStatusBar::Show(front, {GOLD});
+    StepSeconds(1);
+    const Node& flash = *bar->FindDescendant("ExpGaugeEffectTweener");
+    ASSERT_FALSE(flash.ActiveSelf());
+
+    PopupStatusBar::Show(front, {GOLD});
+    Step();
+    EXPECT_FALSE(flash.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace ember

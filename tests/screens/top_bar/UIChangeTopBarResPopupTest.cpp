@@ -110,6 +110,20 @@ TEST_F(UIChangeTopBarResPopupTest, TakingWhatAnotherPlaceShowsSendsThatPlaceToIt
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+// The place that gives up the resource goes back to its default, which another place may already show.
+TEST_F(UIChangeTopBarResPopupTest, NoResourceEverShowsInTwoPlaces) {
+    Put("place2", RED_GEM);
+    Put("place1", BLUE_GEM);
+    ASSERT_THAT(Places(), ElementsAre(BLUE_GEM, RED_GEM, GOLD));
+
+    Put("place3", RED_GEM);
+    const std::vector<int64_t> places = Places();
+    EXPECT_EQ(places[2], RED_GEM);
+    EXPECT_NE(places[0], places[1]);
+    EXPECT_NE(places[1], places[2]);
+    EXPECT_NE(places[0], places[2]);
+}
+
 TEST_F(UIChangeTopBarResPopupTest, TheBackKeyClosesTheChooserFirstAndStoresNothing) {
     EXPECT_FALSE(CanReset());
     Put("place3", RED_GEM);

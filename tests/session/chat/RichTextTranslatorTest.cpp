@@ -50,6 +50,19 @@ TEST_F(RichTextTranslatorTest, TranslatesEachLeafAloneAndKeepsTheTags) {
     }
 }
 
+// Only a text whose every leaf was refused is a refusal: a part translated is still a translation.
+TEST_F(RichTextTranslatorTest, ATextIsRefusedOnlyWhenEveryLeafIs) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"no", true},
+        {"<b>no</b>nope", true},
+        {"no <b>yes</b>", false},
+        {"<b>   </b>", false},
+    };
+    for (const auto& [text, refused] : cases) {
+        EXPECT_EQ(Await(RichTextTranslator::TranslateRichTextOrRefusal(text)).refused, refused) << text;
+    }
+}
+
 TEST_F(RichTextTranslatorTest, ABlankLeafIsKeptWithoutARequest) {
     EXPECT_EQ(Translate("<b>   </b>"), "<b>   </b>");
     EXPECT_TRUE(network->Sent("/translate").empty());
