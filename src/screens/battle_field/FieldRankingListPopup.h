@@ -79,8 +79,8 @@ private:
     /// Whether no load has begun since this one: an answer for a list that the player has left is dropped.
     bool IsLatest(int load) const { return load == latestLoad; }
     void EndLoad();
-    /// Where the field says so, a refused load tells it in place of the loading text and the popup may be
-    /// closed; elsewhere the loading look stays.
+    /// A refused load says so; the popup closes if it has shown no ranking yet, and otherwise tells it in
+    /// place of the view, to be closed or gone back from.
     void FailLoad();
     void Show(View view, const Ranking& ranking);
     void ShowPodium(View view, const Ranking& ranking);
@@ -98,6 +98,8 @@ private:
     Ref<Node> _goShockTroopTop3Wrap;
     Ref<Button> _buttonBack;
     Ref<Text> _textTitle;
+    /// Whether this opening has shown a ranking, so that a refusal has a list to go back to.
+    bool hasShownRanking = false;
     bool _init = false;
     bool _isShockTroop = false;
     int _selectShockTroopId = NO_SHOCK_TROOP;

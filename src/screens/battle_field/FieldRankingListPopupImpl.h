@@ -15,6 +15,7 @@
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "session/QXVantelManager.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -73,6 +74,7 @@ void FieldRankingListPopup<Source>::Init() {
 template <class Source>
 void FieldRankingListPopup<Source>::OnOpen() {
     Init();
+    hasShownRanking = false;
     _selectShockTroopId = NO_SHOCK_TROOP;
     _isShockTroop = Source::IsMonsterBoss();
     (void)(_isShockTroop ? ShockTroopRankingInit() : RankingInit());
@@ -123,6 +125,12 @@ void FieldRankingListPopup<Source>::EndLoad() {
 
 template <class Source>
 void FieldRankingListPopup<Source>::FailLoad() {
+    UINoticeManager::ShowDefaultNotice(field_ranking_list::LOAD_FAILED_TEXT);
+    // A popup that never showed a ranking has nothing to offer: the player is back where the tap was made.
+    if (!hasShownRanking) {
+        PopPanel();
+        return;
+    }
     field_ranking_list::SetLoadingText(*_goLoading, field_ranking_list::LOAD_FAILED_TEXT);
     _buttonClose->SetInteractable(true);
 }
@@ -176,6 +184,7 @@ void FieldRankingListPopup<Source>::Show(View view, const Ranking& ranking) {
     if (!ActiveInHierarchy()) {
         return;
     }
+    hasShownRanking = true;
     ShowPodium(view, ranking);
     ShowRows(view, ranking);
     ShowOwnRow(view, ranking);

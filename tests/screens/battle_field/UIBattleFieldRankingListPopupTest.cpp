@@ -7,6 +7,7 @@
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldRankingListPopup.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -138,12 +139,11 @@ TEST_F(UIBattleFieldRankingListPopupTest, TheOwnRowInAMemberListKeepsNoActionFro
     EXPECT_FALSE(IsShown("_myRankingSlot/_buttonDetail")) << "the player's own row in a member list";
 }
 
-TEST_F(UIBattleFieldRankingListPopupTest, ARefusedAnswerSaysSoAndLetsThePopupClose) {
+TEST_F(UIBattleFieldRankingListPopupTest, ARefusedOpeningSaysSoAndLeavesThePlayerWhereTheTapWasMade) {
     network->Answer(PLAYER_URL, R"({"successCode": 3, "details": [{"rankings": []}]})");
     Open(ORDINARY_MONSTER);
-    EXPECT_EQ(TextOf("_goLoading"), "The ranking could not be loaded.");
-    EXPECT_FALSE(IsShown("_goWrap"));
-    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+    EXPECT_EQ(LastNotice(), "The ranking could not be loaded.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
 }  // namespace

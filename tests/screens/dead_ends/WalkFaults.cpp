@@ -28,23 +28,11 @@ struct NewlyFoundFault {
 };
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
-    {"new_main",
-     "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
-    {"new_main",
-     "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"new_menu",
-     "On UIBattleFieldMonsterDetailPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
-    {"new_menu",
-     "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
     {"new_menu_options",
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"

@@ -7,6 +7,7 @@
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRankingListPopup.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -117,17 +118,14 @@ TEST_F(UIWorldBattleFieldRankingListPopupTest, AnAnswerForAListThePlayerHasLeftI
     EXPECT_EQ(WordsBelow("_rankingSlotsScrollView").find("Bob"), std::string::npos);
 }
 
-TEST_F(UIWorldBattleFieldRankingListPopupTest, ARefusedAnswerOrOneWithoutARankingSaysSoAndLetsThePopupClose) {
+TEST_F(UIWorldBattleFieldRankingListPopupTest, ARefusedAnswerOrOneWithoutARankingSaysSoAndClosesThePopup) {
     for (const char* answer :
          {R"({"details": []})", R"({"successCode": 3, "details": [{"rankings": []}]})"}) {
         SCOPED_TRACE(answer);
         network->Answer(PLAYER_URL, answer);
         Open(ORDINARY_MONSTER);
-        EXPECT_EQ(TextOf("_goLoading"), "The ranking could not be loaded.");
-        EXPECT_FALSE(IsShown("_goWrap"));
-        EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
-        UIPanelStackManager::Instance().PopPanel();
-        Step();
+        EXPECT_EQ(LastNotice(), "The ranking could not be loaded.");
+        EXPECT_FALSE(Popup().ActiveInHierarchy());
     }
 }
 
