@@ -7,6 +7,7 @@
 #include <optional>
 #include <regex>
 
+#include "backend/LocalBackend.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -126,6 +127,28 @@ std::optional<TimeSpan> ShortestShownTimer(const std::string& screenPath) {
     return shortest;
 }
 
+/// The world's other players move on with the backend's clock, which no change of the player's touches: while
+/// it lives, a screen and its fresh openings are answered at one world time, so that what they show of the
+/// others is the same however far the game's clock ran between them.
+class WorldClockHeld {
+public:
+    explicit WorldClockHeld(Driver& driver) : backend(driver.Backend()) {
+        if (backend) {
+            backend->HoldClock();
+        }
+    }
+    ~WorldClockHeld() {
+        if (backend) {
+            backend->RunClock();
+        }
+    }
+    WorldClockHeld(const WorldClockHeld&) = delete;
+    WorldClockHeld& operator=(const WorldClockHeld&) = delete;
+
+private:
+    backend::LocalBackend* backend;
+};
+
 void TurnOptions() {
     for (const OptionType option : TURNED_OPTIONS) {
         OptionManager::SetOption(option, OptionManager::GetOption(option) == 0 ? 1.0F : 0.0F);
@@ -153,6 +176,11 @@ void StateChangeWalk::Walk() {
 }
 
 void StateChangeWalk::WalkScreen(const ScreenRoute& route, bool isClockPass) {
+    // From the opening that the first change is judged against; the clock's changes move the world on.
+    std::optional<WorldClockHeld> worldClock;
+    if (!isClockPass) {
+        worldClock.emplace(world.GetDriver());
+    }
     if (!screens.Reopen(route)) {
         leftOut.push_back(route.name + ": its route no longer leads there");
         return;
