@@ -61,7 +61,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
       settings(Settings::Load(options.dataFolder)),
       db(Files::PathInside(options.dataFolder, DATABASE_FILE)),
       random(SeedOf(options)),
-      preparations([this] { return Clock::UtcNow() + clockAhead; }),
+      preparations([this] { return Now(); }),
       server(
           [this](Request& request, const BodyReader& readBody) {
               return faults.Apply(request, [&] { return Serve(request, readBody); });
@@ -83,7 +83,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
         Server::NoteStart(context, port);
         baseUrl = Format("http://{0}:{1}", HttpServer::HOST, port);
     });
-    growsTo = Clock::UtcNow() + clockAhead;
+    growsTo = Now();
     server.Start();
     // While the game loads; its first calls need no database, so they never wait for the growth.
     BeginStartGrowth();
@@ -94,6 +94,22 @@ LocalBackend::~LocalBackend() {
     // Open chat streams would keep the server's threads from ending.
     ChatHub::Close(db);
     faults.Clear();
+}
+
+void LocalBackend::HoldClock() {
+    const DateTime now = Now();
+    const std::lock_guard lock(clockMutex);
+    clockHeldAt = now;
+}
+
+void LocalBackend::RunClock() {
+    const std::lock_guard lock(clockMutex);
+    clockHeldAt.reset();
+}
+
+DateTime LocalBackend::Now() const {
+    const std::lock_guard lock(clockMutex);
+    return clockHeldAt.value_or(Clock::UtcNow() + clockAhead);
 }
 
 std::string LocalBackend::ConfigUrl() const {
@@ -107,7 +123,7 @@ void LocalBackend::Operate(const std::function<void(Context&)>& work) {
 void LocalBackend::Transact(const std::function<void(Context&)>& work,
                             std::optional<Database::Budget> budget) {
     AwaitStartGrowth();
-    TransactAt(Clock::UtcNow() + clockAhead, work, budget);
+    TransactAt(Now(), work, budget);
 }
 
 void LocalBackend::TransactAt(DateTime now, const std::function<void(Context&)>& work,
@@ -154,7 +170,7 @@ void LocalBackend::GrowAfterStart(DateTime startedAt) {
 
 Response LocalBackend::ServeAtOnce(const Request& request, const Router::Prepared& prepared) {
     // The route touches neither the database nor what its transactions change, so it needs no turn.
-    Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow() + clockAhead};
+    Context context{db, publication, service, random, settings, baseUrl, Now()};
     return Router::Serve(context, request, prepared);
 }
 
@@ -168,8 +184,7 @@ void LocalBackend::ReadApart(const std::function<void(Context&)>& work) {
     });
     Database reader(db.Path(), Database::Use::ReadOnly);
     SeededRandom ownRandom(std::random_device{}());
-    Context context{
-        reader, publication, serviceThen, ownRandom, settings, baseUrl, Clock::UtcNow() + clockAhead};
+    Context context{reader, publication, serviceThen, ownRandom, settings, baseUrl, Now()};
     reader.Read([&] { work(context); });
 }
 

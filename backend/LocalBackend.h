@@ -68,7 +68,15 @@ public:
 
     Faults& PlannedFaults() { return faults; }
 
+    /// Stops the world's clock at its time now, for the work of every call and turn, until `RunClock`, while
+    /// the games' clocks run on: a test that compares two answers this way sees the other players stand
+    /// still.
+    void HoldClock();
+    void RunClock();
+
 private:
+    /// The backend's time: the clock's, so far ahead, or where it is held.
+    DateTime Now() const;
     int BindPort(std::optional<int> wanted, std::optional<int> last);
     void Transact(const std::function<void(Context&)>& work, std::optional<Database::Budget> budget);
     void TransactAt(DateTime now, const std::function<void(Context&)>& work,
@@ -88,6 +96,8 @@ private:
     void AwaitStartGrowth();
 
     TimeSpan clockAhead;
+    mutable std::mutex clockMutex;
+    std::optional<DateTime> clockHeldAt;
     Settings settings;
     Database db;
     Publication publication;

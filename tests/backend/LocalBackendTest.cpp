@@ -97,6 +97,20 @@ TEST_F(LocalBackendTest, WhatReachesTheGameFollowsTheClockAndRepeats) {
     EXPECT_EQ(Await(cloud.Of<IntegratedRequests>().RequestGetIntegrated({})).character.nickname, "Demon0001");
 }
 
+TEST_F(LocalBackendTest, AHeldClockStandsStillForTheWorldUntilItRunsAgain) {
+    const auto worldNow = [&] {
+        DateTime now;
+        backend->Operate([&](Context& context) { now = context.now; });
+        return now;
+    };
+    const DateTime start = worldNow();
+    backend->HoldClock();
+    WallClock().Advance(TimeSpan(1, 0, 0));
+    EXPECT_EQ(worldNow(), start);
+    backend->RunClock();
+    EXPECT_EQ(worldNow(), start + TimeSpan(1, 0, 0));
+}
+
 TEST_F(LocalBackendTest, OnlyAChangedTableIsDownloadedAgain) {
     LoadStaticData();
     RestartBoth();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <regex>
 
+#include "backend/LocalBackend.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -126,6 +127,46 @@ std::optional<TimeSpan> ShortestShownTimer(const std::string& screenPath) {
     return shortest;
 }
 
+/// Parts of screens that show the world's other players as a search found them, which the player renews on
+/// purpose, by their paths, with why: after the clock's changes a fresh opening searches a world that moved
+/// on meanwhile, so what they show is left out of those comparisons.
+const std::map<std::string_view, std::string_view> SNAPSHOTS_OF_THE_WORLD = {
+    {"UICovenantofBloodListPopup/_goSearchWrap/",
+     "the covenant's search shows the players found when it opened or was refreshed, on the refresh button's "
+     "wait, and the world's characters climb their stages by the clock"},
+};
+
+const std::string_view* SnapshotOfTheWorld(const RedrawVerdict& difference) {
+    for (const auto& [part, why] : SNAPSHOTS_OF_THE_WORLD) {
+        if (difference.node.find(part) != std::string::npos) {
+            return &why;
+        }
+    }
+    return nullptr;
+}
+
+/// The world's other players move on with the backend's clock, which no change of the player's touches: while
+/// it lives, a screen and its fresh openings are answered at one world time, so that what they show of the
+/// others is the same however far the game's clock ran between them.
+class WorldClockHeld {
+public:
+    explicit WorldClockHeld(Driver& driver) : backend(driver.Backend()) {
+        if (backend) {
+            backend->HoldClock();
+        }
+    }
+    ~WorldClockHeld() {
+        if (backend) {
+            backend->RunClock();
+        }
+    }
+    WorldClockHeld(const WorldClockHeld&) = delete;
+    WorldClockHeld& operator=(const WorldClockHeld&) = delete;
+
+private:
+    backend::LocalBackend* backend;
+};
+
 void TurnOptions() {
     for (const OptionType option : TURNED_OPTIONS) {
         OptionManager::SetOption(option, OptionManager::GetOption(option) == 0 ? 1.0F : 0.0F);
@@ -153,6 +194,11 @@ void StateChangeWalk::Walk() {
 }
 
 void StateChangeWalk::WalkScreen(const ScreenRoute& route, bool isClockPass) {
+    // From the opening that the first change is judged against; the clock's changes move the world on.
+    std::optional<WorldClockHeld> worldClock;
+    if (!isClockPass) {
+        worldClock.emplace(world.GetDriver());
+    }
     if (!screens.Reopen(route)) {
         leftOut.push_back(route.name + ": its route no longer leads there");
         return;
@@ -209,20 +255,30 @@ void StateChangeWalk::WalkScreen(const ScreenRoute& route, bool isClockPass) {
     };
     // Each change leaves the screen opened afresh, as the next one finds it.
     for (const auto& [change, make] : isClockPass ? clockChanges : stateChanges) {
-        if (make() && !Judge(route, change, restless)) {
+        if (make() && !Judge(route, change, restless, isClockPass)) {
             return;
         }
     }
 }
 
 bool StateChangeWalk::Judge(const ScreenRoute& route, const std::string& change,
-                            const std::set<std::string>& restless) {
+                            const std::set<std::string>& restless, bool isClockChange) {
     world.Settle();
     world.GetDriver().WaitUntil([] { return !Input::IsLocked(); }, UNLOCK_PATIENCE_SECONDS);
-    if (!screens.CompareAfresh(route, change, change, restless, differences)) {
+    std::vector<RedrawVerdict> found;
+    if (!screens.CompareAfresh(route, change, change, restless, found)) {
         leftOut.push_back(fmt::format("{}: after the {}, the route no longer opens it on the same state",
                                       route.name, change));
         return false;
+    }
+    for (RedrawVerdict& difference : found) {
+        const std::string_view* snapshot = isClockChange ? SnapshotOfTheWorld(difference) : nullptr;
+        if (snapshot) {
+            snapshotsLeftOut.insert(
+                fmt::format("{} after the {}, as {}", difference.panel, change, *snapshot));
+        } else {
+            differences.push_back(std::move(difference));
+        }
     }
     ++compared[change];
     if (isMainViewJudged) {
@@ -271,6 +327,9 @@ std::string StateChangeWalk::Summary() const {
         summary += fmt::format(" {} after the {},", count, change);
     }
     summary += fmt::format(" {} differences", differences.size());
+    for (const std::string& left : snapshotsLeftOut) {
+        summary += "\nleft out: " + left;
+    }
     for (const std::string& left : leftOut) {
         summary += "\nleft out: " + left;
     }

@@ -18,7 +18,8 @@ namespace ember {
 /// The changes, in turn: each item and currency that is in view drops (as the fight drops them) and is spent
 /// whole elsewhere (as a rule spends it); the red dots and the number format are turned; the items come back
 /// and the options are turned back; then, once every screen has had those, on each in turn the shortest time
-/// that it shows runs out and the day turns.
+/// that it shows runs out and the day turns. The changes of the player's are judged at one world time, as the
+/// other players stand still meanwhile; after the clock's changes, what a search found of them is left out.
 class StateChangeWalk {
 public:
     StateChangeWalk(RefusalWorld& world, ScreenWalk& screens) : world(world), screens(screens) {}
@@ -37,7 +38,8 @@ private:
     void WalkScreen(const ScreenRoute& route, bool isClockPass);
     /// Lets the change show, and compares the screen with itself opened afresh. False when the route no
     /// longer opens the screen, so that no further change there can be judged.
-    bool Judge(const ScreenRoute& route, const std::string& change, const std::set<std::string>& restless);
+    bool Judge(const ScreenRoute& route, const std::string& change, const std::set<std::string>& restless,
+               bool isClockChange);
     /// Moves the clock on, as a player away for that long finds it, until the game has seen the date.
     void Jump(TimeSpan span);
     void Drop(const std::map<int64_t, int64_t>& held);
@@ -49,6 +51,8 @@ private:
     bool isMainViewJudged = false;
     std::vector<RedrawVerdict> differences;
     std::vector<std::string> leftOut;
+    /// The parts showing the world's other players as found that a clock's change left out, with why.
+    std::set<std::string> snapshotsLeftOut;
     std::map<std::string, int> compared;
     int screensJudged = 0;
 };
