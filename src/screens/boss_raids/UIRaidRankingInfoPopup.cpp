@@ -59,8 +59,9 @@ const vantel::GameVariableData& Paging() {
 }
 
 /// Asks for the next page; one that fails to come adds nothing, and its show-more row may ask again.
-Task<bool> AppendPage(Ref<const Component> screen, ServerSaveDataType board, int start, int end) {
-    return RankingRows::IsHeard(screen, User().Rule<RankingRules>().AppendRankList(board, start, end));
+Task<bool> AppendPage(RankingRows::Asker asker, ServerSaveDataType board, int start, int end) {
+    return RankingRows::IsHeard(std::move(asker),
+                                User().Rule<RankingRules>().AppendRankList(board, start, end));
 }
 
 /// The player's place on the board as the server tells it.

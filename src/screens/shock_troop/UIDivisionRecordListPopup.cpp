@@ -19,6 +19,7 @@
 #include "tables/wording/Icons.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -26,6 +27,7 @@ namespace {
 
 constexpr TextId AUTOMATIC_TEXT{16025};
 constexpr TextId MEMBER_TEXT{16010};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr bool NOT_A_BOT = false;
 
 std::string MessageOf(const vantel::StorageDivisionRecordDto& record) {
@@ -75,10 +77,20 @@ Task<> UIDivisionRecordListPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetShockTroopDivisionRecordList answer =
         co_await QXVantelManager::Instance().Of<ShockTroopCalls>().AsyncGetShockTroopDivisionRecordList();
+    if (!answer.IsSuccess()) {
+        CloseRefused();
+        co_return;
+    }
     if (answer.records) {
         _recordUnitDtos = std::move(*answer.records);
     }
     RefreshUI();
+}
+
+void UIDivisionRecordListPopup::CloseRefused() {
+    // The records of a former visit, or none, would pass for the storage's.
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    CloseWithAbove();
 }
 
 void UIDivisionRecordListPopup::RefreshUI() {

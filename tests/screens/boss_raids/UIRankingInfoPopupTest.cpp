@@ -243,6 +243,44 @@ TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore)
         [&] { StepSeconds(REVEALED_SECONDS); });
 }
 
+/// A player on a slow line leaves the first raid's ranking before it answers and opens the second's: the
+/// first opening's refusal is not the second's, which shows its own board.
+TEST_F(UIRaidRankingInfoPopupTest, ALateRefusalOfALeftOpeningLeavesTheOpeningSinceAlone) {
+    constexpr const char* SECOND_BOARD_URL = "/ranking/board/BestBossRaidScore2/";
+    network->Answer(RAID_BOARD_URL, R"({"successCode": 1})");
+    network->Answer("/ranking/board/BestBossRaidScore2", R"({"ranking": -1})");
+    network->Answer(SECOND_BOARD_URL, BoardPage("S", "bestBossRaidScore2", 1, 2));
+    Popup().InitBeforeOpenPanel(BossRaidType::RAID_1);
+    PushPanel<UIRaidRankingInfoPopup>();
+    PopPanel();
+    Popup().InitBeforeOpenPanel(BossRaidType::RAID_2);
+    PushPanel<UIRaidRankingInfoPopup>();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the first raid's refusal closed the second's ranking";
+    EXPECT_EQ(Popup().Rows().size(), 2U);
+    EXPECT_EQ(LastNotice(), "") << "the left opening's refusal was said in the opening since";
+}
+
+/// The stage ranking opened again before the first opening's answer came: that answer's refusal does not
+/// close the new opening, whose own board came.
+TEST_F(UIRankingInfoPopupTest, ALateRefusalOfALeftOpeningLeavesTheOpeningSinceAlone) {
+    int boardsAsked = 0;
+    network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+    network->Route(BOARD_URL, [&](const HttpRequest&) {
+        ++boardsAsked;
+        return HttpResponse::Answered(200, boardsAsked == 1 ? R"({"successCode": 1})" : PageOf(1));
+    });
+    PushPanel<UIRankingInfoPopup>();
+    PopPanel();
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the first opening's refusal closed the second";
+    EXPECT_EQ(Popup().Rows().size(), 2U);
+    EXPECT_EQ(LastNotice(), "") << "the left opening's refusal was said in the opening since";
+}
+
 /// A ranking screen as the refusal tests open it: its board, its player's place and how it pages.
 struct RankingScreen {
     const char* name;
