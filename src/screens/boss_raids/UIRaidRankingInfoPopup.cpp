@@ -240,6 +240,7 @@ void UIRaidRankingInfoPopup::OnOpen() {
 
 void UIRaidRankingInfoPopup::SetUI() {
     sortedRankingDataList.clear();
+    isBoardEnded = false;
     ShowEmptyText(false, true);
     MyRankingText->GetNode().SetActive(false);
     SlotListView->GetNode().SetActive(false);
@@ -287,7 +288,8 @@ void UIRaidRankingInfoPopup::ShowEmptyText(bool loaded, bool /*noRows*/) {
 }
 
 int UIRaidRankingInfoPopup::OnGetItemCount() const {
-    return CountWithShowMore(static_cast<int>(sortedRankingDataList.size()), Paging().maxRaidRankingCnt);
+    const int rows = static_cast<int>(sortedRankingDataList.size());
+    return isBoardEnded ? rows : CountWithShowMore(rows, Paging().maxRaidRankingCnt);
 }
 
 void UIRaidRankingInfoPopup::OnUpdateItem(int index, UIRaidRankingInfoPopupSlot& slot) {
@@ -320,6 +322,7 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
          each < fresh.size() && each < static_cast<size_t>(shown + page); ++each) {
         sortedRankingDataList.push_back(fresh[each]);
     }
+    isBoardEnded = static_cast<int>(sortedRankingDataList.size()) - shown < page;
     SlotListView->Refresh(false);
 }
 

@@ -243,6 +243,20 @@ TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore)
         [&] { StepSeconds(REVEALED_SECONDS); });
 }
 
+/// A board of exactly two full pages: the show-more row that finds nothing past them goes, as the stage
+/// ranking's does, rather than staying to ask again for nothing.
+TEST_F(UIRaidRankingInfoPopupTest, AShowMoreThatFindsNoFurtherRowOffersNoMore) {
+    Open(-1);
+    network->Answer(RAID_BOARD_URL, RaidPageOf(3, 2));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 4U);
+
+    network->Answer(RAID_BOARD_URL, R"({"list": []})");
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 4U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 4) << "a show-more row past the end of the board";
+}
+
 /// A player on a slow line leaves the first raid's ranking before it answers and opens the second's: the
 /// first opening's refusal is not the second's, which shows its own board.
 TEST_F(UIRaidRankingInfoPopupTest, ALateRefusalOfALeftOpeningLeavesTheOpeningSinceAlone) {
