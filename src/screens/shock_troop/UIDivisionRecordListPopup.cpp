@@ -1,5 +1,7 @@
 #include "screens/shock_troop/UIDivisionRecordListPopup.h"
 
+#include <optional>
+
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -40,9 +42,13 @@ std::string MessageOf(const vantel::StorageDivisionRecordDto& record) {
                              record.amount);
 }
 
+/// A time the answer left out, or wrote otherwise, tells no age: the record is listed all the same.
 std::string AgoText(const std::string& utc) {
-    return KvUtill::GetLastUpdateStateString(
-        GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utc)));
+    const std::optional<DateTime> time = DateTime::TryParse(utc);
+    if (!time) {
+        return "";
+    }
+    return KvUtill::GetLastUpdateStateString(GameExtensions::ConvertUtcToKST(*time));
 }
 
 void OpenDistributorSheet(int characterId) {

@@ -86,6 +86,16 @@ TEST_F(UIDivisionRecordListPopupTest, NoRecordShowsTheEmptyGuideAndAnAnswerWitho
     EXPECT_FALSE(IsShown("_goEmptyGuide"));
 }
 
+/// A record whose time the answer leaves out is still listed, with the others after it.
+TEST_F(UIDivisionRecordListPopupTest, ARecordWithoutATimeIsListedWithTheRest) {
+    std::string timeless = Division(true, "");
+    timeless.replace(timeless.find(R"("distributeTime")"), std::string(R"("distributeTime": "")").size(),
+                     R"("storageId": 1)");
+    Open(R"({"records": [)" + timeless + "," + Division(false, HoursAgo(2)) + "]}");
+    EXPECT_EQ(ShownRows().size(), 2u);
+    EXPECT_NE(WordsBelow("_reuseScrollView").find("Wolf5 handed out"), std::string::npos);
+}
+
 /// A refused load says so and does not pass for a storage that never handed anything out.
 TEST_F(UIDivisionRecordListPopupTest, ARefusedFirstLoadSaysSoRatherThanNothingWasHandedOut) {
     Open(R"({"successCode": 3})");
