@@ -178,6 +178,29 @@ TEST_F(UIRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextFollowsTheHighestSt
         [&] { StepSeconds(REVEALED_SECONDS); });
 }
 
+/// A page asked for by an opening that was left, come after the ranking was opened again: the new opening
+/// still offers its next page.
+TEST_F(UIRankingInfoPopupTest, ALatePageOfALeftOpeningKeepsTheShowMoreOfTheOpeningSince) {
+    network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+    int pagesAsked = 0;
+    network->Route(BOARD_URL, [&](const HttpRequest&) {
+        ++pagesAsked;
+        return HttpResponse::Answered(200, PageOf(pagesAsked == 2 ? 3 : 1));
+    });
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    ASSERT_TRUE(OffersShowMore());
+    StepSeconds(1.1);
+    MoreRow()->OnClickShowMore();
+    PopPanel();
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+
+    ASSERT_EQ(pagesAsked, 3);
+    EXPECT_EQ(Popup().Rows().size(), 2U);
+    EXPECT_TRUE(OffersShowMore()) << "the left opening's page took the show-more row of this one";
+}
+
 /// The first raid's ranking over a scripted server, two places a page.
 class UIRaidRankingInfoPopupTest : public PanelSessionTest<UIRaidRankingInfoPopup> {
 protected:
