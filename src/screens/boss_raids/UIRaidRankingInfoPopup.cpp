@@ -59,8 +59,9 @@ const vantel::GameVariableData& Paging() {
 }
 
 /// Asks for the next page; one that fails to come adds nothing, and its show-more row may ask again.
-Task<bool> AppendPage(Ref<const Component> screen, ServerSaveDataType board, int start, int end) {
-    return RankingRows::IsHeard(screen, User().Rule<RankingRules>().AppendRankList(board, start, end));
+Task<bool> AppendPage(RankingRows::Asker asker, ServerSaveDataType board, int start, int end) {
+    return RankingRows::IsHeard(std::move(asker),
+                                User().Rule<RankingRules>().AppendRankList(board, start, end));
 }
 
 /// The player's place on the board as the server tells it.
@@ -239,6 +240,7 @@ void UIRaidRankingInfoPopup::OnOpen() {
 
 void UIRaidRankingInfoPopup::SetUI() {
     sortedRankingDataList.clear();
+    isBoardEnded = false;
     ShowEmptyText(false, true);
     MyRankingText->GetNode().SetActive(false);
     SlotListView->GetNode().SetActive(false);
@@ -286,7 +288,8 @@ void UIRaidRankingInfoPopup::ShowEmptyText(bool loaded, bool /*noRows*/) {
 }
 
 int UIRaidRankingInfoPopup::OnGetItemCount() const {
-    return CountWithShowMore(static_cast<int>(sortedRankingDataList.size()), Paging().maxRaidRankingCnt);
+    const int rows = static_cast<int>(sortedRankingDataList.size());
+    return isBoardEnded ? rows : CountWithShowMore(rows, Paging().maxRaidRankingCnt);
 }
 
 void UIRaidRankingInfoPopup::OnUpdateItem(int index, UIRaidRankingInfoPopupSlot& slot) {
@@ -319,6 +322,7 @@ Task<> UIRaidRankingInfoPopup::LoadMore() {
          each < fresh.size() && each < static_cast<size_t>(shown + page); ++each) {
         sortedRankingDataList.push_back(fresh[each]);
     }
+    isBoardEnded = static_cast<int>(sortedRankingDataList.size()) - shown < page;
     SlotListView->Refresh(false);
 }
 

@@ -86,6 +86,8 @@ private:
     /// The player's place on the board, from 1, as the server told it; 0 until it has, or without one.
     int ownPlace = 0;
     bool isClickReload = false;
+    /// A page came short, so the board holds no further row, whatever the count suggests.
+    bool isBoardEnded = false;
 };
 
 /// One place of the stage ranking, or the row that loads the next page.

@@ -18,7 +18,8 @@ void UIServerRankingPhaseSlot::SetUI(bool hasData, const std::vector<vantel::Gui
     ShowPlace(hasData, rank, name, scoreString, std::move(callback));
     // A server whose leading guild has no emblem keeps an empty frame.
     ImageMarkBackground->GetNode().SetActive(!guildMarks.empty());
-    if (hasData && !guildMarks.empty()) {
+    if (hasData) {
+        // Also without marks, which then hides every layer the server bound here before left.
         DrawMarkLayers({ImageMarkBackground, ImageMarkDeco, ImageMark}, guildMarks);
     }
 }

@@ -10,6 +10,7 @@
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/mail/MailbundleManager.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember::RankingRows {
 namespace {
@@ -90,8 +91,18 @@ std::optional<vantel::MailBundleDto> FirstRewardOf(const std::vector<int>& mailB
     return bundle.front();
 }
 
-void SayRefused(Ref<const Component> screen) {
-    if (screen && screen->ActiveInHierarchy()) {
+Asker::Asker(const Component* screen) : screen(screen) {
+    if (const auto* panel = dynamic_cast<const UIManagedPanel*>(screen)) {
+        opening = PanelOpening(*panel);
+    }
+}
+
+bool Asker::IsThere() const {
+    return screen && screen->ActiveInHierarchy() && (!opening || opening->Holds());
+}
+
+void SayRefused(const Asker& asker) {
+    if (asker.IsThere()) {
         SayRefused();
     }
 }
@@ -100,27 +111,26 @@ void SayRefused() {
     UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
 }
 
-Task<bool> IsHeard(Ref<const Component> screen, Task<> read) {
+Task<bool> IsHeard(Asker asker, Task<> read) {
     try {
         co_await std::move(read);
         co_return true;
     } catch (const Error&) {
-        SayRefused(screen);
+        SayRefused(asker);
         co_return false;
     }
 }
 
-Task<int> PlaceHeard(Ref<const Component> screen, Task<int> read) {
-    const std::optional<int> place = co_await Heard(screen, std::move(read));
+Task<int> PlaceHeard(Asker asker, Task<int> read) {
+    const std::optional<int> place = co_await Heard(std::move(asker), std::move(read));
     co_return place.value_or(0);
 }
 
-Task<std::optional<int>> BoardAndPlaceHeard(Ref<const Component> screen, Task<> board,
-                                            std::function<Task<int>()> place) {
-    if (!co_await IsHeard(screen, std::move(board))) {
+Task<std::optional<int>> BoardAndPlaceHeard(Asker asker, Task<> board, std::function<Task<int>()> place) {
+    if (!co_await IsHeard(asker, std::move(board))) {
         co_return std::nullopt;
     }
-    co_return co_await PlaceHeard(screen, place());
+    co_return co_await PlaceHeard(std::move(asker), place());
 }
 
 }  // namespace ember::RankingRows

@@ -11,6 +11,7 @@
 #include "engine/base/Errors.h"
 #include "player/rules/rankings/RankingData.h"
 #include "tables/mail/MailBundleDto.h"
+#include "ui/panels/PanelOpening.h"
 
 namespace ember {
 
@@ -65,11 +66,25 @@ std::optional<vantel::MailBundleDto> TopRankReward(const Table& table) {
 }
 
 // How every ranking screen hears a refusal, of its board, a page or the player's place: the common refusal
-// text says so while `screen` is in view, and the screen keeps what it showed, or closes if it showed no
-// board. A record with an envelope is refused by its `successCode`, any other by the error that ends its
-// read.
+// text says so while the screen that asked is in view, and the screen keeps what it showed, or closes if it
+// showed no board. A record with an envelope is refused by its `successCode`, any other by the error that
+// ends its read.
 
-void SayRefused(Ref<const Component> screen);
+/// The screen that asks and, for a panel, the opening it asks in: a refusal that comes once that opening is
+/// over is nobody's to say, as the opening since did not ask.
+class Asker {
+public:
+    /// The screen as it is now, taken when the read is sent; not explicit, as the screens pass `this`.
+    Asker(const Component* screen);
+
+    bool IsThere() const;
+
+private:
+    Ref<const Component> screen;
+    std::optional<PanelOpening> opening;
+};
+
+void SayRefused(const Asker& asker);
 /// For a screen that keeps the player until its answer, which so cannot come late.
 void SayRefused();
 
@@ -99,22 +114,21 @@ Task<std::optional<Record>> Accepted(Task<Record> read) {
 
 /// The answer, or nothing when it was refused, which is then said.
 template <class Record>
-Task<std::optional<Record>> Heard(Ref<const Component> screen, Task<Record> read) {
+Task<std::optional<Record>> Heard(Asker asker, Task<Record> read) {
     std::optional<Record> answer = co_await Accepted(std::move(read));
     if (!answer) {
-        SayRefused(screen);
+        SayRefused(asker);
     }
     co_return answer;
 }
 
 /// Whether the read of a board or a page went through.
-Task<bool> IsHeard(Ref<const Component> screen, Task<> read);
+Task<bool> IsHeard(Asker asker, Task<> read);
 /// The player's place from 1, or 0, as with no place, when it was refused.
-Task<int> PlaceHeard(Ref<const Component> screen, Task<int> read);
+Task<int> PlaceHeard(Asker asker, Task<int> read);
 /// A board and then the player's place on it, which is not asked for once the board was refused: nothing
 /// then, so a refusal is said once.
-Task<std::optional<int>> BoardAndPlaceHeard(Ref<const Component> screen, Task<> board,
-                                            std::function<Task<int>()> place);
+Task<std::optional<int>> BoardAndPlaceHeard(Asker asker, Task<> board, std::function<Task<int>()> place);
 
 }  // namespace RankingRows
 

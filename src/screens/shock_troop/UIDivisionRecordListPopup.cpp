@@ -1,5 +1,7 @@
 #include "screens/shock_troop/UIDivisionRecordListPopup.h"
 
+#include <optional>
+
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -19,6 +21,7 @@
 #include "tables/wording/Icons.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -26,6 +29,7 @@ namespace {
 
 constexpr TextId AUTOMATIC_TEXT{16025};
 constexpr TextId MEMBER_TEXT{16010};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr bool NOT_A_BOT = false;
 
 std::string MessageOf(const vantel::StorageDivisionRecordDto& record) {
@@ -38,9 +42,13 @@ std::string MessageOf(const vantel::StorageDivisionRecordDto& record) {
                              record.amount);
 }
 
+/// A time the answer left out, or wrote otherwise, tells no age: the record is listed all the same.
 std::string AgoText(const std::string& utc) {
-    return KvUtill::GetLastUpdateStateString(
-        GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utc)));
+    const std::optional<DateTime> time = DateTime::TryParse(utc);
+    if (!time) {
+        return "";
+    }
+    return KvUtill::GetLastUpdateStateString(GameExtensions::ConvertUtcToKST(*time));
 }
 
 void OpenDistributorSheet(int characterId) {
@@ -75,10 +83,20 @@ Task<> UIDivisionRecordListPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetShockTroopDivisionRecordList answer =
         co_await QXVantelManager::Instance().Of<ShockTroopCalls>().AsyncGetShockTroopDivisionRecordList();
+    if (!answer.IsSuccess()) {
+        CloseRefused();
+        co_return;
+    }
     if (answer.records) {
         _recordUnitDtos = std::move(*answer.records);
     }
     RefreshUI();
+}
+
+void UIDivisionRecordListPopup::CloseRefused() {
+    // The records of a former visit, or none, would pass for the storage's.
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    CloseWithAbove();
 }
 
 void UIDivisionRecordListPopup::RefreshUI() {

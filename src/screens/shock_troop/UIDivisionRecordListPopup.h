@@ -29,6 +29,7 @@ protected:
 
 private:
     void Init();
+    void CloseRefused();
 
     bool _init = false;
     std::vector<vantel::StorageDivisionRecordDto> _recordUnitDtos;

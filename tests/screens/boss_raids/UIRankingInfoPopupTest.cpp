@@ -178,6 +178,29 @@ TEST_F(UIRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextFollowsTheHighestSt
         [&] { StepSeconds(REVEALED_SECONDS); });
 }
 
+/// A page asked for by an opening that was left, come after the ranking was opened again: the new opening
+/// still offers its next page.
+TEST_F(UIRankingInfoPopupTest, ALatePageOfALeftOpeningKeepsTheShowMoreOfTheOpeningSince) {
+    network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+    int pagesAsked = 0;
+    network->Route(BOARD_URL, [&](const HttpRequest&) {
+        ++pagesAsked;
+        return HttpResponse::Answered(200, PageOf(pagesAsked == 2 ? 3 : 1));
+    });
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+    ASSERT_TRUE(OffersShowMore());
+    StepSeconds(1.1);
+    MoreRow()->OnClickShowMore();
+    PopPanel();
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+
+    ASSERT_EQ(pagesAsked, 3);
+    EXPECT_EQ(Popup().Rows().size(), 2U);
+    EXPECT_TRUE(OffersShowMore()) << "the left opening's page took the show-more row of this one";
+}
+
 /// The first raid's ranking over a scripted server, two places a page.
 class UIRaidRankingInfoPopupTest : public PanelSessionTest<UIRaidRankingInfoPopup> {
 protected:
@@ -241,6 +264,58 @@ TEST_F(UIRaidRankingInfoPopupTest, WithoutAPlaceThePlayersOwnTextIsTheBestScore)
         },
         [] { UserInfoManager::Instance().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, 12345, 1); },
         [&] { StepSeconds(REVEALED_SECONDS); });
+}
+
+/// A board of exactly two full pages: the show-more row that finds nothing past them goes, as the stage
+/// ranking's does, rather than staying to ask again for nothing.
+TEST_F(UIRaidRankingInfoPopupTest, AShowMoreThatFindsNoFurtherRowOffersNoMore) {
+    Open(-1);
+    network->Answer(RAID_BOARD_URL, RaidPageOf(3, 2));
+    ShowMore();
+    ASSERT_EQ(Popup().Rows().size(), 4U);
+
+    network->Answer(RAID_BOARD_URL, R"({"list": []})");
+    ShowMore();
+    EXPECT_EQ(Popup().Rows().size(), 4U);
+    EXPECT_EQ(Popup().OnGetItemCount(), 4) << "a show-more row past the end of the board";
+}
+
+/// A player on a slow line leaves the first raid's ranking before it answers and opens the second's: the
+/// first opening's refusal is not the second's, which shows its own board.
+TEST_F(UIRaidRankingInfoPopupTest, ALateRefusalOfALeftOpeningLeavesTheOpeningSinceAlone) {
+    constexpr const char* SECOND_BOARD_URL = "/ranking/board/BestBossRaidScore2/";
+    network->Answer(RAID_BOARD_URL, R"({"successCode": 1})");
+    network->Answer("/ranking/board/BestBossRaidScore2", R"({"ranking": -1})");
+    network->Answer(SECOND_BOARD_URL, BoardPage("S", "bestBossRaidScore2", 1, 2));
+    Popup().InitBeforeOpenPanel(BossRaidType::RAID_1);
+    PushPanel<UIRaidRankingInfoPopup>();
+    PopPanel();
+    Popup().InitBeforeOpenPanel(BossRaidType::RAID_2);
+    PushPanel<UIRaidRankingInfoPopup>();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the first raid's refusal closed the second's ranking";
+    EXPECT_EQ(Popup().Rows().size(), 2U);
+    EXPECT_EQ(LastNotice(), "") << "the left opening's refusal was said in the opening since";
+}
+
+/// The stage ranking opened again before the first opening's answer came: that answer's refusal does not
+/// close the new opening, whose own board came.
+TEST_F(UIRankingInfoPopupTest, ALateRefusalOfALeftOpeningLeavesTheOpeningSinceAlone) {
+    int boardsAsked = 0;
+    network->Answer(MY_PLACE_URL, R"({"ranking": -1})");
+    network->Route(BOARD_URL, [&](const HttpRequest&) {
+        ++boardsAsked;
+        return HttpResponse::Answered(200, boardsAsked == 1 ? R"({"successCode": 1})" : PageOf(1));
+    });
+    PushPanel<UIRankingInfoPopup>();
+    PopPanel();
+    PushPanel<UIRankingInfoPopup>();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the first opening's refusal closed the second";
+    EXPECT_EQ(Popup().Rows().size(), 2U);
+    EXPECT_EQ(LastNotice(), "") << "the left opening's refusal was said in the opening since";
 }
 
 /// A ranking screen as the refusal tests open it: its board, its player's place and how it pages.

@@ -65,6 +65,28 @@ TEST_F(UIFinalTowerRankingListPopupTest, TheOwnRowFollowsThePlayersName) {
         [] { UserInfoManager::Instance().Account().SetUserName("Renamed"); });
 }
 
+/// Closed by the back key while it loads and opened again: the first opening's refusal, come late, is not the
+/// second's, whose own answer shows the board.
+TEST_F(UIFinalTowerRankingListPopupTest, ALateRefusalOfALeftOpeningLeavesTheOpeningSinceAlone) {
+    int asked = 0;
+    network->Route(RANKING_URL, [&](const HttpRequest&) {
+        ++asked;
+        return HttpResponse::Answered(
+            200, asked == 1
+                     ? R"({"successCode": 3})"
+                     : R"({"ranking": [{"rank": 0, "floor": 9, "nickName": "Ann"}], "myRanking": {}})");
+    });
+    PushPanel<UIFinalTowerRankingListPopup>();
+    PopPanel();
+    PushPanel<UIFinalTowerRankingListPopup>();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(Popup().ActiveInHierarchy()) << "the first opening's refusal closed the second";
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_NE(ListWords().find("Ann"), std::string::npos);
+    EXPECT_EQ(LastNotice(), "") << "the left opening's refusal was said in the opening since";
+}
+
 /// Both tower rankings hear a refusal as every ranking does: it says so, and the list that never showed
 /// closes.
 TEST_F(UIFinalTowerRankingListPopupTest, ARefusedTowerRankingSaysSoAndClosesTheList) {

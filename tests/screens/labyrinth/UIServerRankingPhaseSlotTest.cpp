@@ -101,6 +101,17 @@ TEST_F(UIServerRankingPhaseSlotTest,
     EXPECT_EQ(TextOf("_textServerName"), "S1");
 }
 
+/// The podium is bound again at every load: a server without an emblem that takes the place of one with an
+/// emblem shows none of the other's layers.
+TEST_F(UIServerRankingPhaseSlotTest, APlaceBoundAgainWithoutMarksKeepsNoLayerOfTheServerBefore) {
+    slot->SetUI(true, THREE_MARKS, 1, "S4", "12,345", nullptr);
+    ASSERT_TRUE(IsShown("ImageMarkDeco"));
+    slot->SetUI(true, {}, 1, "S1", "99", nullptr);
+    for (const char* layer : {"ImageMarkBackground", "ImageMarkDeco", "ImageMark"}) {
+        EXPECT_FALSE(IsShown(layer)) << layer << " of S4 over S1";
+    }
+}
+
 TEST_F(UIServerRankingPhaseSlotTest, EachEmblemLayerIsTintedWithTheColourAtItsUnitsPositionInTheColourList) {
     slot->SetUI(true, {{.markId = 0, .colorId = 2}, {.markId = 1, .colorId = 0}, {.markId = 3, .colorId = 1}},
                 1, "S4", "12,345", nullptr);

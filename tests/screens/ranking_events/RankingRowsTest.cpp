@@ -93,7 +93,7 @@ TEST_F(RankingRowsTest, TheTopRewardIsTheFirstItemOfItsBundleAndNoneWhenItNamesN
 }
 
 TEST_F(RankingRowsTest, ABoardHeardAsksForThePlaceAndARefusedOneSaysSoOnceWhileInView) {
-    const Ref<const Component> screen = &Slot();
+    const Component* screen = &Slot();
 
     EXPECT_EQ(Await(RankingRows::BoardAndPlaceHeard(screen, Answered(), [] { return PlaceOf(4); })), 4);
     EXPECT_EQ(LastNotice(), "");

@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "screens/shock_troop/UIDivisionRecordListPopup.h"
 #include "screens/shock_troop/ViewDivisionRecordSlot.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -80,9 +81,27 @@ TEST_F(UIDivisionRecordListPopupTest, NoRecordShowsTheEmptyGuideAndAnAnswerWitho
     EXPECT_EQ(Popup().Records().size(), 1u);
 
     UIPanelStackManager::Instance().PopPanel();
-    Open(R"({"successCode": 3})");
+    Open("{}");
     EXPECT_EQ(Popup().Records().size(), 1u);
     EXPECT_FALSE(IsShown("_goEmptyGuide"));
+}
+
+/// A record whose time the answer leaves out is still listed, with the others after it.
+TEST_F(UIDivisionRecordListPopupTest, ARecordWithoutATimeIsListedWithTheRest) {
+    std::string timeless = Division(true, "");
+    timeless.replace(timeless.find(R"("distributeTime")"), std::string(R"("distributeTime": "")").size(),
+                     R"("storageId": 1)");
+    Open(R"({"records": [)" + timeless + "," + Division(false, HoursAgo(2)) + "]}");
+    EXPECT_EQ(ShownRows().size(), 2u);
+    EXPECT_NE(WordsBelow("_reuseScrollView").find("Wolf5 handed out"), std::string::npos);
+}
+
+/// A refused load says so and does not pass for a storage that never handed anything out.
+TEST_F(UIDivisionRecordListPopupTest, ARefusedFirstLoadSaysSoRatherThanNothingWasHandedOut) {
+    Open(R"({"successCode": 3})");
+    EXPECT_FALSE(Popup().ActiveInHierarchy() && IsShown("_goEmptyGuide"))
+        << "\"Nothing has been handed out yet.\" over a refusal";
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 /// A record's age is told again whenever the popup is redrawn, as it would be opened afresh.
