@@ -150,13 +150,14 @@ const std::string_view* SnapshotOfTheWorld(const RedrawVerdict& difference) {
 /// others is the same however far the game's clock ran between them.
 class WorldClockHeld {
 public:
-    explicit WorldClockHeld(Driver& driver) : backend(driver.Backend()) {
-        if (backend) {
+    explicit WorldClockHeld(Driver& driver) : driver(driver) {
+        if (backend::LocalBackend* backend = driver.Backend()) {
             backend->HoldClock();
         }
     }
+    // A restart within the hold brings a backend of its own, so the one that runs on is asked for anew.
     ~WorldClockHeld() {
-        if (backend) {
+        if (backend::LocalBackend* backend = driver.Backend()) {
             backend->RunClock();
         }
     }
@@ -164,7 +165,7 @@ public:
     WorldClockHeld& operator=(const WorldClockHeld&) = delete;
 
 private:
-    backend::LocalBackend* backend;
+    Driver& driver;
 };
 
 void TurnOptions() {
