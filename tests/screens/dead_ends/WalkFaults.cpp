@@ -45,7 +45,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"new_menu",
      "On UIWorldBattleFieldMonsterDetailPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIWorldBattleFieldMonsterDetailPanel/Row/_buttonRanking#0"},
-    {"new_menu_rankings", "On quick menu, after the drop under it, "},
     {"new_menu_options",
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
