@@ -1,5 +1,7 @@
 #include "screens/hud/PopupStatusBar.h"
 
+#include "engine/async/Ref.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
@@ -28,6 +30,18 @@ void CoverMainBar(UIGamePanel& panel) {
     cover.SetElement(element);
 }
 
+/// Where the bar's frame lies in the game panel while no panel shows the bar.
+struct FrameHome {
+    Ref<Node> frame;
+    Ref<Node> parent;
+    int index = 0;
+};
+
+FrameHome& Home() {
+    static FrameHome home;
+    return home;
+}
+
 /// The game panel lies on the view layer, under every window: a town or laboratory window would hide the
 /// bar of the popup or building in front of it. The bar's frame moves above the windows, under the popups.
 void LiftAboveWindows(UIGamePanel& panel) {
@@ -37,13 +51,29 @@ void LiftAboveWindows(UIGamePanel& panel) {
     if (!layer || !frame) {
         return;
     }
+    if (frame->Parent() != layer) {
+        Home() = {frame, frame->Parent(), frame->SiblingIndex()};
+    }
     frame->SetParent(layer);
     frame->SetAsLastSibling();
+}
+
+/// A bar that no panel shows leaves nothing of its own above the panels: a shop refused before it showed
+/// anything leaves the screen below as it was.
+void SendHome(UITopStatusBar& bar) {
+    Node* frame = bar.GetNode().Parent();
+    const FrameHome& home = Home();
+    if (!frame || home.frame.Get() != frame || !home.parent) {
+        return;
+    }
+    frame->SetParent(home.parent);
+    frame->SetSiblingIndex(home.index);
 }
 
 void HideBar(UITopStatusBar& bar) {
     bar.Hide();
     bar.SetShownFor(nullptr);
+    SendHome(bar);
 }
 
 }  // namespace

@@ -406,7 +406,8 @@ void UISeasonPassDetailPopup::OnClickPurchaseByIap() {
         _curPassType == PassType::SEASON_PASS ? _productId : _missionPassCache->ProductId();
     QXIAPManager::Instance().TryBuyProduct(
         productId, false,
-        Callback(this, [this, productId](bool isSuccess) { OnIapFinished(isSuccess, productId); }));
+        Callback(this, [this, productId](bool isSuccess) { OnIapFinished(isSuccess, productId); }),
+        ContinuationToken());
 }
 
 void UISeasonPassDetailPopup::OnIapFinished(bool isSuccess, std::string productId) {

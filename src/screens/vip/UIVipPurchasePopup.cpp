@@ -236,10 +236,11 @@ void UIVipPurchasePopup::OnClickPurchaseByIap() {
     }
     const int level = _cachedPurchaseVipLevel;
     const std::string productId = row->productId;
-    QXIAPManager::Instance().TryBuyProduct(productId, false,
-                                           Callback(this, [this, productId, level](bool isSuccess) {
-                                               OnIapFinished(isSuccess, productId, level);
-                                           }));
+    QXIAPManager::Instance().TryBuyProduct(
+        productId, false,
+        Callback(this,
+                 [this, productId, level](bool isSuccess) { OnIapFinished(isSuccess, productId, level); }),
+        ContinuationToken());
 }
 
 void UIVipPurchasePopup::OnIapFinished(bool isSuccess, std::string productId, int level) {

@@ -115,12 +115,14 @@ void QXIAPManager::InitializePurchasing() {
     store->Initialize(products, *this);
 }
 
-void QXIAPManager::TryBuyProduct(IAPItemType type, bool immediate, PurchaseCallback onPurchaseComplete) {
-    TryBuyProduct(GetProductIdByIAPItemType(type), immediate, std::move(onPurchaseComplete));
+void QXIAPManager::TryBuyProduct(IAPItemType type, bool immediate, PurchaseCallback onPurchaseComplete,
+                                 CancellationToken askedBy) {
+    TryBuyProduct(GetProductIdByIAPItemType(type), immediate, std::move(onPurchaseComplete),
+                  std::move(askedBy));
 }
 
 void QXIAPManager::TryBuyProduct(const std::string& productId, bool immediate,
-                                 PurchaseCallback onPurchaseComplete) {
+                                 PurchaseCallback onPurchaseComplete, CancellationToken askedBy) {
     // The running purchase keeps its callback, so that its screen hears how it ended.
     if (IsPurchasing()) {
         if (onPurchaseComplete) {
@@ -132,6 +134,7 @@ void QXIAPManager::TryBuyProduct(const std::string& productId, bool immediate,
     OnPurchaseCompleteEvent = std::move(onPurchaseComplete);
     redgemImmediate = immediate;
     purchasingProductId = productId;
+    purchaseAskedBy = std::move(askedBy);
     if (!IsInitialized()) {
         Finish(false);
         return;
@@ -152,6 +155,11 @@ Task<> QXIAPManager::OpenAndInitiate(std::string productId) {
         purchaseId = co_await purchaseOpening(productId);
     }
     if (!IsPurchasing() || purchasingProductId != productId) {
+        co_return;
+    }
+    if (purchaseAskedBy.IsCancellationRequested()) {
+        // The player left the screen that asked: no sheet comes up over another one, and nothing was paid.
+        EndPurchase();
         co_return;
     }
     if (!purchaseId) {
@@ -282,11 +290,16 @@ std::string QXIAPManager::MultiplyFromPriceString(const std::string& priceStr, D
 
 void QXIAPManager::Finish(bool isSuccess) {
     PurchaseCallback callback = std::move(OnPurchaseCompleteEvent);
-    OnPurchaseCompleteEvent = nullptr;
-    purchasingProductId.clear();
+    EndPurchase();
     if (callback) {
         callback(isSuccess);
     }
+}
+
+void QXIAPManager::EndPurchase() {
+    OnPurchaseCompleteEvent = nullptr;
+    purchasingProductId.clear();
+    purchaseAskedBy = {};
 }
 
 Task<bool> QXIAPManager::GrantOnce(ProductDto record, bool forRunningPurchase) {

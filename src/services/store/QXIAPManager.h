@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Object.h"
 #include "engine/async/Task.h"
 #include "engine/base/Decimal.h"
@@ -67,11 +68,14 @@ public:
     bool IsInitialized() const { return storeReady; }
     bool IsIAPInitialized() const { return isIAPInitialized; }
 
-    /// The callback is always called once. It says false at once while another purchase runs, before the
-    /// store is ready and for a product that it does not sell.
-    void TryBuyProduct(IAPItemType type, bool redgemImmediate, PurchaseCallback onPurchaseComplete);
+    /// The callback is called once. It says false at once while another purchase runs, before the store is
+    /// ready and for a product that it does not sell. `askedBy` is the opening of the screen that asks: when
+    /// it has ended before the server opened the purchase, nothing was paid, and the purchase ends without
+    /// the store's sheet and without a call, for the player has gone on to another screen.
+    void TryBuyProduct(IAPItemType type, bool redgemImmediate, PurchaseCallback onPurchaseComplete,
+                       CancellationToken askedBy = {});
     void TryBuyProduct(const std::string& productId, bool redgemImmediate,
-                       PurchaseCallback onPurchaseComplete);
+                       PurchaseCallback onPurchaseComplete, CancellationToken askedBy = {});
     bool IsPurchasing() const { return static_cast<bool>(OnPurchaseCompleteEvent); }
     bool RedgemImmediate() const { return redgemImmediate; }
 
@@ -104,6 +108,8 @@ public:
 private:
     void OnInitializeFailed(StoreFailureReason reason);
     void Finish(bool isSuccess);
+    /// Ends the running purchase without a word to its screen.
+    void EndPurchase();
     /// The store takes the purchase once the server has opened it; a refusal ends the purchase.
     Task<> OpenAndInitiate(std::string productId);
     /// The running purchase's screen hears how it ended only once its goods are granted or delivered.
@@ -122,6 +128,7 @@ private:
     bool hasRegisteredProducts = false;
     PurchaseCallback OnPurchaseCompleteEvent;
     std::string purchasingProductId;
+    CancellationToken purchaseAskedBy;
     bool redgemImmediate = false;
     ProductGrant productGrant;
     PurchaseOpening purchaseOpening;

@@ -217,14 +217,6 @@ std::string FrontOf(const ScreenLook& look) {
     return found == screens.end() ? "" : *found;
 }
 
-/// The screen of the look whose key comes last, which is the one in front only where the names run so. The
-/// late answers are still judged by it: by the panel in front, a late answer to a pass's store purchase,
-/// which opens the purchase sheet once its screen was left, would fail them, and is not yet mended.
-std::string LastByKey(const ScreenLook& look) {
-    const std::vector<std::string> screens = OpenScreens(look);
-    return screens.empty() ? "" : screens.back();
-}
-
 bool IsOpen(const ScreenLook& look, const std::string& screen) {
     const std::vector<std::string> screens = OpenScreens(look);
     return std::ranges::find(screens, screen) != screens.end();
@@ -335,7 +327,7 @@ void LateAnswerWalk::JudgeLate(const ScreenRoute& route, const std::string& cont
     if (requests.empty()) {
         return;
     }
-    const std::string tapped = LastByKey(LookAtScreen());
+    const std::string tapped = FrontOf(LookAtScreen());
     // A scene of its own, as a summon's, holds the player as a lock does.
     const bool isLocked = RefusalWorld::IsInputLocked() || Scenes::ActiveName() != MAIN_SCENE;
     if (!isLocked) {

@@ -37,9 +37,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
      "SelectRightBtn#7 shows nothing"},
-    {"new_built_town",
-     "On UIDemonTownInvadeListPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIDemonTownInvadeListPopup/_viewPage/leftButton#0"},
     {"late_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"late_skills",

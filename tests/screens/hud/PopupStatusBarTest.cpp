@@ -134,6 +134,19 @@ TEST_F(PopupStatusBarTest, TheBarLiesOverTheWindowsAndStaysThere) {
     EXPECT_TRUE(IsBarShown());
 }
 
+// A shop refused before it showed anything closes at once: the screen below must be left as it was.
+TEST_F(PopupStatusBarTest, AHiddenBarGoesBackUnderTheGamePanel) {
+    ShowGamePanel();
+    Node* frame = bar->Parent();
+    const Node* home = frame->Parent();
+    const int index = frame->SiblingIndex();
+    const UIManagedPanel& window = PushWindow();
+    PopupStatusBar::Show(window, {GOLD});
+    PopupStatusBar::Hide(window);
+    EXPECT_EQ(frame->Parent(), home);
+    EXPECT_EQ(frame->SiblingIndex(), index);
+}
+
 // A popup below the one in front that asks, as from its redraw, changes nothing; nor does its closing.
 TEST_F(PopupStatusBarTest, TheBarIsThePanelInFrontsAndAPanelBelowNeitherSetsNorHidesIt) {
     ShowGamePanel();

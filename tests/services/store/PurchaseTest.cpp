@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
+#include "engine/async/Wait.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -166,6 +168,28 @@ TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsIsRefusedAndTheFirstGoesOn) {
 
     std::exchange(answerSheet, nullptr)(true);
     EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+// The player left the screen that asked while the server opened the purchase: nothing is paid yet, and
+// no sheet comes up over the screen gone on to.
+TEST_F(PurchaseTest, APurchaseWhoseScreenWasLeftBeforeTheServerOpenedItEndsInSilence) {
+    bool isAnswered = false;
+    iap().SetPurchaseOpening([&isAnswered](const std::string&) -> Task<std::optional<std::string>> {
+        co_await WaitUntil([&isAnswered] { return isAnswered; });
+        co_return std::string("opened");
+    });
+    CancellationSource screen;
+    iap().TryBuyProduct(
+        "zr_red_1000", false, [this](bool success) { results.push_back(success); }, screen.Token());
+    screen.Cancel();
+    isAnswered = true;
+    Step(2);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(iap().IsPurchasing());
+
+    iap().SetPurchaseOpening(nullptr);
+    EXPECT_EQ(Buy("zr_red_1000", true), std::vector<bool>{true}) << "the next purchase goes on";
 }
 
 TEST_F(PurchaseTest, WithoutTheBackendAPurchaseWaitsForTheNextStartAndIsGrantedOnce) {
