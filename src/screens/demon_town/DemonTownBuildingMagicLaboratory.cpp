@@ -7,6 +7,7 @@
 #include "core/resources/ResourceType.h"
 #include "core/texts/Localization.h"
 #include "engine/animation/Animator.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -416,7 +417,7 @@ Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
         co_return;
     }
     const InputLock lock(true);
-    acting = true;
+    const RaisedFlag actingNow(acting);
     _goEvolutionEffect->SetActive(true);
     _animatorEvolutionEffect->PlayFromStart(CHARGE_STATE);
     co_await DelayRealtime(EFFECT_SECONDS);
@@ -436,7 +437,6 @@ Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
         }
     }
     _goEvolutionEffect->SetActive(false);
-    acting = false;
     SetUI();
 }
 
@@ -446,7 +446,7 @@ Task<> DemonTownBuildingMagicLaboratory::UpgradeRoutine() {
         co_return;
     }
     const InputLock lock(true);
-    acting = true;
+    const RaisedFlag actingNow(acting);
     const vantel::ResponseDemonTownMagicLabGolem res =
         co_await MagicLab::AsyncDemonTownMagicLabGolemUpgrade();
     if (!co_await AnswerTownRefusal(res) && res.IsSuccess() && !_viewGolemExps.empty()) {
@@ -459,7 +459,6 @@ Task<> DemonTownBuildingMagicLaboratory::UpgradeRoutine() {
         pip.SetActiveYellowExp(true);
         co_await DelayRealtime(AFTER_PIP_SECONDS);
     }
-    acting = false;
     SetUI();
 }
 
