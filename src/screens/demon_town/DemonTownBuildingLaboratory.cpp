@@ -566,12 +566,15 @@ Task<> DemonTownBuildingLaboratory::InvokeUpdateViewRoutine() {
     if (_reloading) {
         co_return;
     }
-    const RaisedFlag reloading(_reloading);
-    co_await Laboratory::AsyncGetDemonTownBuildingLaboratory();
-    UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(true);
-    // The answer is drawn at once through the town's redraw. A server whose clock is a little behind still
-    // counts the research: it is asked again after a moment, not at every drawing.
-    co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    {
+        const RaisedFlag reloading(_reloading);
+        co_await Laboratory::AsyncGetDemonTownBuildingLaboratory();
+        UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(true);
+        // The answer is drawn at once through the town's redraw. A server whose clock is a little behind
+        // still counts the research: it is asked again after a moment, not at every drawing.
+        co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    }
+    // Down by now, so that a research that the server still counts is asked about again.
     SetUI(false);
 }
 
