@@ -63,6 +63,12 @@ private:
     void OnMaximize() override { Note("max"); }
 };
 
+/// A page that a panel holds, which shows an answer of its own.
+class NotingPage : public Component {
+public:
+    Task<> Ask(Task<std::string> answer) { *story += "page:" + co_await answer + " "; }
+};
+
 class FetchedPanel : public NotingPanel {};
 /// Another screen, which shares its base's code.
 class FetchedVariantPanel : public FetchedPanel {};
@@ -448,6 +454,28 @@ TEST_F(UIPanelStackManagerTest, AnAnswerActsOnlyOnTheOpeningThatAsked) {
         EXPECT_EQ(Told(), c.told) << c.name;
         EXPECT_EQ(asked.IsCanceled(), c.told.empty()) << c.name << ": it ends in silence";
         EXPECT_TRUE(server.IsDone()) << c.name << ": the request itself is not cut";
+        while (!stack.IsEmpty()) {
+            PopPanel();
+        }
+    }
+}
+
+TEST_F(UIPanelStackManagerTest, APagesWaitEndsWithItsPanelsOpening) {
+    Node* pages = Node::Create("pages", &p.GetNode());
+    NotingPage& page = *Node::Create("page", pages)->AddComponent<NotingPage>();
+    for (const bool reopened : {false, true}) {
+        PushPanel(p);
+        const CompletionSource<std::string> server;
+        const Task<> asked = page.Ask(server.GetTask());
+        PushPanel(reopened ? p : q);
+        PopPanel();
+        if (reopened) {
+            PushPanel(p);
+        }
+        Told();
+        server.SetResult("answer");
+        EXPECT_EQ(Told(), reopened ? "" : "page:answer ") << "reopened: " << reopened;
+        EXPECT_EQ(asked.IsCanceled(), reopened);
         while (!stack.IsEmpty()) {
             PopPanel();
         }

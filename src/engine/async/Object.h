@@ -39,8 +39,8 @@ public:
 
     /// What a wait of a member coroutine belongs to besides the object's life, taken as the wait begins: once
     /// it is cancelled, the coroutine does not resume from that wait but ends as if the object had ended. A
-    /// panel gives its current opening, so that an answer to an opening that was left changes nothing. The
-    /// default is never cancelled.
+    /// panel gives its current opening, and a component that it holds the same, so that an answer to an
+    /// opening that was left changes nothing. The default is never cancelled.
     virtual CancellationToken ContinuationToken() const;
 
 protected:

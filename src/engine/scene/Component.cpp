@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
+#include "engine/scene/ContinuationScope.h"
 #include "engine/scene/RegisteredComponents.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -21,6 +22,11 @@ Resettable<Ref<Component>> routineHost;
 
 Component::Component() = default;
 Component::~Component() = default;
+
+CancellationToken Component::ContinuationToken() const {
+    const ContinuationScope* scope = node ? node->GetComponentInParent<ContinuationScope>() : nullptr;
+    return scope ? scope->ScopeToken() : CancellationToken{};
+}
 
 void Component::SetEnabled(bool value) {
     enabled = value;

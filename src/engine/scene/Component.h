@@ -67,6 +67,10 @@ public:
     /// Lists the fields that a template fills and a clone copies, and the handlers a template may name.
     virtual void Bind(Bindings&) {}
 
+    /// That of the nearest `ContinuationScope` on the node or above it, so that what a panel holds waits for
+    /// the panel's opening; never cancelled where none holds it.
+    CancellationToken ContinuationToken() const override;
+
 protected:
     /// The fields have been filled from a template or an original. Also called on an inactive node.
     virtual void OnBound() {}

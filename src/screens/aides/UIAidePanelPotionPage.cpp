@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "core/math/Chance.h"
@@ -41,6 +42,18 @@
 namespace ember {
 
 namespace {
+
+/// Runs its action as it goes, also when a cut wait unwinds the routine that holds it.
+class OnUnwind {
+public:
+    explicit OnUnwind(std::function<void()> action) : action(std::move(action)) {}
+    ~OnUnwind() { action(); }
+    OnUnwind(const OnUnwind&) = delete;
+    OnUnwind& operator=(const OnUnwind&) = delete;
+
+private:
+    std::function<void()> action;
+};
 
 constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 constexpr TextId TITLE_TEXT{11763};
@@ -216,9 +229,13 @@ void UIAidePanelPotionPage::OnEnable() {
     }
 }
 
-// Hiding the page stops its walk. The try took place already, so the run ends as after its last step, or the
-// page would refuse every action from then on.
 void UIAidePanelPotionPage::OnDisable() {
+    EndCutWalk();
+}
+
+// Hiding the page, or its panel's opening again, stops its walk. The try took place already, so the run ends
+// as after its last step, or the page would refuse every action from then on.
+void UIAidePanelPotionPage::EndCutWalk() {
     if (!std::exchange(isUpgrading, false)) {
         return;
     }
@@ -387,6 +404,7 @@ Routine UIAidePanelPotionPage::UpgradeRoutine() {
         co_return;
     }
     isUpgrading = true;
+    const OnUnwind cut([this] { EndCutWalk(); });
     UpgradeBtn->DoClick(false);
     for (const Step& step : MakeSteps(result)) {
         total += step.change;

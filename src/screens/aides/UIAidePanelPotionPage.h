@@ -86,6 +86,7 @@ private:
     void OnLeftBtnClick();
     void OnRightBtnClick();
     Routine UpgradeRoutine();
+    void EndCutWalk();
 
     std::vector<Ref<UIPotionSlot>> PotionSlotList;
     Ref<Text> TitleText;

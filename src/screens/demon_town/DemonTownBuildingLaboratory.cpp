@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -565,13 +566,15 @@ Task<> DemonTownBuildingLaboratory::InvokeUpdateViewRoutine() {
     if (_reloading) {
         co_return;
     }
-    _reloading = true;
-    co_await Laboratory::AsyncGetDemonTownBuildingLaboratory();
-    UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(true);
-    // The answer is drawn at once through the town's redraw. A server whose clock is a little behind still
-    // counts the research: it is asked again after a moment, not at every drawing.
-    co_await DelayRealtime(ASK_AGAIN_SECONDS);
-    _reloading = false;
+    {
+        const RaisedFlag reloading(_reloading);
+        co_await Laboratory::AsyncGetDemonTownBuildingLaboratory();
+        UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(true);
+        // The answer is drawn at once through the town's redraw. A server whose clock is a little behind
+        // still counts the research: it is asked again after a moment, not at every drawing.
+        co_await DelayRealtime(ASK_AGAIN_SECONDS);
+    }
+    // Down by now, so that a research that the server still counts is asked about again.
     SetUI(false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/resources/ResourceType.h"
 #include "core/texts/Localization.h"
 #include "engine/animation/Animator.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -401,14 +402,6 @@ bool DemonTownBuildingMagicLaboratory::CanPay(const MagicLabGolemCache& golem) {
     return true;
 }
 
-void DemonTownBuildingMagicLaboratory::Spend(const MagicLabGolemCache& golem, LogSourceType source) {
-    const std::vector<int>& keys = golem.UpgradeCurrencyKeys();
-    const std::vector<double>& amounts = golem.UpgradeCurrencyAmounts();
-    for (size_t i = 0; i < keys.size() && i < amounts.size(); ++i) {
-        Items().UseItem(keys[i], Decimal(amounts[i]), source);
-    }
-}
-
 Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
     // The answer replaces the model's golem: the price is read from the one that was asked about.
     const std::shared_ptr<const MagicLabGolemCache> asked = Golem();
@@ -416,14 +409,13 @@ Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
         co_return;
     }
     const InputLock lock(true);
-    acting = true;
+    const RaisedFlag actingNow(acting);
     _goEvolutionEffect->SetActive(true);
     _animatorEvolutionEffect->PlayFromStart(CHARGE_STATE);
     co_await DelayRealtime(EFFECT_SECONDS);
     const vantel::ResponseDemonTownMagicLabGolem res =
-        co_await MagicLab::AsyncDemonTownMagicLabGolemPromote();
+        co_await MagicLab::AsyncDemonTownMagicLabGolemPromote(asked);
     if (!co_await AnswerTownRefusal(res) && res.IsSuccess()) {
-        Spend(*asked, LogSourceType::demon_town_magiclab_evolution);
         _animatorEvolutionEffect->PlayFromStart(res.isPromoteSuccess ? SUCCESS_STATE : FAIL_STATE);
         co_await DelayRealtime(EFFECT_SECONDS);
         Ref<UIBulkGolemEvolutionlResultPopup> popup = PushPanel<UIBulkGolemEvolutionlResultPopup>();
@@ -436,7 +428,6 @@ Task<> DemonTownBuildingMagicLaboratory::PromoteRoutine() {
         }
     }
     _goEvolutionEffect->SetActive(false);
-    acting = false;
     SetUI();
 }
 
@@ -446,11 +437,10 @@ Task<> DemonTownBuildingMagicLaboratory::UpgradeRoutine() {
         co_return;
     }
     const InputLock lock(true);
-    acting = true;
+    const RaisedFlag actingNow(acting);
     const vantel::ResponseDemonTownMagicLabGolem res =
-        co_await MagicLab::AsyncDemonTownMagicLabGolemUpgrade();
+        co_await MagicLab::AsyncDemonTownMagicLabGolemUpgrade(asked);
     if (!co_await AnswerTownRefusal(res) && res.IsSuccess() && !_viewGolemExps.empty()) {
-        Spend(*asked, LogSourceType::demon_town_magiclab_upgrade);
         const int last = static_cast<int>(_viewGolemExps.size()) - 1;
         ViewGolemExp& pip = *_viewGolemExps[static_cast<size_t>(std::clamp(res.golem.level - 1, 0, last))];
         pip.SetActiveExpEffect(true);
@@ -459,7 +449,6 @@ Task<> DemonTownBuildingMagicLaboratory::UpgradeRoutine() {
         pip.SetActiveYellowExp(true);
         co_await DelayRealtime(AFTER_PIP_SECONDS);
     }
-    acting = false;
     SetUI();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "screens/demon_town/IDemonTownPanel.h"
-#include "tables/types/LogSourceType.h"
 
 namespace ember {
 
@@ -80,7 +79,6 @@ private:
     std::shared_ptr<const Player::MagicLabGolemCache> Golem() const;
     /// Notice 10690 when the player lacks any of the next step's currencies.
     static bool CanPay(const Player::MagicLabGolemCache& golem);
-    static void Spend(const Player::MagicLabGolemCache& golem, LogSourceType source);
 
     Ref<Text> _textGolemName;
     Ref<Text> _textGolemLevel;

@@ -4,6 +4,7 @@
 #include "core/texts/NumberTexts.h"
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/Sprites.h"
@@ -363,10 +364,15 @@ void UIFishingEventFishPage::OnClickChallenge() {
     if (challengeBtnFlag) {
         return;
     }
-    challengeBtnFlag = true;
     autoFishCount = 0;
     autoFishItemList.Clear();
-    Task<> fishing = FishingRoutine();
+    Task<> fishing = Cast();
+}
+
+// The flag stays up for the whole run, auto casts included, and comes down also when a close cuts a wait.
+Task<> UIFishingEventFishPage::Cast() {
+    const RaisedFlag casting(challengeBtnFlag);
+    co_await FishingRoutine();
 }
 
 Task<> UIFishingEventFishPage::FishingRoutine() {
@@ -374,11 +380,9 @@ Task<> UIFishingEventFishPage::FishingRoutine() {
         stopFlag = false;
         SetAutoFish(false);
         ShowAutoFishingResult();
-        challengeBtnFlag = false;
         co_return;
     }
     if (FishingEvent::GetEventState() != EventState::InProgress) {
-        challengeBtnFlag = false;
         co_return;
     }
     const int gauge = FishingEvent::Gauge();
@@ -400,17 +404,17 @@ Task<> UIFishingEventFishPage::FishingRoutine() {
             ShowAutoFishingResult();
         }
         dontClickObj->SetActive(false);
-        challengeBtnFlag = false;
         co_return;
     }
     co_await ShowCatch(std::move(*result));
     _nowFishing = false;
     dontClickObj->SetActive(false);
-    challengeBtnFlag = false;
 }
 
 Task<> UIFishingEventFishPage::ShowCatch(vantel::ResponesFishingEventFishingResult result) {
     _nowFishing = true;
+    // Granted before the animation's wait, which a close of the panel cuts.
+    GrantCatch(result);
     if (!result.isMythicFishing) {
         fishingAni->Play(NORMAL_STATE);
     } else if (result.obtainFishId >= 0 && result.obtainFishId < std::ssize(MYTHIC_STATES)) {
@@ -418,15 +422,6 @@ Task<> UIFishingEventFishPage::ShowCatch(vantel::ResponesFishingEventFishingResu
     }
     co_await WaitForCatchAnimation();
     fishingAni->Play(IDLE_STATE);
-
-    UserInfoManager& user = UserInfoManager::Instance();
-    if (result.lureInfo) {
-        user.Items().SetItem(result.lureInfo->currencyKey, result.lureInfo->amount);
-    }
-    for (const vantel::MailBundleDto& bundle : result.rewardMailBundles) {
-        GameExtensions::AddItem(bundle, LogSourceType::fishing_event_fish, true);
-    }
-    SaveLoadManager::SaveChangedDataToServer(100);
 
     Ref<UIFishingEventFishingRewardPopup> popup;
     if (FishingPanelOnTop()) {
@@ -450,8 +445,17 @@ Task<> UIFishingEventFishPage::ShowCatch(vantel::ResponesFishingEventFishingResu
             co_await NextFrame();
         }
     }
-    challengeBtnFlag = true;
     co_await FishingRoutine();
+}
+
+void UIFishingEventFishPage::GrantCatch(const vantel::ResponesFishingEventFishingResult& result) {
+    if (result.lureInfo) {
+        UserInfoManager::Instance().Items().SetItem(result.lureInfo->currencyKey, result.lureInfo->amount);
+    }
+    for (const vantel::MailBundleDto& bundle : result.rewardMailBundles) {
+        GameExtensions::AddItem(bundle, LogSourceType::fishing_event_fish, true);
+    }
+    SaveLoadManager::SaveChangedDataToServer(100);
 }
 
 // As a routine of the page, the wait ends with it.

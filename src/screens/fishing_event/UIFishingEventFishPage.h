@@ -56,8 +56,10 @@ private:
     void SetLures();
     void SetPlayState(EventState state);
 
+    Task<> Cast();
     Task<> FishingRoutine();
     Task<> ShowCatch(vantel::ResponesFishingEventFishingResult result);
+    void GrantCatch(const vantel::ResponesFishingEventFishingResult& result);
     Routine WaitForCatchAnimation();
     Routine UpdateTimeText();
     Routine UpdateChargeTimeText();

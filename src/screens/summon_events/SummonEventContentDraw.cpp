@@ -6,6 +6,7 @@
 #include "core/input/LoadingDeem.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/RaisedFlag.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
@@ -316,7 +317,7 @@ void SummonEventContentDraw::RequestSummon(int amount) {
 
 Task<> SummonEventContentDraw::AsyncRequestSummon(int amount) {
     _itemQueue->clear();
-    IsOnGacha = true;
+    const RaisedFlag drawing(IsOnGacha);
     const int64_t costItemId = TargetSummonEventData->summonCostKey;
     const int cost = amount * TargetSummonEventData->summonCostValue;
     CurrentSummonAmount = amount;
@@ -324,7 +325,6 @@ Task<> SummonEventContentDraw::AsyncRequestSummon(int amount) {
     while (goesOn) {
         goesOn = co_await AsyncSummonCycle(amount, costItemId, cost) && IsAutoGachaMode;
     }
-    IsOnGacha = false;
 }
 
 Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItemId, int cost) {

@@ -97,7 +97,7 @@ void UIManagedPanel::OnBackBtnClick() {
     CloseWithAbove();
 }
 
-CancellationToken UIManagedPanel::ContinuationToken() const {
+CancellationToken UIManagedPanel::ScopeToken() const {
     return currentOpening != 0 ? openingSource.Token() : CancellationToken{};
 }
 

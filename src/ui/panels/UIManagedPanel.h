@@ -9,6 +9,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/base/Enum.h"
+#include "engine/scene/ContinuationScope.h"
 #include "ui/panels/UIStateFollower.h"
 
 namespace ember {
@@ -21,7 +22,7 @@ NAMED_ENUM(PanelType,
 /// The base of every window and popup. There is one of each class, built from the template of that name when
 /// it is first asked for, and shown only through the panel stack: `PushPanel<UIMailPopup>()`. A panel whose
 /// opener hands it something derives from `UIManagedPanelWith`.
-class UIManagedPanel : public UIStateFollower {
+class UIManagedPanel : public UIStateFollower, public ContinuationScope {
 public:
     using Attachment = std::monostate;
 
@@ -62,10 +63,10 @@ public:
 
     void Bind(Bindings& b) override;
 
-    /// The current opening, cancelled when the panel closes or opens again: a wait that a panel's coroutine
-    /// begins while it is open ends in silence if the answer comes after that opening. None while it is
-    /// closed, so that what a panel runs after closing itself goes on.
-    CancellationToken ContinuationToken() const override;
+    /// The current opening, cancelled when the panel closes or opens again: a wait that a coroutine of the
+    /// panel, or of a page, slot or building that it holds, begins while it is open ends in silence if the
+    /// answer comes after that opening. None while it is closed, so that what runs after it closed goes on.
+    CancellationToken ScopeToken() const override;
 
     PanelType Type = PanelType::Window;
 

@@ -44,6 +44,8 @@ constexpr int PURSE = 10'000;
 constexpr int FIRST_POTIONS = 1;
 constexpr size_t POTION_TAB = 2;
 constexpr TextId TRIES_TEXT{10577};
+/// Longer than the walk of steps that a potion try shows.
+constexpr double WALK_SECONDS = 30;
 constexpr TextId POLISHING_CHANCE_TEXT{9649};
 constexpr TextId FIRST_GROUP_TEXT{10781};
 constexpr TextId POLISH_ROSE_TEXT{10209};
@@ -135,24 +137,39 @@ TEST_F(UIAidePanelTest, BackFromAnAidesPageReturnsToTheList) {
     EXPECT_FALSE(UIPanelStackManager::Instance().IsPanelExist());
 }
 
-TEST_F(UIAidePanelTest, APotionTryWhoseWalkACoveringWindowCutShortLeavesThePageFree) {
+TEST_F(UIAidePanelTest, APotionTryWhoseWalkWasCutShortLeavesThePageFree) {
     if (!user.Potions().HasPotionGroup(FIRST_POTIONS)) {
         user.Potions().AddPotionData(FIRST_POTIONS);
     }
     user.Items().SetItem(GameVariables::UpgradePotionCostId, PURSE);
-    UIAidePanelPotionPage& page = ShowPotions();
-    const int tries = user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS);
-    Tap("UpgradeBtn");
-    ASSERT_TRUE(page.IsUpgrading(false));
+    const struct {
+        const char* name;
+        std::function<void(UIManagedPanel&)> cut;
+    } cases[] = {
+        {"a covering window",
+         [this](UIManagedPanel&) {
+             PushPanel<UIFoodInfoPanel>();
+             Step();
+             PopPanel();
+         }},
+        {"its panel opened again in place", [](UIManagedPanel& aides) { PushPanel(aides); }},
+    };
+    for (const auto& c : cases) {
+        UIAidePanelPotionPage& page = ShowPotions();
+        UIManagedPanel& aides = *page.GetNode().GetComponentInParent<UIManagedPanel>();
+        const int tries = user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS);
+        Tap("UpgradeBtn");
+        ASSERT_TRUE(page.IsUpgrading(false)) << c.name;
 
-    PushPanel<UIFoodInfoPanel>();
-    Step();
-    PopPanel();
-    Step();
-    EXPECT_FALSE(page.IsUpgrading(false));
-    EXPECT_EQ(WordsOf("RemainCountText"), Localization::Dev(TRIES_TEXT, tries - 1));
-    Tap("UpgradeBtn");
-    EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2);
+        c.cut(aides);
+        StepSeconds(WALK_SECONDS);
+        ShowPotions();
+        EXPECT_FALSE(page.IsUpgrading(false)) << c.name;
+        EXPECT_EQ(WordsOf("RemainCountText"), Localization::Dev(TRIES_TEXT, tries - 1)) << c.name;
+        Tap("UpgradeBtn");
+        EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2) << c.name;
+        StepSeconds(WALK_SECONDS);
+    }
 }
 
 /// The stat lines that still wear the flash of a step.

@@ -5,11 +5,13 @@
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/demon_town/DemonTownStatRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
 
 namespace ember::Player {
 namespace {
@@ -33,6 +35,14 @@ void UpdateBattlePower() {
 /// A success that no rule of the game refused.
 bool IsApplied(const vantel::ResponseBase& res) {
     return res.IsSuccess() && !res.isCustomException;
+}
+
+void Spend(const MagicLabGolemCache& golem, LogSourceType source) {
+    const std::vector<int>& keys = golem.UpgradeCurrencyKeys();
+    const std::vector<double>& amounts = golem.UpgradeCurrencyAmounts();
+    for (size_t i = 0; i < keys.size() && i < amounts.size(); ++i) {
+        UserInfoManager::Instance().Items().UseItem(keys[i], Decimal(amounts[i]), source);
+    }
 }
 
 void Keep(const vantel::ResponseDemonTownMagicLabGolem& res) {
@@ -115,9 +125,11 @@ Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncDemonTownMagicLabGol
     co_return res;
 }
 
-Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncDemonTownMagicLabGolemUpgrade() {
+Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncDemonTownMagicLabGolemUpgrade(
+    std::shared_ptr<const MagicLabGolemCache> asked) {
     vantel::ResponseDemonTownMagicLabGolem res = co_await Calls().AsyncDemonTownMagicLabGolemUpgrade();
     if (IsApplied(res)) {
+        Spend(*asked, LogSourceType::demon_town_magiclab_upgrade);
         Keep(res);
         UpdateMagicLabData(res.golem);
         UpdateBattlePower();
@@ -125,9 +137,11 @@ Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncDemonTownMagicLabGol
     co_return res;
 }
 
-Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncDemonTownMagicLabGolemPromote() {
+Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncDemonTownMagicLabGolemPromote(
+    std::shared_ptr<const MagicLabGolemCache> asked) {
     vantel::ResponseDemonTownMagicLabGolem res = co_await Calls().AsyncDemonTownMagicLabGolemPromote();
     if (IsApplied(res)) {
+        Spend(*asked, LogSourceType::demon_town_magiclab_evolution);
         Keep(res);
         UpdateMagicLabData(res.golem);
     }

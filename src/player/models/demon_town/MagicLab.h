@@ -91,8 +91,12 @@ public:
 
     static Task<vantel::ResponseDemonTownMagicLabGolem> AsyncGetDemonTownMagicLabGolem();
     static Task<vantel::ResponseDemonTownMagicLabGolem> AsyncDemonTownMagicLabGolemInput(int inputAmount);
-    static Task<vantel::ResponseDemonTownMagicLabGolem> AsyncDemonTownMagicLabGolemUpgrade();
-    static Task<vantel::ResponseDemonTownMagicLabGolem> AsyncDemonTownMagicLabGolemPromote();
+    /// Spends the price of the golem that was asked about once the server has applied the step, whatever
+    /// became of the screen that asked.
+    static Task<vantel::ResponseDemonTownMagicLabGolem> AsyncDemonTownMagicLabGolemUpgrade(
+        std::shared_ptr<const MagicLabGolemCache> asked);
+    static Task<vantel::ResponseDemonTownMagicLabGolem> AsyncDemonTownMagicLabGolemPromote(
+        std::shared_ptr<const MagicLabGolemCache> asked);
 };
 
 }  // namespace ember::Player
