@@ -198,6 +198,24 @@ TEST_F(ServerArenaViewTest, TheEndOfTheDaysSettlementBringsTheNewDay) {
     EXPECT_TRUE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>()));
 }
 
+/// While the day settles the pages still turn: the label names the page whose rows are shown, and the next
+/// page after it is the one asked for.
+TEST_F(ServerArenaViewTest, DuringTheDaysSettlementThePageLabelNamesTheRowsShown) {
+    std::string secondPage = Ranking(-1, 24, 0);
+    std::string rows;
+    for (int rank = 10; rank < 20; ++rank) {
+        rows += (rows.empty() ? "" : ",") + std::string(R"({"characterId": )") + std::to_string(100 + rank) +
+                R"(, "rank": )" + std::to_string(rank) + "}";
+    }
+    secondPage.replace(secondPage.rfind("[]"), 2, "[" + rows + "]");
+    Load(secondPage, 1);
+    ASSERT_EQ(view->RankingDataList().at(0).rank, 10) << "the rows of the second page";
+    EXPECT_EQ(view->GetNode().FindDescendant("_pageText")->GetComponent<Text>()->GetText(), "2");
+    view->GetNode().FindDescendant("_pageNextBtn")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=20"), std::string::npos);
+}
+
 TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
     network->Answer("/server-arena/7/recommend",
                     R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");
