@@ -547,5 +547,19 @@ TEST_F(UIArenaPanelTest, TheServerArenasCountdownEndingUnderTheWorldArenaLeavesI
     EXPECT_FALSE(serverBody.ActiveInHierarchy());
 }
 
+/// The world arena's settlement is the world arena's alone: the server arena, in season then, still opens.
+TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
+    GrowthSetUps::OpenServerArena();
+    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
+    network->Answer("/server-arena/7/ranking", R"({"myRanking": {"rank": 3}, "ranking": []})");
+    AnswerStatus(SETTLING, 5, 0);
+    panel->Open(UIArenaPanel::TabType::ServerArena, true);
+    StepSeconds(1);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
+    EXPECT_TRUE(
+        panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
