@@ -216,6 +216,18 @@ TEST_F(ServerArenaViewTest, DuringTheDaysSettlementThePageLabelNamesTheRowsShown
     EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=20"), std::string::npos);
 }
 
+/// Between seasons the panel says when the next one opens: the time stands where its sentence points.
+TEST_F(ServerArenaViewTest, BetweenSeasonsThePanelShowsWhenTheNextOneOpens) {
+    Load(Ranking(1, -1, 3));
+    const Node& between = *view->GetNode().FindDescendant("_seasonWarp");
+    ASSERT_TRUE(between.ActiveInHierarchy());
+    for (const Text* text : between.GetComponentsInChildren<Text>()) {
+        if (text->GetNode().ActiveInHierarchy()) {
+            EXPECT_NE(text->GetText(), "") << text->GetNode().Name();
+        }
+    }
+}
+
 TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
     network->Answer("/server-arena/7/recommend",
                     R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");
