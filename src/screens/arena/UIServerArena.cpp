@@ -68,6 +68,7 @@ void UIServerArena::Bind(Bindings& b) {
 
 void UIServerArena::Show(std::function<void()> callback) {
     _loadEnd = false;
+    _isClosed = false;
     Init();
     nowPage = 0;
     (void)LoadFirstPage(std::move(callback));
@@ -80,8 +81,11 @@ Task<> UIServerArena::LoadFirstPage(std::function<void()> callback) {
     }
 }
 
+/// A closed view counts nothing down: a countdown ending under the other tab would load it over that tab.
 void UIServerArena::Close() {
+    _isClosed = true;
     _body->SetActive(false);
+    StopCountdowns();
 }
 
 void UIServerArena::Init() {
@@ -129,7 +133,7 @@ Task<> UIServerArena::AsyncRefreshPage(int page) {
     rankingData = ranking;
     lock.reset();
     _settlementTimeCor.StopAndClear();
-    _body->SetActive(true);
+    _body->SetActive(!_isClosed);
     _seasonClose->SetActive(false);
     myRankingSlot->GetNode().SetActive(false);
     myRankingData = ranking.myRanking;
@@ -139,6 +143,10 @@ Task<> UIServerArena::AsyncRefreshPage(int page) {
         ShowRows(ranking, page);
         ShowPhase(recommend);
         _pageText->SetText(std::to_string(nowPage + 1));
+    }
+    // A load that the player left by choosing the other tab starts nothing under it.
+    if (_isClosed) {
+        StopCountdowns();
     }
     _loadEnd = true;
 }

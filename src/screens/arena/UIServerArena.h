@@ -81,6 +81,7 @@ private:
     RoutineSlot _nextSeasonTimeCor;
     RoutineSlot showRoutine;
     bool isInitialized = false;
+    bool _isClosed = false;
     int nowPage = 0;
     vantel::ServerArenaProfileDto myRankingData;
     std::vector<vantel::ServerArenaProfileDto> rankingDataList;
