@@ -198,7 +198,6 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
                    ArenaCountdowns::CountDown(_remainTime, LeftUntil(Player::Arena::SeasonEndTime()),
                                               SEASON_REMAIN_TEXT, seasonOver, Clock::Scaled));
     if (HasPassed(Player::Arena::DailySettlementStartTime())) {
-        nowPage = 0;
         _freeCntGroup->SetActive(false);
         BindEnter([] { UINoticeManager::ShowDefaultNotice(SETTLING_TEXT); });
         return;

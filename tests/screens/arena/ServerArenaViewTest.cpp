@@ -208,6 +208,8 @@ TEST_F(ServerArenaViewTest, DuringTheDaysSettlementThePageLabelNamesTheRowsShown
                 R"(, "rank": )" + std::to_string(rank) + "}";
     }
     secondPage.replace(secondPage.rfind("[]"), 2, "[" + rows + "]");
+    network->Answer(RANKING_URL, secondPage);
+    view->Show({});  // binds the page buttons, as the arena's tab does
     Load(secondPage, 1);
     ASSERT_EQ(view->RankingDataList().at(0).rank, 10) << "the rows of the second page";
     EXPECT_EQ(view->GetNode().FindDescendant("_pageText")->GetComponent<Text>()->GetText(), "2");
