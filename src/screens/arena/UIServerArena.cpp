@@ -190,6 +190,10 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
         RestartRoutine(_nextSeasonTimeCor,
                        CountDownThenReload(_remainTime, Player::Arena::NextSeasonStartTime(),
                                            NEXT_SEASON_TEXT, seasonOver));
+        RestartRoutine(_nextSeasonHeadingCor,
+                       ArenaCountdowns::CountDownTime(_nextSeasonRemainTime,
+                                                      LeftUntil(Player::Arena::NextSeasonStartTime()),
+                                                      seasonOver, Clock::Scaled));
         BindEnter([] { UINoticeManager::ShowDefaultNotice(SETTLING_TEXT); });
         return;
     }
@@ -199,6 +203,7 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
                                               SEASON_REMAIN_TEXT, seasonOver, Clock::Scaled));
     if (HasPassed(Player::Arena::DailySettlementStartTime())) {
         _freeCntGroup->SetActive(false);
+        RestartRoutine(_settlementTimeCor, ReloadAt(Player::Arena::DailyEndTime()));
         BindEnter([] { UINoticeManager::ShowDefaultNotice(SETTLING_TEXT); });
         return;
     }
@@ -223,6 +228,7 @@ void UIServerArena::StopCountdowns() {
     _timeCor.StopAndClear();
     _settlementTimeCor.StopAndClear();
     _nextSeasonTimeCor.StopAndClear();
+    _nextSeasonHeadingCor.StopAndClear();
 }
 
 void UIServerArena::BindEnter(std::function<void()> action) {
@@ -261,6 +267,15 @@ Routine UIServerArena::CountDownThenReload(Ref<Text> text, DateTime target, Text
     if (left > TimeSpan::Zero()) {
         ShowPage(nowPage);
     }
+}
+
+/// The day's settlement ends with the day: the page is loaded again to show the new one.
+Routine UIServerArena::ReloadAt(DateTime end) {
+    if (HasPassed(end)) {
+        co_return;
+    }
+    co_await ArenaCountdowns::WaitUntil(end, Clock::Scaled);
+    ShowPage(nowPage);
 }
 
 Routine UIServerArena::ShowRoutine() {
