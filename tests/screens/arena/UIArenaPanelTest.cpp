@@ -547,7 +547,8 @@ TEST_F(UIArenaPanelTest, TheServerArenasCountdownEndingUnderTheWorldArenaLeavesI
     EXPECT_FALSE(serverBody.ActiveInHierarchy());
 }
 
-/// The world arena's settlement is the world arena's alone: the server arena, in season then, still opens.
+/// The world arena's settlement is the world arena's alone: the server arena, in season then, still opens,
+/// and the world arena's tab says why it stays away.
 TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     GrowthSetUps::OpenServerArena();
     network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
@@ -559,6 +560,12 @@ TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
     EXPECT_TRUE(
         panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+
+    panel->OnTabBtnClick(static_cast<int>(UIArenaPanel::TabType::WorldArena));
+    Step();
+    EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
+    EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
 }
 
 }  // namespace
