@@ -26,6 +26,12 @@ Routine CountDown(Ref<Text> text, TimeSpan span, TextId running, std::string fin
 /// The same, ending on `running` with no time left.
 Routine CountDownToZero(Ref<Text> text, TimeSpan span, TextId running, Clock clock);
 
+/// Writes the time left alone, for a text whose caption names what it counts down to.
+Routine CountDownTime(Ref<Text> text, TimeSpan span, std::string finalText, Clock clock);
+
+/// Ends once that time has passed on the server's clock, checking once a second.
+Routine WaitUntil(DateTime kstTime, Clock clock);
+
 /// From the server's Korean time now until that time; negative once it has passed.
 TimeSpan LeftUntil(DateTime kstTime);
 

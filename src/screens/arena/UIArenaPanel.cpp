@@ -173,9 +173,11 @@ void UIArenaPanel::Open(TabType pTab, bool isOpen) {
 
 Task<> UIArenaPanel::OpenOnTab(TabType pTab, bool isOpen) {
     const InputLock lock(true);
+    _openingTab = pTab;
     co_await TryOpen(isOpen);
-    // Without a panel to show (no status, or the settlement) no tab is seen: its top bar, its red dot and the
-    // server arena's load wait for an opening that shows it.
+    _openingTab.reset();
+    // Without a panel to show (no status, or the world arena's settlement) no tab is seen: its top bar, its
+    // red dot and the server arena's load wait for an opening that shows it.
     if (UIPanelStackManager::Instance().Contains(*this)) {
         SelectTab(pTab);
     }
@@ -194,14 +196,15 @@ void UIArenaPanel::ShowWorldArenaRedDot() {
 Task<> UIArenaPanel::TryOpen(bool isOpen) {
     const InputLock lock(true);
     co_await Player::Arena::AsyncGetArenaStatus();
-    _isCalculate = true;
+    // A season that ends under the open window brings the settlement in once; one already over asks nothing.
+    _isCalculate = Status().LeftTimeUntilCalculate() < TimeSpan::Zero();
     if (!Status().CanOpenUi()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
         co_return;
     }
     co_await AsyncRefreshUI();
-    // During the settlement there is nothing to show: the notice stands in for the panel.
-    if (Status().IsCalculate()) {
+    // During the world arena's settlement its tab has nothing to show: the notice stands in for the panel.
+    if (IsWorldArenaSettling()) {
         co_return;
     }
     if (isOpen) {
@@ -236,7 +239,7 @@ Task<> UIArenaPanel::AsyncRefreshUI() {
     }
     ShowTries();
     StartTimer();
-    if (Status().IsCalculate()) {
+    if (IsWorldArenaSettling()) {
         ShowSettlementNotice();
     }
 }
@@ -309,6 +312,23 @@ void UIArenaPanel::StartTimer() {
 void UIArenaPanel::ShowSettlementNotice() {
     UINoticeManager::ShowDefaultNotice(SETTLING_TEXT);
     CloseWithAbove();
+}
+
+/// The world arena's settlement keeps away every tab but the server arena's.
+bool UIArenaPanel::IsWorldArenaSettling() const {
+    return Status().IsCalculate() && TabOfLoad() != TabType::ServerArena;
+}
+
+/// The tab that a load is for: the one an opening asks for, else the one on show, none while nothing is
+/// shown.
+std::optional<UIArenaPanel::TabType> UIArenaPanel::TabOfLoad() const {
+    if (_openingTab) {
+        return _openingTab;
+    }
+    if (UIPanelStackManager::Instance().Contains(*this)) {
+        return nowTab;
+    }
+    return std::nullopt;
 }
 
 Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {
@@ -455,6 +475,10 @@ void UIArenaPanel::SelectTab(TabType pTab) {
         return;
     }
     if (pTab == TabType::WorldArena && !IsUnlocked(ContentsLockType::ARENA, true)) {
+        return;
+    }
+    if (pTab == TabType::WorldArena && Status().IsCalculate()) {
+        UINoticeManager::ShowDefaultNotice(SETTLING_TEXT);
         return;
     }
     nowTab = pTab;

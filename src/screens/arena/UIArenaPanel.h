@@ -71,6 +71,8 @@ private:
     void Init();
     void OnNewDay();
     Task<> OpenOnTab(TabType pTab, bool isOpen);
+    bool IsWorldArenaSettling() const;
+    std::optional<TabType> TabOfLoad() const;
     void ShowWorldArenaRedDot();
     void ShowServerArena();
     void ShowWorldArena();
@@ -134,6 +136,8 @@ private:
     std::optional<CancellationSource> _timerCts;
     CancellationToken _token;
     TabType nowTab = TabType::ServerArena;
+    /// The tab asked for by the opening under way; a reload is for the tab on show.
+    std::optional<TabType> _openingTab;
     bool isInitialized = false;
     bool _isCalculate = false;
     bool _loadEnd = false;

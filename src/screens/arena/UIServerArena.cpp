@@ -68,6 +68,7 @@ void UIServerArena::Bind(Bindings& b) {
 
 void UIServerArena::Show(std::function<void()> callback) {
     _loadEnd = false;
+    _isClosed = false;
     Init();
     nowPage = 0;
     (void)LoadFirstPage(std::move(callback));
@@ -80,8 +81,11 @@ Task<> UIServerArena::LoadFirstPage(std::function<void()> callback) {
     }
 }
 
+/// A closed view counts nothing down: a countdown ending under the other tab would load it over that tab.
 void UIServerArena::Close() {
+    _isClosed = true;
     _body->SetActive(false);
+    StopCountdowns();
 }
 
 void UIServerArena::Init() {
@@ -129,7 +133,7 @@ Task<> UIServerArena::AsyncRefreshPage(int page) {
     rankingData = ranking;
     lock.reset();
     _settlementTimeCor.StopAndClear();
-    _body->SetActive(true);
+    _body->SetActive(!_isClosed);
     _seasonClose->SetActive(false);
     myRankingSlot->GetNode().SetActive(false);
     myRankingData = ranking.myRanking;
@@ -139,6 +143,10 @@ Task<> UIServerArena::AsyncRefreshPage(int page) {
         ShowRows(ranking, page);
         ShowPhase(recommend);
         _pageText->SetText(std::to_string(nowPage + 1));
+    }
+    // A load that the player left by choosing the other tab starts nothing under it.
+    if (_isClosed) {
+        StopCountdowns();
     }
     _loadEnd = true;
 }
@@ -182,6 +190,10 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
         RestartRoutine(_nextSeasonTimeCor,
                        CountDownThenReload(_remainTime, Player::Arena::NextSeasonStartTime(),
                                            NEXT_SEASON_TEXT, seasonOver));
+        RestartRoutine(_nextSeasonHeadingCor,
+                       ArenaCountdowns::CountDownTime(_nextSeasonRemainTime,
+                                                      LeftUntil(Player::Arena::NextSeasonStartTime()),
+                                                      seasonOver, Clock::Scaled));
         BindEnter([] { UINoticeManager::ShowDefaultNotice(SETTLING_TEXT); });
         return;
     }
@@ -190,8 +202,8 @@ void UIServerArena::ShowPhase(const vantel::ResponseGetServerArenaRecommend& rec
                    ArenaCountdowns::CountDown(_remainTime, LeftUntil(Player::Arena::SeasonEndTime()),
                                               SEASON_REMAIN_TEXT, seasonOver, Clock::Scaled));
     if (HasPassed(Player::Arena::DailySettlementStartTime())) {
-        nowPage = 0;
         _freeCntGroup->SetActive(false);
+        RestartRoutine(_settlementTimeCor, ReloadAt(Player::Arena::DailyEndTime()));
         BindEnter([] { UINoticeManager::ShowDefaultNotice(SETTLING_TEXT); });
         return;
     }
@@ -216,6 +228,7 @@ void UIServerArena::StopCountdowns() {
     _timeCor.StopAndClear();
     _settlementTimeCor.StopAndClear();
     _nextSeasonTimeCor.StopAndClear();
+    _nextSeasonHeadingCor.StopAndClear();
 }
 
 void UIServerArena::BindEnter(std::function<void()> action) {
@@ -254,6 +267,15 @@ Routine UIServerArena::CountDownThenReload(Ref<Text> text, DateTime target, Text
     if (left > TimeSpan::Zero()) {
         ShowPage(nowPage);
     }
+}
+
+/// The day's settlement ends with the day: the page is loaded again to show the new one.
+Routine UIServerArena::ReloadAt(DateTime end) {
+    if (HasPassed(end)) {
+        co_return;
+    }
+    co_await ArenaCountdowns::WaitUntil(end, Clock::Scaled);
+    ShowPage(nowPage);
 }
 
 Routine UIServerArena::ShowRoutine() {

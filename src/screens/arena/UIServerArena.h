@@ -56,6 +56,7 @@ private:
     void OpenOpponents();
     Routine ShowRoutine();
     Routine CountDownThenReload(Ref<Text> text, DateTime target, TextId running, std::string finalText);
+    Routine ReloadAt(DateTime end);
 
     Ref<UIReuseScrollView> _rankScrollView;
     Ref<Text> _remainTime;
@@ -79,8 +80,10 @@ private:
     RoutineSlot _timeCor;
     RoutineSlot _settlementTimeCor;
     RoutineSlot _nextSeasonTimeCor;
+    RoutineSlot _nextSeasonHeadingCor;
     RoutineSlot showRoutine;
     bool isInitialized = false;
+    bool _isClosed = false;
     int nowPage = 0;
     vantel::ServerArenaProfileDto myRankingData;
     std::vector<vantel::ServerArenaProfileDto> rankingDataList;

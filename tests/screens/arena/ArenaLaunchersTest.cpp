@@ -5,6 +5,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/Notices.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -55,6 +56,20 @@ TEST_F(ArenaLaunchersTest, ARefusedStartSpendsNothingAndMarksNoFight) {
     EXPECT_EQ(*Player::Arena::TargetCharacterId, -1);
     EXPECT_FALSE(game->EndPanelOn);
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+/// A start that the server refuses says so: the tap that dimmed the screen for the loads is not left
+/// unanswered.
+TEST_F(ArenaLaunchersTest, ARefusedStartSaysSo) {
+    network->Answer(VIEW_URL, ViewOf("Wolf"));
+    network->Answer("/arena/7/battle-start", R"({"successCode": 3})");
+    network->Answer("/server-arena/7/battle/start", R"({"successCode": 3})");
+    Await(sheet->OnClickArenaChallenge(OTHER, -1, 0, false));
+    EXPECT_NE(LastNotice(), "") << "arena";
+    // Past the first notice.
+    StepSeconds(10);
+    Await(sheet->OnClickServerArenaChallenge(OTHER, 0, -1, 0, false));
+    EXPECT_NE(LastNotice(), "") << "server arena";
 }
 
 }  // namespace

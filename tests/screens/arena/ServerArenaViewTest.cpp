@@ -175,6 +175,61 @@ TEST_F(ServerArenaViewTest, TheOpponentsOpenAtTheDaysSettlementCloseOverTheSettl
     EXPECT_FALSE(view->GetNode().FindDescendant("_freeCntGroup")->ActiveInHierarchy());
 }
 
+/// The day's settlement ends with the day: the view open then shows the new day, as a view opened then would.
+TEST_F(ServerArenaViewTest, TheEndOfTheDaysSettlementBringsTheNewDay) {
+    constexpr double SECONDS_TO_THE_NEW_DAY = 3;
+    const std::string newDay = Json::Write(ServerText(TimeSpan::FromSeconds(SECONDS_TO_THE_NEW_DAY)));
+    Load(R"({"seasonInfo": {"startTime": )" + Json::Write(Hours(-24)) + R"(, "endTime": )" +
+         Json::Write(Hours(48)) + R"(, "settlementStartTime": )" + Json::Write(Hours(24)) +
+         R"(, "nextSeasonStartTime": )" + Json::Write(Hours(72)) + R"(, "dailySeasons": [{"startTime": )" +
+         Json::Write(Hours(-23)) + R"(, "endTime": )" + newDay + R"(, "settlementStartTime": )" +
+         Json::Write(Hours(-0.5)) + R"(}, {"startTime": )" + newDay + R"(, "endTime": )" +
+         Json::Write(Hours(24)) + R"(, "settlementStartTime": )" + Json::Write(Hours(23.5)) +
+         R"(}]}, "myRanking": {"rank": 3},
+         "ranking": [{"characterId": 100, "rank": 0}]})");
+    ASSERT_FALSE(view->GetNode().FindDescendant("_freeCntGroup")->ActiveInHierarchy()) << "settling";
+
+    StepSeconds(SECONDS_TO_THE_NEW_DAY + 2 * ANSWER_SECONDS);
+    EXPECT_TRUE(view->GetNode().FindDescendant("_freeCntGroup")->ActiveInHierarchy());
+    EXPECT_TRUE(view->GetNode().FindDescendant("dailyTime")->ActiveInHierarchy());
+    view->EnterBtn().clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UITest::IsTextShown(SETTLING));
+    EXPECT_TRUE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>()));
+}
+
+/// While the day settles the pages still turn: the label names the page whose rows are shown, and the next
+/// page after it is the one asked for.
+TEST_F(ServerArenaViewTest, DuringTheDaysSettlementThePageLabelNamesTheRowsShown) {
+    std::string secondPage = Ranking(-1, 24, 0);
+    std::string rows;
+    for (int rank = 10; rank < 20; ++rank) {
+        rows += (rows.empty() ? "" : ",") + std::string(R"({"characterId": )") + std::to_string(100 + rank) +
+                R"(, "rank": )" + std::to_string(rank) + "}";
+    }
+    secondPage.replace(secondPage.rfind("[]"), 2, "[" + rows + "]");
+    network->Answer(RANKING_URL, secondPage);
+    view->Show({});  // binds the page buttons, as the arena's tab does
+    Load(secondPage, 1);
+    ASSERT_EQ(view->RankingDataList().at(0).rank, 10) << "the rows of the second page";
+    EXPECT_EQ(view->GetNode().FindDescendant("_pageText")->GetComponent<Text>()->GetText(), "2");
+    view->GetNode().FindDescendant("_pageNextBtn")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=20"), std::string::npos);
+}
+
+/// Between seasons the panel says when the next one opens: the time stands where its sentence points.
+TEST_F(ServerArenaViewTest, BetweenSeasonsThePanelShowsWhenTheNextOneOpens) {
+    Load(Ranking(1, -1, 3));
+    const Node& between = *view->GetNode().FindDescendant("_seasonWarp");
+    ASSERT_TRUE(between.ActiveInHierarchy());
+    for (const Text* text : between.GetComponentsInChildren<Text>()) {
+        if (text->GetNode().ActiveInHierarchy()) {
+            EXPECT_NE(text->GetText(), "") << text->GetNode().Name();
+        }
+    }
+}
+
 TEST_F(ServerArenaViewTest, TheFreeTriesLeftAreGrouped) {
     network->Answer("/server-arena/7/recommend",
                     R"({"dailyFreeTryCountLimit": 1500, "dailyFreeTryCount": 300})");
@@ -317,6 +372,28 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
 
     popup->RefreshUI();
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
+}
+
+/// A defence shared tells the chat who challenged whom: the opponent attacked, the player defended.
+TEST_F(ServerArenaViewTest, ADefenceSharedNamesTheOpponentAsTheChallenger) {
+    user->Account().SetUserName("Gore6742");
+    network->Answer(RECORD_URL, R"({"record": [{"isWin": false, "isAttacker": false, "startTime": ")" +
+                                    Hours(-5) + R"(", "endTime": ")" + Hours(-2) + R"(",
+        "opponentProfile": {"nickName": "Wolf5"}}]})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(popup->Records().size(), 1u);
+    network->Answer(CHAT_SEND_URL, R"({"successCode": 0, "message": "{}"})");
+    popup->OnClickServerSharing(popup->Records()[0], *Node::FindComponents<ViewArenaRecordSlot>().at(0));
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    const std::vector<HttpRequest> sent = network->Sent(CHAT_SEND_URL);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("Wolf5,Gore6742,Wolf5"), std::string::npos) << sent[0].body;
 }
 
 /// Each side's points read green with a plus from nothing up, red below, and only a change wears an arrow.

@@ -7,7 +7,9 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
+#include "core/save/Compresson.h"
 #include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -43,6 +45,17 @@ constexpr const char* IN_SEASON =
     R"("seasonInfo": {"endTime": "2099-01-01T00:00:00Z", "nextSeasonStartTime": "2099-01-08T00:00:00Z"})";
 constexpr const char* SETTLING =
     R"("seasonInfo": {"endTime": "2000-01-01T00:00:00Z", "nextSeasonStartTime": "2099-01-08T00:00:00Z"})";
+
+/// A Korean time as the server writes it, in UTC.
+std::string ServerText(TimeSpan fromNow) {
+    return (TimeManager::ServerTimeKstNow() + fromNow - TimeSpan::FromHours(9)).ToString("o");
+}
+
+/// The server's view of a save that holds only a name.
+std::string ViewOf(const std::string& name) {
+    const JsonObject records{{"sub_data", Compresson::CompressString(R"({"UserName":")" + name + R"("})")}};
+    return JsonValue(JsonObject{{"data", JsonValue(records)}, {"guildName", ""}}).ToJson();
+}
 
 /// The world arena's tab over a scripted server.
 class UIArenaPanelTest : public SessionTest {
@@ -440,6 +453,119 @@ TEST_F(UIArenaPanelTest, TheOpenWorldArenaFollowsTheTriesThatTheServerGives) {
             },
             [this] { StepSeconds(0.5); });
     }
+}
+
+/// The question of a paid try waits for the player; a day that turns under it gives the free tries back, and
+/// the try confirmed then is one of them.
+TEST_F(UIArenaPanelTest, APaidTryConfirmedAfterTheDaysTurnTakesTheFreeTryThatCameBack) {
+    constexpr int GEMS = 100;
+    Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    GameManager::Instance().StopAllRoutines();
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    AnswerStatus(IN_SEASON, 0, 3);
+    Load();
+    user->Items().SetItem(GameVariables::GemItemId, GEMS);
+    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+
+    // The new day's status, as the open window asks for it at the day's turn.
+    AnswerStatus(IN_SEASON, 5, 3);
+    Await(Player::Arena::AsyncGetArenaStatus());
+    network->Answer("/data/common/target/", ViewOf("Bob"));
+    network->Answer("/arena/7/battle-start", "{}");
+    if (question && question->GetNode().ActiveInHierarchy()) {
+        question->BtnList[0]->TargetButton()->clicked.Emit();
+    }
+    StepSeconds(1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS));
+    for (const HttpRequest& start : network->Sent("/arena/7/battle-start")) {
+        EXPECT_EQ(start.body.find("102"), std::string::npos) << start.body;
+    }
+}
+
+/// The tab shown is the one visited: the day's turn does not light its dot while the player looks at it.
+TEST_F(UIArenaPanelTest, TheWorldArenaShownAtTheDaysTurnLightsNoDotOnItsOwnTab) {
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::Instance().StartInitTimer();
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 1, 3);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    ASSERT_EQ(panel->NowTab(), UIArenaPanel::TabType::WorldArena);
+    ASSERT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf());
+
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    StepSeconds(6);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf());
+}
+
+/// A window open when the season ends shows what an opening then shows: the settlement's notice, and no
+/// ranking whose challenges the server refuses.
+TEST_F(UIArenaPanelTest, TheSeasonsEndUnderTheOpenWindowBringsTheSettlement) {
+    constexpr double SECONDS_TO_THE_END = 2;
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    const std::string season =
+        R"("seasonInfo": {"endTime": )" + Json::Write(ServerText(TimeSpan::FromSeconds(SECONDS_TO_THE_END))) +
+        R"(, "nextSeasonStartTime": )" + Json::Write(ServerText(TimeSpan::FromHours(1))) + "}";
+    AnswerStatus(season, 5, 0);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+
+    StepSeconds(SECONDS_TO_THE_END + 3);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
+}
+
+/// The server arena's view is hidden under the world arena's tab: the end of its day's countdown there loads
+/// it again without showing it over the world arena.
+TEST_F(UIArenaPanelTest, TheServerArenasCountdownEndingUnderTheWorldArenaLeavesItHidden) {
+    constexpr double SECONDS_TO_SETTLEMENT = 2;
+    GrowthSetUps::OpenServerArena();
+    const auto hours = [](double h) { return Json::Write(ServerText(TimeSpan::FromHours(h))); };
+    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
+    network->Answer("/server-arena/7/ranking",
+                    R"({"seasonInfo": {"startTime": )" + hours(-24) + R"(, "endTime": )" + hours(48) +
+                        R"(, "settlementStartTime": )" + hours(24) + R"(, "nextSeasonStartTime": )" +
+                        hours(72) + R"(, "dailySeasons": [{"startTime": )" + hours(-1) + R"(, "endTime": )" +
+                        hours(1) + R"(, "settlementStartTime": )" + hours(SECONDS_TO_SETTLEMENT / 3600) +
+                        R"(}]}, "myRanking": {"rank": 3}, "ranking": [{"characterId": 100, "rank": 0}]})");
+    AnswerStatus(IN_SEASON, 5, 0);
+    panel->Open(UIArenaPanel::TabType::ServerArena, true);
+    StepSeconds(1);
+    Node& serverBody = *panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body");
+    ASSERT_TRUE(serverBody.ActiveInHierarchy());
+    panel->SelectTab(UIArenaPanel::TabType::WorldArena);
+    Step();
+    ASSERT_FALSE(serverBody.ActiveInHierarchy());
+
+    StepSeconds(SECONDS_TO_SETTLEMENT + 2);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_body")->ActiveInHierarchy());
+    EXPECT_FALSE(serverBody.ActiveInHierarchy());
+}
+
+/// The world arena's settlement is the world arena's alone: the server arena, in season then, still opens,
+/// and the world arena's tab says why it stays away.
+TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
+    GrowthSetUps::OpenServerArena();
+    network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
+    network->Answer("/server-arena/7/ranking", R"({"myRanking": {"rank": 3}, "ranking": []})");
+    AnswerStatus(SETTLING, 5, 0);
+    panel->Open(UIArenaPanel::TabType::ServerArena, true);
+    StepSeconds(1);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
+    EXPECT_TRUE(
+        panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+
+    panel->OnTabBtnClick(static_cast<int>(UIArenaPanel::TabType::WorldArena));
+    Step();
+    EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
+    EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
 }
 
 }  // namespace
