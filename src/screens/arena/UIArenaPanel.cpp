@@ -395,17 +395,26 @@ void UIArenaPanel::ConfirmPaidTry(const vantel::ArenaRankingData& data) {
     if (!TableManager::ItemInfoTable().TryGetValue(RED_GEM)) {
         return;
     }
-    const int price = NextTryPrice(Status().LeftRedGemTryCount());
+    const int paidLeft = Status().LeftRedGemTryCount();
+    const int price = NextTryPrice(paidLeft);
     const std::string gem =
         CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, CommonUI::GetItemName(RED_GEM));
     const std::string message = Localization::Dev(PAID_TRY_TEXT, gem, price);
     UIConfirmPopupManager::CreateConfirmPopup(
-        message, BtnType::TWO_BTN, {.onLeftClick = [sheet = Sheet(), data, price] {
+        message, BtnType::TWO_BTN, {.onLeftClick = [this, data, paidLeft, price] {
+            // The question may outlive the tries it was asked for (the day's turn gives the free ones back):
+            // the challenge then goes by the tries as they are now.
+            if (Status().LeftFreeTryCount() > 0 || Status().LeftRedGemTryCount() != paidLeft) {
+                OnClickArenaChallenge(data);
+                return;
+            }
             if (!User().Items().CheckItemEnough(RED_GEM, Decimal(price))) {
                 CommonUI::ShowLackOfResourceNotice(RED_GEM, false);
                 return;
             }
-            (void)sheet->OnClickArenaChallenge(data.characterId, RED_GEM, price, data.isBot);
+            if (UIEnemyCharacterInfoPopup* sheet = Sheet()) {
+                (void)sheet->OnClickArenaChallenge(data.characterId, RED_GEM, price, data.isBot);
+            }
         }});
 }
 
