@@ -248,7 +248,12 @@ void UIArenaPanel::Redraw() {
     ShowTier();
     ShowTries();
     ShowTabLocks();
-    ShowWorldArenaRedDot();
+    // The world arena on show is itself a visit, also of the day that has just begun.
+    if (nowTab == TabType::WorldArena && _body->ActiveInHierarchy()) {
+        VisitWorldArena();
+    } else {
+        ShowWorldArenaRedDot();
+    }
     if (!Status().IsJoinSeason()) {
         ShowHoliday();
     }
@@ -493,16 +498,20 @@ void UIArenaPanel::ShowServerArena() {
     _textTitle->SetText(Localization::Dev(SERVER_ARENA_TITLE));
 }
 
+void UIArenaPanel::VisitWorldArena() {
+    User().Flags().SetWorldArenaVisitTime(TimeManager::ServerTimeKstNow());
+    for (const Ref<Node>& dot : _worldArenaRedDot) {
+        dot->SetActive(false);
+    }
+}
+
 void UIArenaPanel::ShowWorldArena() {
     _loadEnd = true;
     _loadingImg->SetActive(false);
     if (UITopBar* bar = UITopBar::Find()) {
         bar->Show(TopBarType::ARENA_PANEL);
     }
-    User().Flags().SetWorldArenaVisitTime(TimeManager::ServerTimeKstNow());
-    for (const Ref<Node>& dot : _worldArenaRedDot) {
-        dot->SetActive(false);
-    }
+    VisitWorldArena();
     _body->SetActive(true);
     _serverArena->Close();
     _textTitle->SetText(Localization::Dev(WORLD_ARENA_TITLE));
