@@ -11,15 +11,18 @@
 #include "tables/GameVariables.h"
 #include "tables/shared/MissionPassMissionType.h"
 #include "tables/types/LogSourceType.h"
+#include "ui/notices/UINoticeManager.h"
 
 // The launchers of the two arenas' fights. Both sides are loaded before the server is asked to open the
 // fight, and a side that does not load stops the launcher there: a fight on an empty snapshot would spend a
-// try and post a result against nobody.
+// try and post a result against nobody. A start that the server refuses says so, after a tap that dimmed
+// the screen for the loads.
 
 namespace ember {
 namespace {
 
 constexpr TextId ARENA_CONTENTS_TEXT{11784};
+constexpr TextId REFUSED_TEXT{11375};
 
 Task<> WaitForStage() {
     return GameManager::Instance().Stages().ExecuteWhenStageReadyAsync(Localization::Dev(ARENA_CONTENTS_TEXT),
@@ -58,6 +61,7 @@ Task<> UIEnemyCharacterInfoPopup::StartBattleArena(int64_t characterId, int curr
     const vantel::ResponseBase answer =
         co_await Player::Arena::AsyncArenaBattleStart(targetCharacterId, currencyKey);
     if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     Player::Arena::MarkArenaFight(targetCharacterId);
@@ -83,6 +87,7 @@ Task<> UIEnemyCharacterInfoPopup::StartBattleServerArena(int64_t characterId, in
     const vantel::ResponseServerArenaBattleStart answer =
         co_await Player::Arena::AsyncServerArenaBattleStart(targetCharacterId, battleType);
     if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     Player::Arena::MarkServerArenaFight(targetCharacterId, answer.recordUuid);

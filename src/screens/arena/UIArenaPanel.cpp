@@ -251,7 +251,12 @@ void UIArenaPanel::Redraw() {
     ShowTier();
     ShowTries();
     ShowTabLocks();
-    ShowWorldArenaRedDot();
+    // The world arena on show is itself a visit, also of the day that has just begun.
+    if (nowTab == TabType::WorldArena && _body->ActiveInHierarchy()) {
+        VisitWorldArena();
+    } else {
+        ShowWorldArenaRedDot();
+    }
     if (!Status().IsJoinSeason()) {
         ShowHoliday();
     }
@@ -415,17 +420,26 @@ void UIArenaPanel::ConfirmPaidTry(const vantel::ArenaRankingData& data) {
     if (!TableManager::ItemInfoTable().TryGetValue(RED_GEM)) {
         return;
     }
-    const int price = NextTryPrice(Status().LeftRedGemTryCount());
+    const int paidLeft = Status().LeftRedGemTryCount();
+    const int price = NextTryPrice(paidLeft);
     const std::string gem =
         CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, CommonUI::GetItemName(RED_GEM));
     const std::string message = Localization::Dev(PAID_TRY_TEXT, gem, price);
     UIConfirmPopupManager::CreateConfirmPopup(
-        message, BtnType::TWO_BTN, {.onLeftClick = [sheet = Sheet(), data, price] {
+        message, BtnType::TWO_BTN, {.onLeftClick = [this, data, paidLeft, price] {
+            // The question may outlive the tries it was asked for (the day's turn gives the free ones back):
+            // the challenge then goes by the tries as they are now.
+            if (Status().LeftFreeTryCount() > 0 || Status().LeftRedGemTryCount() != paidLeft) {
+                OnClickArenaChallenge(data);
+                return;
+            }
             if (!User().Items().CheckItemEnough(RED_GEM, Decimal(price))) {
                 CommonUI::ShowLackOfResourceNotice(RED_GEM, false);
                 return;
             }
-            (void)sheet->OnClickArenaChallenge(data.characterId, RED_GEM, price, data.isBot);
+            if (UIEnemyCharacterInfoPopup* sheet = Sheet()) {
+                (void)sheet->OnClickArenaChallenge(data.characterId, RED_GEM, price, data.isBot);
+            }
         }});
 }
 
@@ -508,16 +522,20 @@ void UIArenaPanel::ShowServerArena() {
     _textTitle->SetText(Localization::Dev(SERVER_ARENA_TITLE));
 }
 
+void UIArenaPanel::VisitWorldArena() {
+    User().Flags().SetWorldArenaVisitTime(TimeManager::ServerTimeKstNow());
+    for (const Ref<Node>& dot : _worldArenaRedDot) {
+        dot->SetActive(false);
+    }
+}
+
 void UIArenaPanel::ShowWorldArena() {
     _loadEnd = true;
     _loadingImg->SetActive(false);
     if (UITopBar* bar = UITopBar::Find()) {
         bar->Show(TopBarType::ARENA_PANEL);
     }
-    User().Flags().SetWorldArenaVisitTime(TimeManager::ServerTimeKstNow());
-    for (const Ref<Node>& dot : _worldArenaRedDot) {
-        dot->SetActive(false);
-    }
+    VisitWorldArena();
     _body->SetActive(true);
     _serverArena->Close();
     _textTitle->SetText(Localization::Dev(WORLD_ARENA_TITLE));

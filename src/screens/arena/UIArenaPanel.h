@@ -76,6 +76,8 @@ private:
     void ShowWorldArenaRedDot();
     void ShowServerArena();
     void ShowWorldArena();
+    /// Stores today's visit of the world arena and puts its dots out.
+    void VisitWorldArena();
     void ShowTier();
     void ShowTabLocks();
     void ShowHoliday();

@@ -58,10 +58,14 @@ std::string TimeText(const vantel::ArenaBattleRecordDto& record) {
         GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utc)));
 }
 
+/// The side that attacked goes first: a defence shared as the player's challenge would tell the chat a
+/// fight that never happened.
 ArenaSharing::Fight FightOf(const vantel::ArenaBattleRecordDto& record) {
     const std::string me = MyName();
     const std::string& opponent = record.opponentProfile.nickName;
-    return {.attacker = me, .defender = opponent, .winner = record.isWin ? me : opponent};
+    const std::string& attacker = record.isAttacker ? me : opponent;
+    const std::string& defender = record.isAttacker ? opponent : me;
+    return {.attacker = attacker, .defender = defender, .winner = record.isWin ? me : opponent};
 }
 
 void OpenSheet(int characterId, int server, bool isBot) {
