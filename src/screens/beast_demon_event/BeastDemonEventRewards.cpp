@@ -19,6 +19,17 @@ constexpr int FULL_UPLOAD_CHANCE = 100;
 
 }  // namespace
 
+Task<> BeastDemonEventRewards::Claim(Task<vantel::ResponseBeastDemonEventReward> claim,
+                                     std::function<bool()> isInView, std::function<Task<>()> reload) {
+    const vantel::ResponseBeastDemonEventReward res = co_await claim;
+    if (res.successCode != 0) {
+        co_return;
+    }
+    const bool inView = isInView();
+    Task<> reading = reload();
+    ShowAndGrant(res.rewardedBundles, inView);
+}
+
 void BeastDemonEventRewards::ShowAndGrant(const std::vector<vantel::MailBundleDto>& rewardedBundles,
                                           bool inView) {
     std::vector<DropItemData> shown;

@@ -316,25 +316,22 @@ void UIBeastDemonEventPassPage::OnRewardClick(const vantel::MailBundleDto& rewar
 }
 
 Task<> UIBeastDemonEventPassPage::PassAllReward() {
-    co_await PassReward(ALL_LEVELS);
+    return PassReward(ALL_LEVELS);
 }
 
 Task<> UIBeastDemonEventPassPage::PassReward(int summonPassDataId) {
-    const vantel::ResponseBeastDemonEventReward res =
-        co_await QXVantelManager::Instance().Of<BeastDemonEventCalls>().AsyncBeastDemonEventPassReward(
-            summonPassDataId);
-    if (res.successCode != 0) {
-        co_return;
-    }
-    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile. The
-    // record is read again all the same, for the tab's red dot.
-    const bool inView = IsInView();
-    Task<> reload = BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] {
-        if (IsInView()) {
-            RefreshUI(false);
-        }
-    }));
-    BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles, inView);
+    const Ref<UIBeastDemonEventPassPage> page(this);
+    const auto isInView = [page] { return page && page->IsInView(); };
+    return BeastDemonEventRewards::Claim(
+        QXVantelManager::Instance().Of<BeastDemonEventCalls>().AsyncBeastDemonEventPassReward(
+            summonPassDataId),
+        isInView, [page, isInView] {
+            return BeastDemonEvent::AsyncDataSummonPass([page, isInView] {
+                if (isInView()) {
+                    page->RefreshUI(false);
+                }
+            });
+        });
 }
 
 }  // namespace ember

@@ -191,21 +191,17 @@ void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEven
 }
 
 Task<> UIBeastDemonEventQuestPage::QuestReward(int questId) {
-    const vantel::ResponseBeastDemonEventReward res =
-        co_await QXVantelManager::Instance().Of<BeastDemonEventCalls>().AsyncBeastDemonEventQuestReward(
-            questId);
-    if (res.successCode != 0) {
-        co_return;
-    }
-    // The claim takes no lock: the player may have turned to another page or closed the popup meanwhile. The
-    // record is read again all the same, for the tab's red dot.
-    const bool inView = IsInView();
-    Task<> reload = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] {
-        if (IsInView()) {
-            RefreshUI(true);
-        }
-    }));
-    BeastDemonEventRewards::ShowAndGrant(res.rewardedBundles, inView);
+    const Ref<UIBeastDemonEventQuestPage> page(this);
+    const auto isInView = [page] { return page && page->IsInView(); };
+    return BeastDemonEventRewards::Claim(
+        QXVantelManager::Instance().Of<BeastDemonEventCalls>().AsyncBeastDemonEventQuestReward(questId),
+        isInView, [page, isInView] {
+            return BeastDemonEvent::AsyncDataDailyQuest([page, isInView] {
+                if (isInView()) {
+                    page->RefreshUI(true);
+                }
+            });
+        });
 }
 
 }  // namespace ember
