@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,19 +171,22 @@ TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsIsRefusedAndTheFirstGoesOn) {
     EXPECT_EQ(results, std::vector<bool>{true});
 }
 
+/// The server's opening of a purchase, which comes once the test answers it.
+Task<std::optional<std::string>> OpenedOnceAnswered(std::shared_ptr<const bool> isAnswered) {
+    co_await WaitUntil([isAnswered] { return *isAnswered; });
+    co_return std::string("opened");
+}
+
 // The player left the screen that asked while the server opened the purchase: nothing is paid yet, and
 // no sheet comes up over the screen gone on to.
 TEST_F(PurchaseTest, APurchaseWhoseScreenWasLeftBeforeTheServerOpenedItEndsInSilence) {
-    bool isAnswered = false;
-    iap().SetPurchaseOpening([&isAnswered](const std::string&) -> Task<std::optional<std::string>> {
-        co_await WaitUntil([&isAnswered] { return isAnswered; });
-        co_return std::string("opened");
-    });
+    const auto isAnswered = std::make_shared<bool>(false);
+    iap().SetPurchaseOpening([isAnswered](const std::string&) { return OpenedOnceAnswered(isAnswered); });
     CancellationSource screen;
     iap().TryBuyProduct(
         "zr_red_1000", false, [this](bool success) { results.push_back(success); }, screen.Token());
     screen.Cancel();
-    isAnswered = true;
+    *isAnswered = true;
     Step(2);
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(results.empty());
