@@ -128,7 +128,7 @@ void FieldRankingListPopup<Source>::FailLoad() {
     UINoticeManager::ShowDefaultNotice(field_ranking_list::LOAD_FAILED_TEXT);
     // A popup that never showed a ranking has nothing to offer: the player is back where the tap was made.
     if (!hasShownRanking) {
-        PopPanel();
+        this->CloseWithAbove();
         return;
     }
     field_ranking_list::SetLoadingText(*_goLoading, field_ranking_list::LOAD_FAILED_TEXT);
