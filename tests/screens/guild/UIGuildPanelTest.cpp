@@ -383,6 +383,17 @@ TEST_F(UIGuildPanelTest, AJoinRefusalShowsItsNoticeAndAnAcceptedOneShowsTheGuild
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(UIGuildPanelTest, AJoinThatTheServerRefusesForAnyOtherReasonSaysSo) {
+    // Too many requests waiting, or an earlier one rejected: the row stays as it was.
+    Answer(SEARCH, Found(false, 3, 20));
+    Answer(JOIN, R"({"successCode": 1})");
+    Open();
+    Click("_buttonJoin");
+    Confirm();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(IsShown("selectPage"));
+}
+
 TEST_F(UIGuildPanelTest, AJoinOrItsCancelFromASearchListsThatSearchAgain) {
     Answer(SEARCH, Found(false, 3, 20));
     Open();
@@ -777,6 +788,29 @@ TEST_F(UIGuildPanelTest, TheNoticeIsDrawnAsItsWriterTypedIt) {
     Open();
 
     EXPECT_EQ(Below("infoPage/noticeText")->GetComponent<Text>()->PlainText(), typed);
+}
+
+TEST_F(UIGuildPanelTest, ATranslationAnsweredAfterTheWindowWasOpenedAgainLeavesTheNoticeAsWritten) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer("/translate/", R"({"successCode": 0, "translatedMessage": "Raid um neun."})");
+    Open();
+    Click(Below("infoPage/translateButton"));
+    PopPanel();
+    Open();
+
+    EXPECT_EQ(TextOf("infoPage/noticeText"), "Raid at nine.");
+    EXPECT_TRUE(IsShown("infoPage/translateButton"));
+}
+
+TEST_F(UIGuildPanelTest, ARefusedTranslationSaysSoAndOffersTheButtonAgain) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer("/translate/", R"({"successCode": 1})");
+    Open();
+    Click("infoPage/translateButton");
+
+    EXPECT_EQ(TextOf("infoPage/noticeText"), "Raid at nine.");
+    EXPECT_FALSE(LastNotice().empty()) << "the button went and nothing was said";
+    EXPECT_TRUE(IsShown("infoPage/translateButton"));
 }
 
 TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
