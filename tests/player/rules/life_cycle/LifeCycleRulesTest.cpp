@@ -335,6 +335,17 @@ TEST_F(LifeCycleRulesTest, AForcedRaidResetSparesTheSeasonalRaid) {
     EXPECT_EQ(info.TodayBossRaidScore100, 5);
 }
 
+TEST_F(LifeCycleRulesTest, TheGuildRaidsScoreOfTodayIsForgottenOnceANewDayHasBegun) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 1, 26, 1));
+    UserSubInfo& info = records.userSubDataInfo;
+    info.TodayGuildBossRaidScore1 = info.BestGuildBossRaidScore1 = 100;
+    info.LastGuildBossRaidTime1 = DateTime(2030, 1, 25, 12).Ticks();
+
+    calendar.InitTodayBossRaidScore();
+    EXPECT_EQ(info.TodayGuildBossRaidScore1, 0) << "the raid tab shows yesterday's score as today's";
+    EXPECT_EQ(info.BestGuildBossRaidScore1, 100);
+}
+
 TEST_F(LifeCycleRulesTest, TheRankingIsNoNewerThanThisDevicesCopy) {
     int64_t& updateTime = records.userSubDataInfo.LastUpdateRankingTime = 500;
     for (const auto& [saved, expected] : {std::pair{"junk", 500}, {"900", 500}, {"300", 300}}) {
