@@ -85,6 +85,16 @@ TEST_F(GuildRaidResultPopupTest, TheWholeScoreIsKeptShownAndSetBesideTheBest) {
     EXPECT_EQ(WordsOf("BestScoreText", &popup->GetNode()), "87");
 }
 
+TEST_F(GuildRaidResultPopupTest, ALateGameScoreStaysWithinItsLines) {
+    // The damage of a fight against the last levels' bosses, whose hit points reach 1e29.
+    Ref<UIGuildBossRaidResultPopup> popup = Show(1.58e29, {});
+    StepSeconds(3);
+    for (const char* line : {"ScoreText", "BestScoreText"}) {
+        const Text& text = *popup->GetNode().FindDescendant(line)->GetComponent<Text>();
+        EXPECT_FALSE(text.IsCutOff()) << line << " reads " << text.PlainText();
+    }
+}
+
 TEST_F(GuildRaidResultPopupTest, TheRewardsAreGrantedAndShownInAsManySlotsAsThereAreRewards) {
     const std::vector<vantel::GuildRaidRewardUnitDto> five(5, {.currencyKey = COIN, .currencyValue = 10});
     Ref<UIGuildBossRaidResultPopup> popup = Show(1, five);
