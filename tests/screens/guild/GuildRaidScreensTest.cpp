@@ -24,6 +24,7 @@
 #include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/GuildRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -449,6 +450,18 @@ TEST_F(GuildDonationPopupTest, ARefusedDonationSpendsAndGrantsNothing) {
     StepSeconds(0.5);
     EXPECT_EQ(user->Items().GetItemCount(BLUE_GEM), Decimal(600));
     EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(0));
+}
+
+TEST_F(GuildDonationPopupTest, ARefusedDonationSaysSo) {
+    // The step was made meanwhile on another device, or the day turned under the open popup.
+    user->Flags().SaveNeedGuildDonationConfirmPopUpTime(BLUE_GEM,
+                                                        TimeManager::ServerTimeTick() + 1'000'000'000);
+    user->Items().SetItem(BLUE_GEM, 600);
+    network->Answer(DONATE_URL, R"({"successCode":1})");
+    Popup().OnClickDonation(false, true, FirstBlueGemStep());
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(DONATE_URL).size(), 1U);
+    EXPECT_FALSE(LastNotice().empty()) << "the gems stayed and nothing was said";
 }
 
 TEST_F(GuildDonationPopupTest, TheAdvertisedRowWithNoStepLeftRefusesWithoutSending) {
