@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,8 +39,8 @@ protected:
 
     void OnClickTranslate();
     Task<> AsyncTranslateNotice();
-    /// The notice of a join that the server refused because the player is in another group already, or
-    /// left one too lately.
+    /// The notice of a join that the server refused: the player is in another group already, left one too
+    /// lately, or any other refusal.
     static void ShowJoinRefusal(int successCode, TextId alreadyInGroup, TextId cooldown);
 
     /// Fills a row of the groups found: the name, the members, how the group takes members, and a join or
@@ -59,6 +60,9 @@ protected:
     bool isTranslateNotice = false;
 
 private:
+    /// Counts the openings and notice changes, so that a translation answered after one is dropped.
+    uint64_t noticeShowing = 0;
+
     Task<> AsyncSetUI(Tab tabIndex, std::function<void()> callback);
 
     TopBarType topBar;

@@ -3,6 +3,7 @@
 // The body of the group panels, which each group's file instantiates.
 
 #include "core/texts/Localization.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "screens/guild/GroupPanel.h"
 #include "screens/top_bar/UITopBar.h"
@@ -10,6 +11,7 @@
 #include "session/chat/RichTextTranslator.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 
 namespace ember {
 
@@ -17,6 +19,8 @@ namespace GroupPanelCodes {
 
 inline constexpr int JOINED_ELSEWHERE = 2;
 inline constexpr int JOIN_COOLDOWN = 3;
+
+inline constexpr TextId REFUSED_TEXT{11375};
 
 inline constexpr TextId JOINS_AT_ONCE_TEXT{11385};
 inline constexpr TextId NEEDS_APPROVAL_TEXT{12065};
@@ -54,6 +58,7 @@ void GroupPanel<Base, Tab>::HideTopBar() {
 
 template <class Base, class Tab>
 void GroupPanel<Base, Tab>::InitNoticeTranslate() {
+    ++noticeShowing;
     isTranslateNotice = false;
     SetActiveTranslate(true);
 }
@@ -66,7 +71,30 @@ void GroupPanel<Base, Tab>::OnClickTranslate() {
 
 template <class Base, class Tab>
 Task<> GroupPanel<Base, Tab>::AsyncTranslateNotice() {
-    translateNotice = co_await RichTextTranslator::TranslateRichText(StoredNotice());
+    // The answer belongs to this opening and this notice: a reopened window or a changed notice ignores it.
+    const PanelOpening opening(*this);
+    const uint64_t asked = noticeShowing;
+    const std::string notice = StoredNotice();
+    std::optional<RichTextTranslator::RichTextTranslation> translation;
+    try {
+        translation = co_await RichTextTranslator::TranslateRichTextOrRefusal(notice);
+    } catch (const Error&) {
+        translation.reset();
+    }
+    if (!opening.Holds() || asked != noticeShowing) {
+        co_return;
+    }
+    if (notice != StoredNotice()) {
+        // A reload brought another notice meanwhile, which may be translated in turn.
+        SetActiveTranslate(true);
+        co_return;
+    }
+    if (!translation || translation->refused) {
+        UINoticeManager::ShowDefaultNotice(GroupPanelCodes::REFUSED_TEXT);
+        SetActiveTranslate(true);
+        co_return;
+    }
+    translateNotice = std::move(translation->text);
     isTranslateNotice = true;
     RefreshUI();
 }
@@ -77,6 +105,9 @@ void GroupPanel<Base, Tab>::ShowJoinRefusal(int successCode, TextId alreadyInGro
         UINoticeManager::ShowDefaultNotice(alreadyInGroup);
     } else if (successCode == GroupPanelCodes::JOIN_COOLDOWN) {
         UINoticeManager::ShowDefaultNotice(cooldown);
+    } else if (successCode != 0) {
+        // Too many requests waiting, turned down before, or the group is gone.
+        UINoticeManager::ShowDefaultNotice(GroupPanelCodes::REFUSED_TEXT);
     }
 }
 
