@@ -95,8 +95,10 @@ void BossRaidRules::InitTodayBossRaidScore(BossRaidType type) {
         return;
     }
 
-    if (fields && fields->clearCount) {
+    if (fields) {
         info.*fields->todayScore = 0;
+    }
+    if (fields && fields->clearCount) {
         info.*fields->clearCount = 0;
     }
     services.Save(LocalSaveDataType::SUB_DATA);

@@ -142,7 +142,8 @@ void CalendarRules::InitTodayBossRaidScore(bool forced) {
     }
 
     using enum BossRaidType;
-    for (const BossRaidType raid : {RAID_1, RAID_2, RAID_3, RAID_4, RAID_5, RAID_6, RAID_100}) {
+    // The guild raid's score of today starts again too, though it keeps no count of clears.
+    for (const BossRaidType raid : {RAID_1, RAID_2, RAID_3, RAID_4, RAID_5, RAID_6, RAID_100, GUILD_RAID_1}) {
         state.BossRaids().InitTodayBossRaidScore(raid);
     }
 }
