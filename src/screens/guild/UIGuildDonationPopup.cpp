@@ -43,6 +43,7 @@ constexpr TextId DONATIONS_LEFT_TEXT{21547};
 constexpr TextId NONE_LEFT_TEXT{12015};
 constexpr TextId CONFIRM_QUESTION{12148};
 constexpr TextId REWARD_TEXT{12022};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int AD_COST_ID = 0;
 constexpr int BLUE_GEM_COST_ID = 101;
 constexpr int RED_GEM_COST_ID = 102;
@@ -330,6 +331,9 @@ Task<> UIGuildDonationPopup::AsyncDonation(bool isAd, int costType, int costId, 
         }
         OnRewardResult(answer);
         User().EventLogs().AddNewUserEventQuestData(vantel::MissionPassMissionType::GuildDonation, count);
+    } else {
+        // Nothing was spent: the step was made elsewhere, or the player is no longer in the guild.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     // The rows follow the guild's new state once the server's answer has been read.
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
