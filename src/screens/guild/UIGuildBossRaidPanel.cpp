@@ -110,6 +110,7 @@ void UIGuildBossRaidPanel::OnClickHelp() {
 
 void UIGuildBossRaidPanel::Open() {
     _isCheck = false;
+    isRewardsHeard = false;
     if (!_init) {
         Init();
     }
@@ -148,13 +149,19 @@ void UIGuildBossRaidPanel::SetUI() {
 }
 
 Task<> UIGuildBossRaidPanel::AsyncRefreshRewards() {
+    bool isHeard = true;
     if (Ref<UIGuildRaidRewardPopup> rewards = UIManagedPanel::Get<UIGuildRaidRewardPopup>()) {
-        co_await rewards->AsyncRefreshUI();
+        isHeard = co_await rewards->AsyncRefreshUI();
         SetRedDot();
     }
+    const bool isFirstRefused = !isHeard && !isRewardsHeard;
+    isRewardsHeard = isRewardsHeard || isHeard;
     // The raid tab's own dot reads the same boxes and the tries, which a redraw follows.
     if (const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>()) {
         guild->SetRedDot();
+        if (isFirstRefused) {
+            guild->LeaveRefusedTab(GuildTabType::DUNGEON);
+        }
     }
 }
 

@@ -74,6 +74,8 @@ private:
     BossRaidType curBossRaidType = BossRaidType::GUILD_RAID_1;
     bool _init = false;
     bool _isCheck = false;
+    /// Whether the reward boxes were heard since the tab was opened: a first load refused leaves the tab.
+    bool isRewardsHeard = false;
 };
 
 }  // namespace ember

@@ -171,9 +171,18 @@ Task<bool> UIGuildPanel::AsyncReloadGuild(TabType tabIndex) {
 }
 
 void UIGuildPanel::OnTabBtnClick(int index) {
+    if (curTabType != static_cast<TabType>(index)) {
+        tabBefore = curTabType;
+    }
     curTabType = static_cast<TabType>(index);
     UITabButton::Choose(TabBtnList, index);
     RefreshUI();
+}
+
+void UIGuildPanel::LeaveRefusedTab(TabType refused) {
+    if (curTabType == refused && tabBefore != refused && ActiveInHierarchy()) {
+        OnTabBtnClick(static_cast<int>(tabBefore));
+    }
 }
 
 void UIGuildPanel::RefreshUI() {

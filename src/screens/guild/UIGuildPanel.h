@@ -46,6 +46,8 @@ public:
     UIGuildPanel();
 
     void OnTabBtnClick(int index);
+    /// Back to the tab shown before `refused`, whose first load the server refused, while it is in view.
+    void LeaveRefusedTab(TabType refused);
     void RefreshUI() override;
     void SetRedDot();
     static void SetGuildDonationReddot(bool state);
@@ -121,6 +123,7 @@ private:
     Ref<UIReddot> uIReddotDonation;
 
     TabType curTabType = TabType::INFO;
+    TabType tabBefore = TabType::INFO;
     std::optional<vantel::GuildUnitDto> myGuildDto;
     std::vector<vantel::GuildUnitDto> guildSearchList;
     int _lastGuildCount = -1;

@@ -131,7 +131,7 @@ void UIGuildRaidRewardPopup::RefreshUI() {
     _viewUncommonGuildRaidRewardBoxSlot->SetActive(false);
 }
 
-Task<> UIGuildRaidRewardPopup::AsyncRefreshUI() {
+Task<bool> UIGuildRaidRewardPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     const vantel::ResponseGuildRaidReward answer = co_await Guild().AsyncGetRaidReward(MyGuildId());
     if (!answer.IsSuccess()) {
@@ -139,6 +139,7 @@ Task<> UIGuildRaidRewardPopup::AsyncRefreshUI() {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     SetBoxUI();
+    co_return answer.IsSuccess();
 }
 
 void UIGuildRaidRewardPopup::Redraw() {

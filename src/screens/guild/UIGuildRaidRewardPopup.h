@@ -42,8 +42,8 @@ private:
 /// guild's own, which the raid's red dots read too.
 class UIGuildRaidRewardPopup : public UIManagedPanel {
 public:
-    /// Reloads the boxes from the server and draws both rows.
-    Task<> AsyncRefreshUI();
+    /// Reloads the boxes from the server and draws both rows; false when the server refused.
+    Task<bool> AsyncRefreshUI();
     void OnClickReceive(vantel::GuildRaidBoxType rewardId);
 
     void Bind(Bindings& b) override;

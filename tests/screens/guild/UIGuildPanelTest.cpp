@@ -143,6 +143,32 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
     EXPECT_TRUE(IsShown("infoPage"));
 }
 
+TEST_F(UIGuildPanelTest, ARaidTabWhoseBoxesTheServerRefusesSaysSoAndGoesBackToTheTabBefore) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::STORE));
+    StepSeconds(ANSWER_SECONDS);
+
+    Answer(RAID_BOXES, R"({"successCode": 1})");
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(Popup().CurTabType(), GuildTabType::STORE);
+    EXPECT_FALSE(IsShown("raidPanel"));
+    EXPECT_TRUE(IsShown("storePage"));
+
+    // Once the boxes were heard, a later refusal keeps the raid tab.
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
+    Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    StepSeconds(ANSWER_SECONDS);
+    Answer(RAID_BOXES, R"({"successCode": 1})");
+    Popup().BossRaidPanel()->SetUI();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(Popup().CurTabType(), GuildTabType::DUNGEON);
+    EXPECT_TRUE(IsShown("raidPanel"));
+}
+
 TEST_F(UIGuildPanelTest, TheManagementMenuGoesWithTheInfoPage) {
     ServeMyGuild({{.characterId = ME, .position = 4}});
     Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
