@@ -96,7 +96,8 @@ Task<> GroupPanel<Base, Tab>::AsyncTranslateNotice() {
     }
     translateNotice = std::move(translation->text);
     isTranslateNotice = true;
-    RefreshUI();
+    // Only the page is drawn again: the translation changes nothing that the server holds.
+    this->Redraw();
 }
 
 template <class Base, class Tab>

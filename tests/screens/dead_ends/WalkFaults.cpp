@@ -55,13 +55,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
      "SelectRightBtn#7 shows nothing"},
     {"new_founded_guild",
-     "On own guild, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0"},
-    {"new_founded_guild",
-     "On own guild, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/Column/Row/"
-     "translateButton#0"},
-    {"new_founded_guild",
      "On UIGuildDonationPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
     {"new_founded_guild",
