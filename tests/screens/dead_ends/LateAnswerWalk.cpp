@@ -104,6 +104,15 @@ constexpr const char* AD_BIRD =
 /// can fall into any tap's wait. They are left out of what a tap sent.
 constexpr const char* CHAT_REQUESTS = "/chat/";
 
+/// The upload of the player's save. A choice kept on the device (a tick box, a toggle) sends only that: a
+/// refused upload says so and is tried again later, and the choice rightly stays.
+constexpr const char* SAVE_UPLOADS = "/character/";
+constexpr std::string_view SAVE_DATA = "/data/";
+
+bool IsSaveUpload(const std::string& path) {
+    return path.starts_with(SAVE_UPLOADS) && path.find(SAVE_DATA) != std::string::npos;
+}
+
 /// What the gate held while a tap waited, without the chat's own requests.
 std::vector<std::string> HeldByTheTap(const AnswerGate& answers) {
     std::vector<std::string> paths = answers.Held();
@@ -488,9 +497,10 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         const ScreenLook left = LeftAsTheyWere(before, refused, expected);
         restless.insert(left.begin(), left.end());
     }
+    const bool isSaveOnly = std::ranges::all_of(paths, IsSaveUpload);
     if (const std::string change =
             FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE, MILL_STOCK, AD_BIRD});
-        !change.empty()) {
+        !change.empty() && !isSaveOnly) {
         verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
     }
     verdicts.push_back(verdict);

@@ -54,12 +54,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
      "SelectRightBtn#7 shows nothing"},
-    {"new_founded_guild",
-     "On UIGuildDonationPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
-    {"new_founded_guild",
-     "On UIGuildDonationPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/redGem/Column/_goCollective/_buttonCollective#0"},
 };
 
 /// The newly found faults that the walk met.
