@@ -23,6 +23,7 @@
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/vip/Vip.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
@@ -34,6 +35,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
+#include "tables/shared/VipRows.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -144,6 +146,12 @@ void RefusalWorld::GiveCounted(int64_t itemId, int64_t count) {
         backend::Currencies::Add(context, character, static_cast<int>(itemId), count);
     });
     Give(itemId, Decimal(count));
+}
+
+void RefusalWorld::AddCounted(int64_t itemId, int64_t count) {
+    const Decimal held = Held(itemId);
+    GiveCounted(itemId, count);
+    Give(itemId, held + Decimal(count));
 }
 
 void RefusalWorld::GiveOrb(OrbTries tries) {
@@ -327,6 +335,20 @@ void RefusalWorld::FoundAGuild() {
     for (const char* step : {"open UIGuildPanel", "wait 1", "tap selectPage/createButton",
                              "type UICreateGuildPopup/nameField Embers", "tap UICreateGuildPopup/foundButton",
                              "tap UIConfirmPopup/first", "wait 2"}) {
+        current->Run(step);
+    }
+    current->CloseAll();
+}
+
+void RefusalWorld::BecomeAVip() {
+    constexpr int FIRST_VIP_LEVEL = 1;
+    const vantel::VipData* first = Player::Vip::GetVipDataByLevel(FIRST_VIP_LEVEL);
+    if (!first) {
+        throw KeyNotFoundError("The VIP table has no first level.");
+    }
+    AddCounted(first->priceCurrencyId, first->priceCurrencyAmount);
+    for (const char* step :
+         {"open UIVipPurchasePopup", "wait 1", "tap UIVipPurchasePopup/_buttonPurchaseByRedgem", "wait 2"}) {
         current->Run(step);
     }
     current->CloseAll();
