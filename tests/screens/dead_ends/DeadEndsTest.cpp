@@ -228,6 +228,8 @@ const std::vector<ScreenGroup> SHOP_AND_ACCOUNT_GROUPS = {
     {"exchange",
      {{"exchange registering", {"open UIExchangePanel", "wait 1", "tap lmk=924037", "wait 1"}, "Regi"}},
      GiveExchangeablePieces},
+    // The tutorial asks for a rating at one of its steps, which these players are past.
+    {"review", {{"store review", {"open UIReviewPopup", "wait 1"}}}},
     {"account",
      {
          {"account deletion", {"open UIAccountDeleteConfirmPopup", "wait 1"}},
