@@ -228,6 +228,12 @@ const std::vector<ScreenGroup> SHOP_AND_ACCOUNT_GROUPS = {
     {"exchange",
      {{"exchange registering", {"open UIExchangePanel", "wait 1", "tap lmk=924037", "wait 1"}, "Regi"}},
      GiveExchangeablePieces},
+    // Past its free first step, the deal's button asks for the payment of the next.
+    {"demon_deal",
+     {{"demon deal payment",
+       {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1"},
+       "upgradeBtn"}},
+     RefusalWorld::MakeTheFreeDemonDeal},
     // The tutorial asks for a rating at one of its steps, which these players are past.
     {"review", {{"store review", {"open UIReviewPopup", "wait 1"}}}},
     {"account",

@@ -27,6 +27,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
+#include "screens/soul/UISoulPanel.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -351,6 +352,20 @@ void RefusalWorld::BecomeAVip() {
          {"open UIVipPurchasePopup", "wait 1", "tap UIVipPurchasePopup/_buttonPurchaseByRedgem", "wait 2"}) {
         current->Run(step);
     }
+    current->CloseAll();
+}
+
+void RefusalWorld::MakeTheFreeDemonDeal() {
+    for (const char* step : {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1",
+                             "tap UISoulPanel/upgradeBtn", "wait 3"}) {
+        current->Run(step);
+    }
+    const auto* deal = Node::FindComponent<UISoulPanel>();
+    if (!deal) {
+        throw KeyNotFoundError("The demon deal did not open.");
+    }
+    const DemonStep& next = deal->CurrentStep();
+    AddCounted(next.costId, next.costAmount);
     current->CloseAll();
 }
 

@@ -90,6 +90,9 @@ public:
     /// The player buys the first VIP level by taps, paying its red gems, and stands on the main view again;
     /// the VIP's button then opens its daily rewards.
     static void BecomeAVip();
+    /// The player makes the free first step of the demon deal by taps and is given what the next step costs,
+    /// standing on the main view again; the deal's button then opens its payment.
+    static void MakeTheFreeDemonDeal();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
