@@ -32,6 +32,8 @@ constexpr const char* NO_EVENT_RUNS =
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NO_VIP_TRADE = "the trading post opens for a VIP, and the walks' players are none";
+constexpr const char* NO_TRAINING_END =
+    "it opens as the training missions end, and the walks' players have not come to their end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
 constexpr const char* NO_REPORT_OFFERED =
     "another player's sheet keeps its report button hidden, and nothing else opens the report";
@@ -225,7 +227,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIAccessoryLimitBreakPopup", NO_ROUTE_YET},
-    {"UIAdRemoveDiscountPopup", NO_ROUTE_YET},
+    {"UIAdRemoveDiscountPopup", NO_EVENT_RUNS},
     {"UIAddSocketPopup", NO_ROUTE_YET},
     {"UIAidePanel", NO_ROUTE_YET},
     {"UIArenaPanel", NO_ROUTE_YET},
@@ -280,7 +282,7 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UICommerceSetPasswordPopup", NO_VIP_TRADE},
     {"UIConsumeEventPopup", NO_EVENT_RUNS},
     {"UIContentsOpenPopup", NO_ROUTE_YET},
-    {"UICostConfirmOkPopup", NO_ROUTE_YET},
+    {"UICostConfirmOkPopup", NO_EVENT_RUNS},
     {"UICraftingEquipmentOptionPopup", NO_ROUTE_YET},
     {"UICraftingEquipmentPopup", NO_ROUTE_YET},
     {"UICraftingOrbPopup", NO_ROUTE_YET},
@@ -383,7 +385,7 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UISpecialEquipmentPanel", NO_ROUTE_YET},
     {"UISpecialMissionPopup", NO_EVENT_RUNS},
     {"UISpiritBlessingPopup", NO_ROUTE_YET},
-    {"UIStarterPackagePopup", NO_ROUTE_YET},
+    {"UIStarterPackagePopup", NO_TRAINING_END},
     {"UISummonEventListPopup", NO_EVENT_RUNS},
     {"UIThemeBossConfirmPopup", NO_ROUTE_YET},
     {"UITimeAttackPopup", NO_EVENT_RUNS},
