@@ -234,6 +234,12 @@ const std::vector<ScreenGroup> SHOP_AND_ACCOUNT_GROUPS = {
        {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1"},
        "upgradeBtn"}},
      RefusalWorld::MakeTheFreeDemonDeal},
+    // The training's end opens the mission pass, whose tab the pass list's own walk finds empty.
+    {"finished_training",
+     {{"mission pass",
+       {"open UISeasonPassPopup", "wait 1", "tap lmk=21404", "wait 1"},
+       "_goMissionPassWrap"}},
+     RefusalWorld::FinishTheTraining},
     // The tutorial asks for a rating at one of its steps, which these players are past.
     {"review", {{"store review", {"open UIReviewPopup", "wait 1"}}}},
     {"account",

@@ -25,6 +25,7 @@
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/vip/Vip.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/soul/UISoulPanel.h"
@@ -32,6 +33,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
@@ -366,6 +368,22 @@ void RefusalWorld::MakeTheFreeDemonDeal() {
     }
     const DemonStep& next = deal->CurrentStep();
     AddCounted(next.costId, next.costAmount);
+    current->CloseAll();
+}
+
+void RefusalWorld::FinishTheTraining() {
+    const auto& missions = TableManager::TrainingMissionInfoTable().Values();
+    const auto last =
+        std::ranges::find(missions, TrainingMissionType::COMPLETE, &TrainingMissionInfoData::MissionType);
+    if (last == missions.end()) {
+        throw KeyNotFoundError("The training has no last mission.");
+    }
+    UserInfoManager::Instance().TrainingMissions().SetTrainingMission((*last).Id, 0);
+    // What the end opens is taken in at the game's start, as for a player who comes back after it.
+    for (const char* step : {"restart", "enter", "wait 1"}) {
+        current->Run(step);
+    }
+    Time::SetTimeScale(0);
     current->CloseAll();
 }
 

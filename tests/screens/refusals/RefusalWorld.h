@@ -93,6 +93,9 @@ public:
     /// The player makes the free first step of the demon deal by taps and is given what the next step costs,
     /// standing on the main view again; the deal's button then opens its payment.
     static void MakeTheFreeDemonDeal();
+    /// Ends the player's training missions, as their last one does, which starts the starter packages and
+    /// opens the mission pass, and stands on the main view again.
+    static void FinishTheTraining();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
