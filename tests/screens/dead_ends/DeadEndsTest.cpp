@@ -203,13 +203,14 @@ void GiveExchangeablePieces() {
     }
 }
 
-/// The shop's screens that its tab's walk does not come to, the VIP's and the exchange's registering, and the
-/// account's: the chat's blocks and the last questions before leaving the account, whose controls the walks
-/// leave alone. The black market, the VIP and the account's questions wait for levels, passes or buttons that
-/// the walks do not come to, so the walk opens each as its entry or button does.
+/// Screens that the other walks do not come to: the shop's beyond its tab (the black market, the summons'
+/// level rewards, the VIP and the ad buff), the exchange's registering, the demon deal's payment, the mission
+/// pass, the tutorial's rating, and the account's (the chat's blocks, and the last questions before leaving
+/// the account, whose controls the walks leave alone). Where the way there waits for a level, a pass or a
+/// button that the walks do not come to, the walk opens the screen as its entry or button does.
 const std::vector<ScreenGroup> SHOP_AND_ACCOUNT_GROUPS = {
     {"black_market", {{"black market", {"open UIBlackMarketPanel", "wait 2"}}}, GiveBlackMarketCurrencies},
-    // The summon tab's walk leaves the popups of its rows' buttons, and the level rewards are one.
+    // The summon tab's walk taps the level rewards' button, but does not walk the popup that it opens.
     {"summon_rewards", {{"summon level rewards", {"tap tabShop", "tap lmk=932051", "wait 1"}}}},
     {"vip",
      {
