@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "engine/async/Time.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
@@ -168,6 +173,84 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// Enough of each currency that the black market takes for its dearest offer, and of the dark stones for a
+/// redraw of its offers.
+void GiveBlackMarketCurrencies() {
+    double dearest = 0;
+    for (const BlackMarketInfoData& offer : TableManager::BlackMarketInfoTable().Values()) {
+        dearest = std::max({dearest, offer.CostFreeGem, offer.CostRedgem});
+    }
+    RefusalWorld::AddCounted(GameVariables::AmethystId, static_cast<int64_t>(dearest));
+    RefusalWorld::AddCounted(GameVariables::GemItemId, static_cast<int64_t>(dearest));
+    RefusalWorld::AddCounted(GameVariables::ResetBlackMarketItemId,
+                             GameVariables::ResetBlackMarketCostValue.ToInt64());
+}
+
+/// How many pieces the walk of the exchange gives: more than one, so that a registration leaves some over.
+constexpr int EXCHANGEABLE_PIECES = 3;
+
+/// Pieces that the exchange takes, of the first equipment of a grade it lists, upgraded as far as it asks.
+void GiveExchangeablePieces() {
+    const auto& items = TableManager::ItemInfoTable().Values();
+    const auto piece = std::ranges::find_if(items, [](const ItemInfoData& item) {
+        return IsEquipmentItemType(item.Type) && item.Grade <= GameVariables::ExchangeItemGrade;
+    });
+    ASSERT_NE(piece, items.end()) << "no equipment that the exchange takes";
+    const int64_t pieceId = (*piece).Id;
+    for (int given = 0; given < EXCHANGEABLE_PIECES; ++given) {
+        UserInfoManager::Instance().Equipment().AddEquipment(pieceId, GameVariables::MinExchangeUpgrade,
+                                                             LogSourceType::none);
+    }
+}
+
+/// Screens that the other walks do not come to: the shop's beyond its tab (the black market, the summons'
+/// level rewards, the VIP and the ad buff), the exchange's registering, the demon deal's payment, the mission
+/// pass, the tutorial's rating, and the account's (the chat's blocks, and the last questions before leaving
+/// the account, whose controls the walks leave alone). Where the way there waits for a level, a pass or a
+/// button that the walks do not come to, the walk opens the screen as its entry or button does.
+const std::vector<ScreenGroup> SHOP_AND_ACCOUNT_GROUPS = {
+    {"black_market", {{"black market", {"open UIBlackMarketPanel", "wait 2"}}}, GiveBlackMarketCurrencies},
+    // The summon tab's walk taps the level rewards' button, but does not walk the popup that it opens.
+    {"summon_rewards", {{"summon level rewards", {"tap tabShop", "tap lmk=932051", "wait 1"}}}},
+    {"vip",
+     {
+         {"vip purchase", {"open UIVipPurchasePopup", "wait 1"}},
+         {"ad buffs", {"open UIAdBuffEffectPopup", "wait 1"}},
+     }},
+    // A VIP's button opens the daily rewards, and the purchase offers the next level.
+    {"own_vip",
+     {
+         {"vip rewards", {"open UIVipRewardReceivePopup", "wait 1"}},
+         {"next vip level", {"open UIVipPurchasePopup", "wait 1"}},
+     },
+     RefusalWorld::BecomeAVip},
+    // The exchange's own walk holds no piece to register; this one walks its registering page alone, which
+    // the late player's menu holds below its frame.
+    {"exchange",
+     {{"exchange registering", {"open UIExchangePanel", "wait 1", "tap lmk=924037", "wait 1"}, "Regi"}},
+     GiveExchangeablePieces},
+    // Past its free first step, the deal's button asks for the payment of the next.
+    {"demon_deal",
+     {{"demon deal payment",
+       {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1"},
+       "upgradeBtn"}},
+     RefusalWorld::MakeTheFreeDemonDeal},
+    // The training's end opens the mission pass, whose tab the pass list's own walk finds empty.
+    {"finished_training",
+     {{"mission pass",
+       {"open UISeasonPassPopup", "wait 1", "tap lmk=21404", "wait 1"},
+       "_goMissionPassWrap"}},
+     RefusalWorld::FinishTheTraining},
+    // The tutorial asks for a rating at one of its steps, which these players are past.
+    {"review", {{"store review", {"open UIReviewPopup", "wait 1"}}}},
+    {"account",
+     {
+         {"account deletion", {"open UIAccountDeleteConfirmPopup", "wait 1"}},
+         {"account log out", {"open UIAccountLogOutPopup", "wait 1"}},
+         {"chat blocks", {"tap UIChatMiniPanel", "wait 1", "tap lmk=946117", "wait 1"}, "blockTab"},
+     }},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -194,6 +277,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
+    {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIMissionInfoPanelSlot/ItemSlot", "a mission's reward is drawn with no tap; its button receives it"},
     {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
@@ -354,6 +438,9 @@ std::vector<WalkCase> AllCases() {
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
+    for (const ScreenGroup& group : SHOP_AND_ACCOUNT_GROUPS) {
+        cases.push_back({Player::LATE, &group});
+    }
     return cases;
 }
 

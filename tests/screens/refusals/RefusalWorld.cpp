@@ -23,17 +23,22 @@
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/vip/Vip.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
+#include "screens/soul/UISoulPanel.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
+#include "tables/shared/VipRows.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -144,6 +149,12 @@ void RefusalWorld::GiveCounted(int64_t itemId, int64_t count) {
         backend::Currencies::Add(context, character, static_cast<int>(itemId), count);
     });
     Give(itemId, Decimal(count));
+}
+
+void RefusalWorld::AddCounted(int64_t itemId, int64_t count) {
+    const Decimal held = Held(itemId);
+    GiveCounted(itemId, count);
+    Give(itemId, held + Decimal(count));
 }
 
 void RefusalWorld::GiveOrb(OrbTries tries) {
@@ -329,6 +340,50 @@ void RefusalWorld::FoundAGuild() {
                              "tap UIConfirmPopup/first", "wait 2"}) {
         current->Run(step);
     }
+    current->CloseAll();
+}
+
+void RefusalWorld::BecomeAVip() {
+    constexpr int FIRST_VIP_LEVEL = 1;
+    const vantel::VipData* first = Player::Vip::GetVipDataByLevel(FIRST_VIP_LEVEL);
+    if (!first) {
+        throw KeyNotFoundError("The VIP table has no first level.");
+    }
+    AddCounted(first->priceCurrencyId, first->priceCurrencyAmount);
+    for (const char* step :
+         {"open UIVipPurchasePopup", "wait 1", "tap UIVipPurchasePopup/_buttonPurchaseByRedgem", "wait 2"}) {
+        current->Run(step);
+    }
+    current->CloseAll();
+}
+
+void RefusalWorld::MakeTheFreeDemonDeal() {
+    for (const char* step : {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1",
+                             "tap UISoulPanel/upgradeBtn", "wait 3"}) {
+        current->Run(step);
+    }
+    const auto* deal = Node::FindComponent<UISoulPanel>();
+    if (!deal) {
+        throw KeyNotFoundError("The demon deal did not open.");
+    }
+    const DemonStep& next = deal->CurrentStep();
+    AddCounted(next.costId, next.costAmount);
+    current->CloseAll();
+}
+
+void RefusalWorld::FinishTheTraining() {
+    const auto& missions = TableManager::TrainingMissionInfoTable().Values();
+    const auto last =
+        std::ranges::find(missions, TrainingMissionType::COMPLETE, &TrainingMissionInfoData::MissionType);
+    if (last == missions.end()) {
+        throw KeyNotFoundError("The training has no last mission.");
+    }
+    UserInfoManager::Instance().TrainingMissions().SetTrainingMission((*last).Id, 0);
+    // What the end opens is taken in at the game's start, as for a player who comes back after it.
+    for (const char* step : {"restart", "enter", "wait 1"}) {
+        current->Run(step);
+    }
+    Time::SetTimeScale(0);
     current->CloseAll();
 }
 

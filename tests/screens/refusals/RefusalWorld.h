@@ -34,6 +34,8 @@ public:
     static void Give(int64_t itemId, Decimal count);
     /// As `Give`, and the backend counts as many, as it does for a box that it opens.
     static void GiveCounted(int64_t itemId, int64_t count);
+    /// Adds to what the player holds, and the backend counts as many more, as for a reward.
+    static void AddCounted(int64_t itemId, int64_t count);
     static Decimal Held(int64_t itemId);
     /// The first ring of the lowest grade, the rune that a new player draws most.
     static int64_t FirstRing();
@@ -85,6 +87,15 @@ public:
     /// The player founds a shock troop by taps, paying its price, and stands on the main view again; the
     /// troop's panel then opens on the troop's own pages.
     static void FoundATroop();
+    /// The player buys the first VIP level by taps, paying its red gems, and stands on the main view again;
+    /// the VIP's button then opens its daily rewards.
+    static void BecomeAVip();
+    /// The player makes the free first step of the demon deal by taps and is given what the next step costs,
+    /// standing on the main view again; the deal's button then opens its payment.
+    static void MakeTheFreeDemonDeal();
+    /// Ends the player's training missions, as their last one does, which starts the starter packages and
+    /// opens the mission pass, and stands on the main view again.
+    static void FinishTheTraining();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
