@@ -321,6 +321,19 @@ TEST_F(ShockTroopStorageTest, ATypedShareOfALargeStockIsTakenToTheUnit) {
     EXPECT_EQ(Popup().RemainAmount(), STOCK - 16'777'217);
 }
 
+TEST_F(ShockTroopStorageTest, ASecondTapOnCombineBeforeItsAnswerSpendsNoSecondCombine) {
+    ServeStorage({Entry(1, 100, 5), Entry(2, 100, 6)});
+    OpenStorage();
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    const Node* button = merge->GetNode().FindDescendant("mergeButton");
+    Click(button);
+    Click(button);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(COMBINE).size(), 1u);
+}
+
 TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedrawsTheStorage) {
     ServeStorage({Entry(1, 100, 5)}, 3);
     OpenStorage();

@@ -324,6 +324,20 @@ TEST_F(UIShockTroopPanelTest, AFoundingRefusedForItsNameOrItsPriceStaysOpenAndAn
     }
 }
 
+TEST_F(UIShockTroopPanelTest, ATroopFoundedAfterItsPopupWasLeftIsShownByThePanel) {
+    Open();
+    Answer(CREATE, R"({"successCode": 0})");
+    Click("selectPage/createButton");
+    InPopup<UICreateShockTroopPopup>("nameField")->GetComponent<TextInput>()->SetText("Emberhold");
+    // On a slow line the player leaves the popup before the server has founded the troop.
+    Click(InPopup<UICreateShockTroopPopup>("foundButton"));
+    PopPanel();
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    StepSeconds(ANSWER_SECONDS * 2);
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+}
+
 TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoinType) {
     ServeMyTroop({{.characterId = ME, .position = 4}}, 30, 0);
     Answer(RENAME, R"({"successCode": 0})");
@@ -414,6 +428,21 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWh
     PopPanel();
     Click("infoPage/markEditButton");
     EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
+}
+
+TEST_F(UIShockTroopPanelTest, AMarkSavedAfterItsEditorWasLeftIsShownByThePanel) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MARK, R"({"successCode": 0})");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectShockTroopMarkPopup& editor = *UIManagedPanel::Get<UISelectShockTroopMarkPopup>();
+    editor.RefreshColorUI(2, 0);
+    // The player goes back before the server has stored the mark.
+    editor.OnConfirmBtnClick();
+    PopPanel();
+    const size_t loads = TroopLoads();
+    StepSeconds(ANSWER_SECONDS * 2);
+    EXPECT_GT(TroopLoads(), loads);
 }
 
 TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndARefusalSaysSo) {
