@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/texts/Localization.h"
@@ -6,12 +7,16 @@
 #include "screens/guild/ViewGuildMarkSettingSlot.h"
 #include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
 #include "screens/shock_troop/UICreateShockTroopPopup.h"
+#include "screens/shock_troop/UISelectShockTroopMarkColorPopup.h"
 #include "screens/shock_troop/UISelectShockTroopMarkPopup.h"
 #include "screens/shock_troop/UIShockTroopMemberListPopup.h"
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/SharedTables.h"
+#include "tools/drive/ScreenReport.h"
 #include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
@@ -462,6 +467,27 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedA
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_TRUE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIShockTroopPanelTest, AFullRowOfColoursFitsTheColourPopup) {
+    // The shipped table holds eight colours: a first row of six.
+    Edit(vantel::VantelStaticData::Get().Shared().shockTroopMarkData, [](auto& rows) {
+        for (int index = 2; index < 8; ++index) {
+            vantel::ShockTroopsMarkData colour;
+            colour.id = 10 + index;
+            colour.markIndex = index;
+            colour.valueKey = "#0000FF";
+            colour.markType = vantel::GuildMarkType::Color;
+            rows.push_back(colour);
+        }
+    });
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/markEditButton");
+    Click(InPopup<UISelectShockTroopMarkPopup>("mark")->FindDescendant("colorButton"));
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(InPopup<UISelectShockTroopMarkColorPopup>("colors"));
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 TEST_F(UIShockTroopPanelTest, ARankingFlagTakesTheFrameOfItsPlace) {
