@@ -437,6 +437,20 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
+// A call for help in the chat may be the first covenant screen of the session.
+TEST_F(CovenantScreensTest, AHelpFightFromTheChatBeforeThePanelWasOpenedIsNotRefusedForWantOfFights) {
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
+
+    // The employer's fighters do not come, so that the fight stops at the first step past the count.
+    network->Answer("/character/7/data/common/target/30", "", 500);
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonHelp"));
+    EXPECT_NE(LastNotice(), "You have no covenant fights left today.");
+}
+
 /// A refused detail says so and shows no popup, whether the last one read was of this player or another.
 TEST_F(CovenantScreensTest, ARefusedDetailSaysSoAndShowsNoPopup) {
     using Detail = UICovenantofBloodUserDetailPopup;
