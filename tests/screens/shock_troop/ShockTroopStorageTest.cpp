@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/shock_troop/ShockTroop.h"
@@ -332,6 +333,19 @@ TEST_F(ShockTroopStorageTest, ASecondTapOnCombineBeforeItsAnswerSpendsNoSecondCo
     Click(button);
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(COMBINE).size(), 1u);
+}
+
+TEST_F(ShockTroopStorageTest, TheDaysTurnWhileTheStorageIsOpenGivesTheCombinesBack) {
+    ServeStorage({Entry(1, 100, 100)}, 3);
+    OpenStorage();
+    // The server counts the combines of a Korean day.
+    ServeStorage({Entry(1, 100, 100)}, 0);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(1));
+    StepSeconds(ANSWER_SECONDS * 2);
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->GetNode().FindDescendant("_textRemainCount")->GetComponent<Text>()->GetText(), "3/3");
 }
 
 TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedrawsTheStorage) {
