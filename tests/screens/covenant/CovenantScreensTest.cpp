@@ -426,6 +426,24 @@ TEST_F(CovenantScreensTest, WithNoFightLeftOnlyTheNoticeShows) {
     EXPECT_EQ(Covenants().CovenantTargetCharacterId, 30);
 }
 
+TEST_F(CovenantScreensTest, TheDaysTurnWhileThePanelIsOpenGivesTheFightsBack) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 0));
+    OpenPanel();
+    // The server's count of the new day.
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5));
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(1));
+    StepSeconds(ANSWER_SECONDS * 2);
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    // The opponent's fighters do not come, so that the fight stops at the first step past the count.
+    network->Answer("/character/7/data/common/target/30", "", 500);
+
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonCovenant"));
+    EXPECT_NE(LastNotice(), "You have no covenant fights left today.");
+}
+
 TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNoPopup) {
     OpenPanel();
     network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
