@@ -370,6 +370,20 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     EXPECT_TRUE(IsShown("infoPage/translateButton"));
 }
 
+TEST_F(UIShockTroopPanelTest, ANoticeTakenAfterItsPopupWasLeftIsShownByThePanel) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MODIFY, R"({"successCode": 0})");
+    Open();
+    Click("infoPage/noticeEditButton");
+    InPopup<UIChangeShockTroopNoticePopup>("noticeField")->GetComponent<TextInput>()->SetText("Hold fast");
+    // The player goes back before the server has stored the notice.
+    Click(InPopup<UIChangeShockTroopNoticePopup>("modifyButton"));
+    PopPanel();
+    const size_t loads = TroopLoads();
+    StepSeconds(ANSWER_SECONDS * 2);
+    EXPECT_GT(TroopLoads(), loads);
+}
+
 TEST_F(UIShockTroopPanelTest, ARefusedNoticeStaysOpenAndSaysSoAndATakenOneReloads) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Open();
