@@ -336,12 +336,14 @@ TEST_F(ShockTroopStorageTest, ASecondTapOnCombineBeforeItsAnswerSpendsNoSecondCo
 }
 
 TEST_F(ShockTroopStorageTest, TheDaysTurnWhileTheStorageIsOpenGivesTheCombinesBack) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
     ServeStorage({Entry(1, 100, 100)}, 3);
     OpenStorage();
     // The server counts the combines of a Korean day.
     ServeStorage({Entry(1, 100, 100)}, 0);
-    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(1));
-    StepSeconds(ANSWER_SECONDS * 2);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
     Click("storagePage/mergeButton");
     const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
     ASSERT_TRUE(merge);
