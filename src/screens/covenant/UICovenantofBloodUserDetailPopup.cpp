@@ -334,11 +334,17 @@ void UICovenantofBloodUserDetailPopup::OnClickHelpRequest() {
 
 Task<> UICovenantofBloodUserDetailPopup::AsyncStartBattle(int targetCharacterId, int opponentCharacterId,
                                                           int battleType, int chatType) {
+    const InputLock lock(true);
+    // A call for help in the chat may come before any covenant screen read the player's own fights, or the
+    // day may have turned since: the count is judged on a read of today.
+    if (!Covenants().IsMyCovenantOfToday() && !(co_await Covenants().AsyncGetCovenant()).IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     if (LeftBattleCount() < 1) {
         UINoticeManager::ShowDefaultNotice(NO_BATTLE_LEFT_TEXT);
         co_return;
     }
-    const InputLock lock(true);
     const Ref<UIEnemyCharacterInfoPopup> sheet = _enemyInfoPopup;
     if (!sheet) {
         co_return;

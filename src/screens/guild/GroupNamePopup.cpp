@@ -64,15 +64,21 @@ std::optional<std::string> GroupNamePopup::TypedName(const NameFilter& filter) c
     return name;
 }
 
-bool GroupNamePopup::ShowRefusal(int successCode, std::optional<TextId> alreadyInGroup) {
-    std::optional<TextId> refusal;
-    if (successCode == ALREADY_IN_A_GROUP_CODE) {
-        refusal = alreadyInGroup;
-    } else if (successCode == NAME_TAKEN_CODE) {
-        refusal = NAME_TAKEN_TEXT;
-    } else if (successCode == BANNED_WORD_CODE) {
-        refusal = BANNED_WORD_TEXT;
+std::optional<TextId> GroupNamePopup::RefusalOf(int successCode, std::optional<TextId> alreadyInGroup) {
+    switch (successCode) {
+        case ALREADY_IN_A_GROUP_CODE:
+            return alreadyInGroup;
+        case NAME_TAKEN_CODE:
+            return NAME_TAKEN_TEXT;
+        case BANNED_WORD_CODE:
+            return BANNED_WORD_TEXT;
+        default:
+            return std::nullopt;
     }
+}
+
+bool GroupNamePopup::ShowRefusal(int successCode, std::optional<TextId> alreadyInGroup) {
+    const std::optional<TextId> refusal = RefusalOf(successCode, alreadyInGroup);
     if (refusal) {
         UINoticeManager::ShowDefaultNotice(*refusal);
     }

@@ -38,8 +38,10 @@ protected:
     /// The typed name, filtered, once it is long enough and usable; otherwise a notice says why. The length
     /// is of the text as typed, before the filter drops anything.
     std::optional<std::string> TypedName(const NameFilter& filter) const;
-    /// Shows the notice of a refused name that the server explains, and of a player already in a group
-    /// where `alreadyInGroup` names it; true when the answer was one.
+    /// The notice of a refused name that the server explains, and of a player already in a group where
+    /// `alreadyInGroup` names it; none for any other answer.
+    static std::optional<TextId> RefusalOf(int successCode, std::optional<TextId> alreadyInGroup);
+    /// Shows the notice of `RefusalOf`; true when the answer was one.
     static bool ShowRefusal(int successCode, std::optional<TextId> alreadyInGroup);
 
     Ref<TextInput> _inputField;

@@ -23,6 +23,9 @@ public:
 
     /// Reloads from the server, then shows the tab and calls `callback` when one is given.
     void SetUI(Tab tabIndex, std::function<void()> callback = {});
+    /// As `SetUI`, while the panel is on the stack, for a change that the server took after the player may
+    /// have left the panel: its next opening asks for the group anyway.
+    void ReloadIfOpen(Tab tabIndex, std::function<void()> callback = {});
     /// Shows the current tab without asking the server.
     virtual void RefreshUI() = 0;
     /// Back to the notice as written, with the translate button shown.

@@ -12,6 +12,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/PanelOpening.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -32,6 +33,13 @@ inline constexpr TextId CANCEL_REQUEST_TEXT{12068};
 template <class Base, class Tab>
 void GroupPanel<Base, Tab>::SetUI(Tab tabIndex, std::function<void()> callback) {
     (void)AsyncSetUI(tabIndex, std::move(callback));
+}
+
+template <class Base, class Tab>
+void GroupPanel<Base, Tab>::ReloadIfOpen(Tab tabIndex, std::function<void()> callback) {
+    if (UIPanelStackManager::Instance().Contains(*this)) {
+        SetUI(tabIndex, std::move(callback));
+    }
 }
 
 template <class Base, class Tab>

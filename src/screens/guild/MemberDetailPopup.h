@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/async/Task.h"
@@ -17,7 +18,8 @@ class ViewMemberInfoPage;
 
 /// One member of the player's group, with the appointments and the expulsion that the player's position
 /// allows. An appointment to a full position is refused here, but the master's is always handed on; a
-/// second act within a second is dropped. After an action it closes, and the group's panel reloads.
+/// second act within a second is dropped. After an action it closes, and the group's panel reloads, even
+/// when the player closed the detail before the server answered.
 template <class Member>
 class MemberDetailPopup : public UIManagedPanelWith<Member> {
 public:
@@ -52,13 +54,16 @@ protected:
     virtual const vantel::GroupNewsForms& NewsForms() const = 0;
     /// The notice of a refused expulsion, where the group explains one.
     virtual void ShowKickOutRefusal(int /*successCode*/) {}
-    /// Reloads the group's panel, and sorts its member list again.
-    virtual void AfterAction() = 0;
+    /// Reloads the group's panel while it is open, and sorts its member list again.
+    virtual void ReloadPanel() = 0;
 
     Ref<ViewMemberInfoPage> _viewMemberInfoPage;
 
 private:
     void Init();
+    /// What follows the server's answer beyond this opening.
+    std::function<void(const vantel::ResponseBase&)> FollowUp(const Member& member, TextId form,
+                                                              int position);
 
     Ref<Button> _buttonClose;
     Ref<Button> _buttonProfile;

@@ -12,6 +12,7 @@
 #include "screens/guild/ViewMemberInfoPage.h"
 #include "tables/shared/GuildRows.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/AnswerBeyondTheOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -68,6 +69,23 @@ void MemberDetailPopup<Member>::ConfirmKickOut() {
         message, BtnType::TWO_BTN, {.onLeftClick = Callback(this, [this] { (void)AsyncKickOut(); })});
 }
 
+// The chat hears of a change and the panel reloads even when the player closed the detail before the answer.
+template <class Member>
+std::function<void(const vantel::ResponseBase&)> MemberDetailPopup<Member>::FollowUp(const Member& member,
+                                                                                     TextId form,
+                                                                                     int position) {
+    const Ref<MemberDetailPopup> popup(this);
+    return [popup, member, form, position](const vantel::ResponseBase& answer) {
+        if (!popup) {
+            return;
+        }
+        if (answer.IsSuccess()) {
+            popup->Announce(member, form, position);
+        }
+        popup->ReloadPanel();
+    };
+}
+
 template <class Member>
 Task<> MemberDetailPopup<Member>::AsyncChangePosition(int position) {
     const bool isMaster = position == static_cast<int>(vantel::GuildMemberRole::Master);
@@ -79,11 +97,10 @@ Task<> MemberDetailPopup<Member>::AsyncChangePosition(int position) {
         co_return;
     }
     const Member member = ShownMember();
-    const vantel::ResponseBase answer = co_await SendChangePosition(member.characterId, position);
-    if (answer.IsSuccess()) {
-        Announce(member, TextId{NewsForms().roleChanged}, position);
-    }
-    AfterAction();
+    co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        SendChangePosition(member.characterId, position),
+        FollowUp(member, TextId{NewsForms().roleChanged}, position));
+    this->CloseWithAbove();
 }
 
 template <class Member>
@@ -92,13 +109,13 @@ Task<> MemberDetailPopup<Member>::AsyncKickOut() {
         co_return;
     }
     const Member member = ShownMember();
-    const vantel::ResponseBase answer = co_await SendKickOut(member.characterId);
-    if (answer.IsSuccess()) {
-        Announce(member, TextId{NewsForms().expelled}, vantel::NO_NEWS_ROLE);
-    } else {
+    const vantel::ResponseBase answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        SendKickOut(member.characterId),
+        FollowUp(member, TextId{NewsForms().expelled}, vantel::NO_NEWS_ROLE));
+    if (!answer.IsSuccess()) {
         ShowKickOutRefusal(answer.successCode);
     }
-    AfterAction();
+    this->CloseWithAbove();
 }
 
 }  // namespace ember

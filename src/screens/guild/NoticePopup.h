@@ -22,7 +22,8 @@ struct NoticeSource {
     /// The notice for a refusal other than a banned word, which keeps the popup open; none where the group
     /// takes any other answer as done and lets its reloaded panel show what the server holds.
     static std::optional<TextId> RefusalNotice();
-    /// Has the group's panel drop a translated notice, fetch the group again and show its info tab.
+    /// Has the group's panel, while it is open, drop a translated notice, fetch the group again and show its
+    /// info tab.
     static void ReloadPanel();
 };
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     void Init();
+    /// The notice of an answer that keeps the popup open; none for one taken as done.
+    static std::optional<TextId> RefusalOf(const vantel::ResponseBase& answer);
 
     Ref<TextInput> _inputField;
     Ref<Button> _buttonModify;

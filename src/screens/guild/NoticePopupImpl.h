@@ -7,6 +7,7 @@
 #include "engine/widgets/TextInput.h"
 #include "screens/guild/NoticePopup.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/AnswerBeyondTheOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -55,19 +56,27 @@ void NoticePopup<Source>::OnClickClose() {
 
 template <class Source>
 Task<> NoticePopup<Source>::AsyncModifyInfo(std::string notice) {
-    const vantel::ResponseBase answer = co_await Source::AsyncSendNotice(std::move(notice));
-    if (answer.successCode == NoticePopupTexts::BANNED_WORD_CODE) {
-        UINoticeManager::ShowDefaultNotice(NoticePopupTexts::BANNED_WORD);
-        co_return;
-    }
-    const std::optional<TextId> refusal = Source::RefusalNotice();
-    if (refusal && !answer.IsSuccess()) {
+    // A notice taken shows on the group's panel even when the player left the popup before the answer.
+    const vantel::ResponseBase answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        Source::AsyncSendNotice(std::move(notice)), [](const vantel::ResponseBase& answer) {
+            if (!RefusalOf(answer)) {
+                Source::ReloadPanel();
+            }
+        });
+    if (const std::optional<TextId> refusal = RefusalOf(answer)) {
         UINoticeManager::ShowDefaultNotice(*refusal);
         co_return;
     }
-    // The player may have left the popup while the server answered: only it closes, with what is above it.
+    // A popup opened over it meanwhile closes with it.
     this->CloseWithAbove();
-    Source::ReloadPanel();
+}
+
+template <class Source>
+std::optional<TextId> NoticePopup<Source>::RefusalOf(const vantel::ResponseBase& answer) {
+    if (answer.successCode == NoticePopupTexts::BANNED_WORD_CODE) {
+        return NoticePopupTexts::BANNED_WORD;
+    }
+    return answer.IsSuccess() ? std::nullopt : Source::RefusalNotice();
 }
 
 }  // namespace ember

@@ -37,7 +37,7 @@ template <>
 void GuildNoticeSource::ReloadPanel() {
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
         panel->InitNoticeTranslate();
-        panel->SetUI(GuildTabType::INFO);
+        panel->ReloadIfOpen(GuildTabType::INFO);
     }
 }
 

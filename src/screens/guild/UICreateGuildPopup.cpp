@@ -24,6 +24,7 @@
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/AnswerBeyondTheOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -145,37 +146,45 @@ Task<> UICreateGuildPopup::AsyncCreateGuild(std::string guildName) {
     // Held until the answer, so that a second tap cannot found or pay twice.
     const InputLock lock(true);
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
-    const vantel::ResponseBase answer =
-        co_await guild.AsyncCreateGuild(guildName, RandomGuildMark(), RandomGuildMarkColor());
-    Answered(answer, LogSourceType::create_guild, ALREADY_IN_A_GUILD_TEXT);
+    const vantel::ResponseBase answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        guild.AsyncCreateGuild(guildName, RandomGuildMark(), RandomGuildMarkColor()),
+        PayOnceTaken(LogSourceType::create_guild));
+    Answered(answer, ALREADY_IN_A_GUILD_TEXT);
 }
 
 Task<> UICreateGuildPopup::AsyncChangeGuildName(std::string guildName) {
     const InputLock lock(true);
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
-    const vantel::ResponseBase answer = co_await guild.AsyncChangeGuildName(guild.GuildId(), guildName);
-    Answered(answer, LogSourceType::change_guild_name, std::nullopt);
+    const vantel::ResponseBase answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        guild.AsyncChangeGuildName(guild.GuildId(), guildName),
+        PayOnceTaken(LogSourceType::change_guild_name));
+    Answered(answer, std::nullopt);
 }
 
-void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, LogSourceType source,
-                                  std::optional<TextId> alreadyInGroup) {
+// Only an accepted change is paid for. The price and the panel's reload follow the answer whatever became of
+// the popup meanwhile.
+std::function<void(const vantel::ResponseBase&)> UICreateGuildPopup::PayOnceTaken(LogSourceType source) {
+    return [source](const vantel::ResponseBase& answer) {
+        if (!answer.IsSuccess()) {
+            return;
+        }
+        SpendCost(source);
+        if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
+            panel->ReloadIfOpen(GuildTabType::INFO);
+        }
+    };
+}
+
+void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, std::optional<TextId> alreadyInGroup) {
     if (ShowRefusal(answer.successCode, alreadyInGroup)) {
         return;
     }
-    // Only an accepted change is paid for; another refusal leaves the popup open as it stands, and says so.
+    // Another refusal leaves the popup open as it stands, and says so.
     if (!answer.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         return;
     }
-    SpendCost(source);
-    AfterAccepted();
-}
-
-void UICreateGuildPopup::AfterAccepted() {
     CloseWithAbove();
-    if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
-        panel->SetUI(GuildTabType::INFO);
-    }
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,9 @@ private:
     void InitButtons() override;
     /// Founds or renames once the player has agreed to the price.
     void Send(const std::string& name);
-    /// Shows the notice of a refusal that the server explains, or pays and closes on success.
-    void Answered(const vantel::ResponseBase& answer, LogSourceType source,
-                  std::optional<TextId> alreadyInGroup);
-    void AfterAccepted();
+    static std::function<void(const vantel::ResponseBase&)> PayOnceTaken(LogSourceType source);
+    /// Shows the notice of a refusal that the server explains, or closes on success.
+    void Answered(const vantel::ResponseBase& answer, std::optional<TextId> alreadyInGroup);
 
     Ref<Image> _imageCost;
     Ref<Text> _textCost;

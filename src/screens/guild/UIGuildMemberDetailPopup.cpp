@@ -139,11 +139,10 @@ void UIGuildMemberDetailPopup::Announce(const vantel::GuildMemberUnitDto& member
     ChatSender::SendGuildSystemMessage(member.characterNickname, form, member.guildId, position);
 }
 
-void UIGuildMemberDetailPopup::AfterAction() {
-    CloseWithAbove();
+void UIGuildMemberDetailPopup::ReloadPanel() {
     const Ref<UIGuildMemberListPopup> list = UIManagedPanel::Get<UIGuildMemberListPopup>();
     if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
-        panel->SetUI(GuildTabType::INFO, [list] {
+        panel->ReloadIfOpen(GuildTabType::INFO, [list] {
             if (list) {
                 list->RefreshUI();
             }

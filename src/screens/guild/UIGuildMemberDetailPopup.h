@@ -30,7 +30,7 @@ private:
     Task<vantel::ResponseBase> SendKickOut(int characterId) override;
     void Announce(const vantel::GuildMemberUnitDto& member, TextId form, int position) override;
     const vantel::GroupNewsForms& NewsForms() const override { return vantel::GUILD_NEWS_FORMS; }
-    void AfterAction() override;
+    void ReloadPanel() override;
 
     vantel::GuildMemberUnitDto _guildMemberUnitDto;
 };

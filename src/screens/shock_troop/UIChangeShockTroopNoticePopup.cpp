@@ -40,7 +40,7 @@ template <>
 void ShockTroopNoticeSource::ReloadPanel() {
     if (const Ref<UIShockTroopPanel> panel = UIManagedPanel::Get<UIShockTroopPanel>()) {
         panel->InitNoticeTranslate();
-        panel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
+        panel->ReloadIfOpen(static_cast<int>(ShockTroopTabType::INFO));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/wording/LackOfResource.h"
+#include "ui/panels/AnswerBeyondTheOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -72,35 +73,41 @@ std::vector<int> UICreateShockTroopPopup::RandomGuildMarkColor() {
 }
 
 Task<> UICreateShockTroopPopup::AsyncCreateShockTroop(std::string shockTroopName) {
-    const vantel::ResponseBase answer =
-        co_await QXVantelManager::Instance().Of<ShockTroopCalls>().AsyncCreateShockTroop(
-            shockTroopName, RandomGuildMark(), RandomGuildMarkColor());
+    const vantel::ResponseBase answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        QXVantelManager::Instance().Of<ShockTroopCalls>().AsyncCreateShockTroop(
+            shockTroopName, RandomGuildMark(), RandomGuildMarkColor()),
+        ReloadOnceTaken(ALREADY_IN_A_TROOP_TEXT));
     // The server charges the founding: too little of its price leaves the name typed for another try.
     if (answer.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
         CommonUI::ShowLackOfResourceNotice(answer.currencyKey);
         co_return;
     }
     if (!ShowRefusal(answer.successCode, ALREADY_IN_A_TROOP_TEXT)) {
-        AfterAccepted();
+        CloseWithAbove();
     }
 }
 
 Task<> UICreateShockTroopPopup::AsyncChangeShockTroopName(std::string shockTroopName) {
     ShockTroopCalls& troops = QXVantelManager::Instance().Of<ShockTroopCalls>();
     const int shockTroopId = troops.MyShockTroopDto() ? troops.MyShockTroopDto()->id : troops.ShockTroopId();
-    const vantel::ResponseBase answer =
-        co_await troops.AsyncChangeShockTroopName(shockTroopId, shockTroopName);
+    const vantel::ResponseBase answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+        troops.AsyncChangeShockTroopName(shockTroopId, shockTroopName), ReloadOnceTaken(std::nullopt));
     if (!ShowRefusal(answer.successCode, std::nullopt)) {
-        AfterAccepted();
+        CloseWithAbove();
     }
 }
 
-// Any other answer closes too: the panel then shows what the server holds.
-void UICreateShockTroopPopup::AfterAccepted() {
-    CloseWithAbove();
-    if (_uIShockTroopPanel) {
-        _uIShockTroopPanel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
-    }
+// Any answer but a refusal that keeps the popup open reloads the panel, which then shows what the server
+// holds: also when the player left the popup before the answer.
+std::function<void(const vantel::ResponseBase&)> UICreateShockTroopPopup::ReloadOnceTaken(
+    std::optional<TextId> alreadyInGroup) const {
+    return [panel = _uIShockTroopPanel, alreadyInGroup](const vantel::ResponseBase& answer) {
+        const bool keepsThePopup = answer.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY ||
+                                   RefusalOf(answer.successCode, alreadyInGroup).has_value();
+        if (!keepsThePopup && panel) {
+            panel->ReloadIfOpen(static_cast<int>(ShockTroopTabType::INFO));
+        }
+    };
 }
 
 }  // namespace ember

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "screens/guild/GroupNamePopup.h"
+#include "sdk/web/ResponseRecords.h"
 
 namespace ember {
 
@@ -27,7 +30,8 @@ public:
 private:
     TextId TitleOf(int type) const override;
     void InitButtons() override;
-    void AfterAccepted();
+    std::function<void(const vantel::ResponseBase&)> ReloadOnceTaken(
+        std::optional<TextId> alreadyInGroup) const;
 
     Ref<UIShockTroopPanel> _uIShockTroopPanel;
 };

@@ -10,6 +10,7 @@
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/AnswerBeyondTheOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -93,7 +94,14 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     vantel::ResponseBase answer;
     {
         const Sending sending(*this);
-        answer = co_await troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors);
+        answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
+            troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors),
+            [panel = _uIShockTroopPanel](const vantel::ResponseBase& taken) {
+                // A saved mark shows on the panel even when the player left the editor before the answer.
+                if (taken.IsSuccess() && panel) {
+                    panel->ReloadIfOpen(static_cast<int>(ShockTroopTabType::INFO));
+                }
+            });
     }
     // A refused mark keeps the editor open on the player's choice, to confirm again or close.
     if (!answer.IsSuccess()) {
@@ -101,9 +109,6 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
         co_return;
     }
     CloseWithAbove();
-    if (_uIShockTroopPanel) {
-        _uIShockTroopPanel->SetUI(static_cast<int>(ShockTroopTabType::INFO));
-    }
 }
 
 }  // namespace ember

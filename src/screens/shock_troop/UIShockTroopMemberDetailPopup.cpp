@@ -129,11 +129,10 @@ void UIShockTroopMemberDetailPopup::ShowKickOutRefusal(int successCode) {
     ShockTroopRefusals::ShowMemberActRefusal(successCode);
 }
 
-void UIShockTroopMemberDetailPopup::AfterAction() {
-    CloseWithAbove();
+void UIShockTroopMemberDetailPopup::ReloadPanel() {
     const Ref<UIShockTroopMemberListPopup> list = UIManagedPanel::Get<UIShockTroopMemberListPopup>();
     if (const Ref<UIShockTroopPanel> panel = UIManagedPanel::Get<UIShockTroopPanel>()) {
-        panel->SetUI(static_cast<int>(ShockTroopTabType::INFO), [list] {
+        panel->ReloadIfOpen(static_cast<int>(ShockTroopTabType::INFO), [list] {
             if (list) {
                 list->RefreshUI();
             }

@@ -33,7 +33,7 @@ private:
     void Announce(const vantel::ShockTroopMemberUnitDto& member, TextId form, int position) override;
     const vantel::GroupNewsForms& NewsForms() const override { return vantel::SHOCK_TROOP_NEWS_FORMS; }
     void ShowKickOutRefusal(int successCode) override;
-    void AfterAction() override;
+    void ReloadPanel() override;
 
     vantel::ShockTroopMemberUnitDto _shockTroopMemberUnitDto;
 };

@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -101,6 +102,7 @@ void UIShockTroopPanel::Init() {
         BindButtons();
         BindStorageButtons();
         BindDivisionButtons();
+        TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIShockTroopPanel::OnNewDay);
         isInitialized = true;
     }
 }

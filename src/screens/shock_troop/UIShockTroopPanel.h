@@ -117,6 +117,7 @@ private:
     Task<> AsyncJoinAndReload(int shockTroopId);
 
     void RefreshStorageTab();
+    void OnNewDay();
     /// The storage tab from the entries last received, in the order chosen and where the list stands.
     void RedrawStorageTab();
     void ShowMergeButton();

@@ -28,6 +28,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -116,6 +117,13 @@ void UIShockTroopPanel::RefreshStorageTab() {
     curOrderType = OrderType::REMAINTIME;
     ShowMergeButton();
     (void)AsyncRefreshStorageItemSlots();
+}
+
+// Only the server knows the new day's combines: the storage in view is read again, as a fresh opening would.
+void UIShockTroopPanel::OnNewDay() {
+    if (curTabType == TabType::STORAGE && UIPanelStackManager::Instance().Contains(*this)) {
+        (void)AsyncRefreshStorageItemSlots();
+    }
 }
 
 void UIShockTroopPanel::RedrawStorageTab() {

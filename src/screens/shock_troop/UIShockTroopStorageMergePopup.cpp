@@ -50,7 +50,11 @@ void UIShockTroopStorageMergePopup::RefreshUI() {
     _uiButtonMerge->DoClick(left > 0);
 }
 
+// A tap while a combine is on its way sends nothing, as the server would count a second combine.
 void UIShockTroopStorageMergePopup::OnClickMerge() {
+    if (Player::ShockTroop::IsCombining()) {
+        return;
+    }
     if (Player::ShockTroop::LeftCombineCount() < 1) {
         UINoticeManager::ShowDefaultNotice(NONE_LEFT_TEXT);
         return;

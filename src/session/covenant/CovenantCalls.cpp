@@ -115,9 +115,16 @@ std::optional<DateTime> CovenantCalls::LocalPushFireTime(const vantel::LocalPush
     return fireTime < now ? LocalPushManager::LaterBy(fireTime, TimeSpan::FromDays(1)) : fireTime;
 }
 
+bool CovenantCalls::IsMyCovenantOfToday() const {
+    return myCovenant && myCovenantDay == TimeManager::ServerTimeKstNow().Date();
+}
+
 Task<vantel::ResponseGetCovenant> CovenantCalls::AsyncGetCovenant() {
     vantel::ResponseGetCovenant answer = co_await Cloud<CovenantRequests>().GetCovenant(Token());
     myCovenant = answer;
+    if (answer.IsSuccess()) {
+        myCovenantDay = TimeManager::ServerTimeKstNow().Date();
+    }
     covenantCount = static_cast<int>(answer.covenants.size());
     if (!answer.rewardedTime.empty()) {
         RewardedTimeTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(answer.rewardedTime));

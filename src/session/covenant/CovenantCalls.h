@@ -33,6 +33,9 @@ public:
 
     /// Absent until the first covenant read.
     const std::optional<vantel::ResponseGetCovenant>& MyCovenant() const { return myCovenant; }
+    /// Whether the player's covenant was read since the last day's turn, in Korean time: the day's fights
+    /// of an older read are spent no more.
+    bool IsMyCovenantOfToday() const;
     int CovenantCount() const { return covenantCount; }
     /// Absent until a fight has started.
     const std::optional<vantel::CovenantBattleDto>& CovenantBattleDto() const { return covenantBattleDto; }
@@ -86,6 +89,8 @@ private:
     std::optional<DateTime> LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const;
 
     std::optional<vantel::ResponseGetCovenant> myCovenant;
+    /// The Korean date of that read.
+    DateTime myCovenantDay = DateTime::MinValue();
     int covenantCount = 0;
     std::optional<vantel::CovenantBattleDto> covenantBattleDto;
     /// Whom the fight last started is fought against.

@@ -45,6 +45,8 @@ namespace {
 constexpr const char* MINE = "/covenant/7/";
 constexpr const char* RECORDS = "/covenant/7/battle/records/";
 constexpr const char* DETAIL = "/covenant/7/detail/battle-opponent";
+/// The saved state of player 30, fought as an opponent.
+constexpr const char* OPPONENT_30 = "/character/7/data/common/target/30";
 constexpr const char* BATTLE_START = "/covenant/7/battle/start/";
 constexpr const char* RECEIVE = "/covenant/7/receive/reward/";
 constexpr const char* HELP_CHECK = "/covenant/7/battle/request-help/check";
@@ -426,6 +428,25 @@ TEST_F(CovenantScreensTest, WithNoFightLeftOnlyTheNoticeShows) {
     EXPECT_EQ(Covenants().CovenantTargetCharacterId, 30);
 }
 
+TEST_F(CovenantScreensTest, TheDaysTurnWhileThePanelIsOpenGivesTheFightsBack) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 0));
+    OpenPanel();
+    // The server's count of the new day.
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5));
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(1));
+    StepSeconds(ANSWER_SECONDS * 2);
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    // The opponent's fighters do not come, so that the fight stops at the first step past the count.
+    network->Answer(OPPONENT_30, "", 500);
+
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonCovenant"));
+    EXPECT_NE(LastNotice(), "You have no covenant fights left today.");
+    EXPECT_FALSE(network->Sent(OPPONENT_30).empty());
+}
+
 TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNoPopup) {
     OpenPanel();
     network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
@@ -435,6 +456,34 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
 
     EXPECT_EQ(LastNotice(), "That player no longer needs help.");
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
+}
+
+// A call for help in the chat may be the first covenant screen of the session.
+TEST_F(CovenantScreensTest, AHelpFightFromTheChatBeforeThePanelWasOpenedIsNotRefusedForWantOfFights) {
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
+
+    // The employer's fighters do not come, so that the fight stops at the first step past the count.
+    network->Answer(OPPONENT_30, "", 500);
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonHelp"));
+    EXPECT_NE(LastNotice(), "You have no covenant fights left today.");
+    EXPECT_FALSE(network->Sent(OPPONENT_30).empty());
+}
+
+TEST_F(CovenantScreensTest, AFightWhoseOwnCountCouldNotBeReadSaysSoAndLoadsNothing) {
+    network->Answer(MINE, R"({"successCode": 1})");
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonHelp"));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(network->Sent(OPPONENT_30).empty());
 }
 
 /// A refused detail says so and shows no popup, whether the last one read was of this player or another.

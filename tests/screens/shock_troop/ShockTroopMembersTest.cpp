@@ -155,6 +155,26 @@ TEST_F(ShockTroopMembersTest, AFullPositionIsRefusedHereButTheMasterIsAlwaysHand
     EXPECT_NE(network->Sent(POSITION)[0].body.find(R"("targetPosition":4)"), std::string::npos);
 }
 
+TEST_F(ShockTroopMembersTest, AnAppointmentAnsweredAfterTheDetailWasClosedIsShownInTheList) {
+    Answer(POSITION, R"({"successCode": 0})");
+    OpenMembers(4);
+    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{{.characterId = 10}});
+    (void)Shown<UIShockTroopMemberDetailPopup>().AsyncChangePosition(3);
+    // The player closes the detail before the server answers; the list below stays open.
+    PopPanel();
+    ServeMyTroop({{.characterId = ME, .position = 4, .secondsAgo = 1200},
+                  {.characterId = 8, .position = 4},
+                  {.characterId = 9, .position = 3},
+                  {.characterId = 10, .position = 3}});
+    StepSeconds(ANSWER_SECONDS * 2);
+    ASSERT_TRUE(Shown<UIShockTroopMemberListPopup>().ActiveInHierarchy());
+    const std::vector<vantel::ShockTroopMemberUnitDto>& members =
+        Shown<UIShockTroopMemberListPopup>().Members();
+    const auto appointed = std::ranges::find(members, 10, &vantel::ShockTroopMemberUnitDto::characterId);
+    ASSERT_NE(appointed, members.end());
+    EXPECT_EQ(appointed->position, 3);
+}
+
 TEST_F(ShockTroopMembersTest, ASecondActWithinASecondIsDropped) {
     Answer(KICK, R"({"successCode": 9})");
     OpenMembers(4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/shock_troop/ShockTroop.h"
@@ -319,6 +320,34 @@ TEST_F(ShockTroopStorageTest, ATypedShareOfALargeStockIsTakenToTheUnit) {
     Click(popup->GetNode().FindDescendant("assignButton"));
     EXPECT_EQ(Shares().front(), 16'777'217);
     EXPECT_EQ(Popup().RemainAmount(), STOCK - 16'777'217);
+}
+
+TEST_F(ShockTroopStorageTest, ASecondTapOnCombineBeforeItsAnswerSpendsNoSecondCombine) {
+    ServeStorage({Entry(1, 100, 5), Entry(2, 100, 6)});
+    OpenStorage();
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    const Node* button = merge->GetNode().FindDescendant("mergeButton");
+    Click(button);
+    Click(button);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(COMBINE).size(), 1u);
+}
+
+TEST_F(ShockTroopStorageTest, TheDaysTurnWhileTheStorageIsOpenGivesTheCombinesBack) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    ServeStorage({Entry(1, 100, 100)}, 3);
+    OpenStorage();
+    // The server counts the combines of a Korean day.
+    ServeStorage({Entry(1, 100, 100)}, 0);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->GetNode().FindDescendant("_textRemainCount")->GetComponent<Text>()->GetText(), "3/3");
 }
 
 TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedrawsTheStorage) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/texts/Localization.h"
@@ -6,12 +7,16 @@
 #include "screens/guild/ViewGuildMarkSettingSlot.h"
 #include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
 #include "screens/shock_troop/UICreateShockTroopPopup.h"
+#include "screens/shock_troop/UISelectShockTroopMarkColorPopup.h"
 #include "screens/shock_troop/UISelectShockTroopMarkPopup.h"
 #include "screens/shock_troop/UIShockTroopMemberListPopup.h"
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/SharedTables.h"
+#include "tools/drive/ScreenReport.h"
 #include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
@@ -324,6 +329,20 @@ TEST_F(UIShockTroopPanelTest, AFoundingRefusedForItsNameOrItsPriceStaysOpenAndAn
     }
 }
 
+TEST_F(UIShockTroopPanelTest, ATroopFoundedAfterItsPopupWasLeftIsShownByThePanel) {
+    Open();
+    Answer(CREATE, R"({"successCode": 0})");
+    Click("selectPage/createButton");
+    InPopup<UICreateShockTroopPopup>("nameField")->GetComponent<TextInput>()->SetText("Emberhold");
+    // On a slow line the player leaves the popup before the server has founded the troop.
+    Click(InPopup<UICreateShockTroopPopup>("foundButton"));
+    PopPanel();
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    StepSeconds(ANSWER_SECONDS * 2);
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+}
+
 TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoinType) {
     ServeMyTroop({{.characterId = ME, .position = 4}}, 30, 0);
     Answer(RENAME, R"({"successCode": 0})");
@@ -349,6 +368,20 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     EXPECT_NE(body.find(R"("joinType":0)"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("notice":"")"), std::string::npos) << body;
     EXPECT_TRUE(IsShown("infoPage/translateButton"));
+}
+
+TEST_F(UIShockTroopPanelTest, ANoticeTakenAfterItsPopupWasLeftIsShownByThePanel) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MODIFY, R"({"successCode": 0})");
+    Open();
+    Click("infoPage/noticeEditButton");
+    InPopup<UIChangeShockTroopNoticePopup>("noticeField")->GetComponent<TextInput>()->SetText("Hold fast");
+    // The player goes back before the server has stored the notice.
+    Click(InPopup<UIChangeShockTroopNoticePopup>("modifyButton"));
+    PopPanel();
+    const size_t loads = TroopLoads();
+    StepSeconds(ANSWER_SECONDS * 2);
+    EXPECT_GT(TroopLoads(), loads);
 }
 
 TEST_F(UIShockTroopPanelTest, ARefusedNoticeStaysOpenAndSaysSoAndATakenOneReloads) {
@@ -416,6 +449,21 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWh
     EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
 }
 
+TEST_F(UIShockTroopPanelTest, AMarkSavedAfterItsEditorWasLeftIsShownByThePanel) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MARK, R"({"successCode": 0})");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectShockTroopMarkPopup& editor = *UIManagedPanel::Get<UISelectShockTroopMarkPopup>();
+    editor.RefreshColorUI(2, 0);
+    // The player goes back before the server has stored the mark.
+    editor.OnConfirmBtnClick();
+    PopPanel();
+    const size_t loads = TroopLoads();
+    StepSeconds(ANSWER_SECONDS * 2);
+    EXPECT_GT(TroopLoads(), loads);
+}
+
 TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedAndARefusalSaysSo) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Answer(MARK, R"({"successCode": 1})");
@@ -433,6 +481,27 @@ TEST_F(UIShockTroopPanelTest, TheMarkEditorSendsOnceHoweverOftenItsSaveIsTappedA
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_TRUE(editor.GetNode().ActiveInHierarchy());
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIShockTroopPanelTest, AFullRowOfColoursFitsTheColourPopup) {
+    // The shipped table holds eight colours: a first row of six.
+    Edit(vantel::VantelStaticData::Get().Shared().shockTroopMarkData, [](auto& rows) {
+        for (int index = 2; index < 8; ++index) {
+            vantel::ShockTroopsMarkData colour;
+            colour.id = 10 + index;
+            colour.markIndex = index;
+            colour.valueKey = "#0000FF";
+            colour.markType = vantel::GuildMarkType::Color;
+            rows.push_back(colour);
+        }
+    });
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/markEditButton");
+    Click(InPopup<UISelectShockTroopMarkPopup>("mark")->FindDescendant("colorButton"));
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(InPopup<UISelectShockTroopMarkColorPopup>("colors"));
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 TEST_F(UIShockTroopPanelTest, ARankingFlagTakesTheFrameOfItsPlace) {

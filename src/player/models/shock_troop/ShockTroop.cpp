@@ -48,6 +48,17 @@ ShockTroopCalls& Session() {
     return QXVantelManager::Instance().Of<ShockTroopCalls>();
 }
 
+Resettable<bool> combining;
+
+/// Marks a combine as on its way until it ends, by an answer or an error.
+class CombineOnItsWay {
+public:
+    CombineOnItsWay() { *combining = true; }
+    ~CombineOnItsWay() { *combining = false; }
+    CombineOnItsWay(const CombineOnItsWay&) = delete;
+    CombineOnItsWay& operator=(const CombineOnItsWay&) = delete;
+};
+
 }  // namespace
 
 int ShockTroopStorageCache::itemOrder() const {
@@ -117,8 +128,13 @@ Task<vantel::ResponseGetShockTroopStorageList> ShockTroop::AsyncGetShockTroopSto
     return KeepStorage(Session().AsyncGetShockTroopStorageList());
 }
 
+bool ShockTroop::IsCombining() {
+    return *combining;
+}
+
 Task<vantel::ResponseGetShockTroopStorageList> ShockTroop::AsyncShockTroopStorageCombine() {
-    return KeepStorage(Session().AsyncShockTroopStorageCombine());
+    const CombineOnItsWay onItsWay;
+    co_return co_await KeepStorage(Session().AsyncShockTroopStorageCombine());
 }
 
 Task<vantel::ResponseGetShockTroopStorageList> ShockTroop::KeepStorage(

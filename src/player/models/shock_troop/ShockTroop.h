@@ -57,6 +57,9 @@ public:
 
     /// Never below 0.
     static int LeftCombineCount();
+    /// A combine is on its way: the server counts every one it hears, so another would spend a second of
+    /// the day's combines for nothing.
+    static bool IsCombining();
 
     /// The load at login hands the troop, which the session has already fetched: only the marks are built.
     static void Init(const vantel::ResponseMyShockTroopDto& res);
