@@ -362,7 +362,8 @@ TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedra
     EXPECT_TRUE(network->Sent(COMBINE).empty());
     PopPanel();
 
-    ServeStorage({Entry(1, 100, 5)}, 1);
+    // The last combine of the day is still sent.
+    ServeStorage({Entry(1, 100, 5)}, 2);
     Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
     StepSeconds(ANSWER_SECONDS);
     Answer(COMBINE, R"({"successCode": 4})");
