@@ -42,14 +42,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_skills",
      "On UISkillInfoPopup, after a tap on "
      "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"late_menu_alchemy",
-     "On UIPresetPopup, a drag of "
-     "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable "
-     "shows nothing"},
-    {"late_menu_alchemy",
-     "On UIPresetPopup, a hold of "
-     "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable/"
-     "SlotButton shows nothing"},
     {"late_menu_options",
      "On UIOptionPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
