@@ -28,12 +28,6 @@ struct NewlyFoundFault {
 };
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
-    {"new_skills",
-     "On UISkillInfoPopup, after a tap on "
-     "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"late_skills",
-     "On UISkillInfoPopup, after a tap on "
-     "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
     {"new_founded_guild",
      "On own guild, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0"},
