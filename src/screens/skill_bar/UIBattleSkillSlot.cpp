@@ -154,6 +154,7 @@ void UIBattleSkillSlotDraggable::SetUI(int index, int64_t skillId) {
 
 /// A still display takes no press: a tap on it would do nothing.
 void UIBattleSkillSlotDraggable::SetPressable(bool pressable) {
+    isPressable = pressable;
     if (auto* button = SlotButton ? SlotButton->GetComponent<Button>() : nullptr) {
         button->SetInteractable(pressable);
     }
@@ -163,6 +164,10 @@ void UIBattleSkillSlotDraggable::Update() {
     if (_isUpdateCoolTime && UserInfoManager::Find()) {
         UpdateTime();
     }
+}
+
+bool UIBattleSkillSlotDraggable::WantsDrag(const PointerEvent&) const {
+    return isPressable;
 }
 
 void UIBattleSkillSlotDraggable::OnBeginDrag(const PointerEvent& event) {

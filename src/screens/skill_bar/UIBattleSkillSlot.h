@@ -58,6 +58,8 @@ public:
     /// A still display: no timers and no press; the handlers stay as they were.
     void SetUI(int index, int64_t skillId);
 
+    /// A still display takes no drag, which goes on to what holds it, as a list that scrolls.
+    bool WantsDrag(const PointerEvent& event) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -85,6 +87,7 @@ private:
     BattleSkillSlotDraggableAction onDrag;
     BattleSkillSlotDraggableAction onDrop;
     bool _isUpdateCoolTime = false;
+    bool isPressable = true;
 };
 
 }  // namespace ember

@@ -82,6 +82,18 @@ protected:
         StepSeconds(0.5);
     }
 
+    /// Opens the tab with Bob to challenge and only paid tries left, holding the given red gems, and taps his
+    /// challenge: the question of the paid try, if one is asked.
+    Ref<UIConfirmPopup> AskForAPaidTry(int gems) {
+        network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+        AnswerStatus(IN_SEASON, 0, 3);
+        Load();
+        user->Items().SetItem(GameVariables::GemItemId, gems);
+        panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
+        Step();
+        return UIConfirmPopupManager::GetNowConfirmPopup();
+    }
+
     static std::string CostText() {
         for (const Text* text : Node::FindComponents<Text>(Inactive::INCLUDE)) {
             if (text->GetNode().Name() == "_textCost") {
@@ -258,13 +270,7 @@ TEST_F(UIArenaPanelTest, ARowShowsItsServerRankAndAChallengeOnlyForOthers) {
 
 TEST_F(UIArenaPanelTest, APaidTryShortOfItsPriceOffersTheStoreAndLoadsNobody) {
     constexpr int ONE_SHORT = 9;
-    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
-    AnswerStatus(IN_SEASON, 0, 3);
-    Load();
-    user->Items().SetItem(GameVariables::GemItemId, ONE_SHORT);
-    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
-    Step();
-    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    const Ref<UIConfirmPopup> question = AskForAPaidTry(ONE_SHORT);
     ASSERT_TRUE(question);
     question->BtnList[0]->TargetButton()->clicked.Emit();
     StepSeconds(0.5);
@@ -277,13 +283,7 @@ TEST_F(UIArenaPanelTest, APaidTryTappedTwiceLoadsTheOpponentOnce) {
     GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
     Step();
     game->StopAllRoutines();
-    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
-    AnswerStatus(IN_SEASON, 0, 3);
-    Load();
-    user->Items().SetItem(GameVariables::GemItemId, 100);
-    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
-    Step();
-    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    const Ref<UIConfirmPopup> question = AskForAPaidTry(100);
     ASSERT_TRUE(question);
     const Vector2 button = RectTransform::Of(question->BtnList[0]->GetNode()).WorldRect().Center();
 
@@ -462,13 +462,7 @@ TEST_F(UIArenaPanelTest, APaidTryConfirmedAfterTheDaysTurnTakesTheFreeTryThatCam
     Node::Create("Game")->AddComponent<GameManager>();
     Step();
     GameManager::Instance().StopAllRoutines();
-    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
-    AnswerStatus(IN_SEASON, 0, 3);
-    Load();
-    user->Items().SetItem(GameVariables::GemItemId, GEMS);
-    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
-    Step();
-    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    const Ref<UIConfirmPopup> question = AskForAPaidTry(GEMS);
     ASSERT_TRUE(question);
 
     // The new day's status, as the open window asks for it at the day's turn.

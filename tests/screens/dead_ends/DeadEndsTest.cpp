@@ -543,8 +543,9 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// as a new day's first opening may, which the walk lists as left out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
 
-/// A change after which a walk's route opens its screen on another subject, while the screen that stayed open
-/// rightly keeps the one that the player chose: in a walk, a panel after a change, left out with why.
+/// A change after which the screen that a walk's route opens rightly differs from the one that stayed open:
+/// the route opens it on another subject while the open one keeps the player's choice, or a start of the game
+/// sets it anew by design. In a walk, a panel after a change, left out with why.
 struct AnotherSubject {
     const char* walk;
     const char* panel;
@@ -555,10 +556,15 @@ struct AnotherSubject {
 constexpr const char* DEALS_SORTED_AGAIN =
     "the time deals put those sold out today last, so at the day's turn the list under it puts another deal "
     "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player chose";
+constexpr const char* SKILL_INFO_SET_BY_A_START =
+    "a start turns each skill's automatic use on again for a player below level 900, and the popup keeps "
+    "the tab last chosen only while it lives, so that a start opens it on its first tab";
 
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
+    {"new_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},
+    {"late_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},
 };
 
 const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/NodeWidgets.h"
 #include "engine/widgets/PointerEvent.h"
 #include "engine/widgets/RectTransform.h"
@@ -60,12 +61,18 @@ Vector2 SwipeTowardsTheEnd(const ScrollView& list, Way way) {
     return way == Way::DOWN ? Vector2{0, frame.height * SWIPE_SHARE} : Vector2{-frame.width * SWIPE_SHARE, 0};
 }
 
-/// The node that takes a drag that starts at the point, as the pointer router picks it.
-const Node* DragTaker(Vector2 start, Vector2 distance) {
+/// A drag that starts at the point and has gone that far, as the pointer router offers it.
+PointerEvent DragEvent(Vector2 start, Vector2 distance) {
     PointerEvent event;
     event.pressPosition = start;
     event.position = start + distance;
     event.delta = distance;
+    return event;
+}
+
+/// The node that takes a drag that starts at the point, as the pointer router picks it.
+const Node* DragTaker(Vector2 start, Vector2 distance) {
+    const PointerEvent event = DragEvent(start, distance);
     for (const Node* node = TopHit(start); node; node = node->Parent()) {
         bool wants = false;
         ForEachEnabled<DragHandler>(*node,
@@ -127,19 +134,23 @@ ScrollView* FindList(const std::string& path) {
     return nullptr;
 }
 
-/// What a control offers besides a tap: a hold when something listens to its holding, a drag when it takes
-/// drags for itself rather than for a list.
-std::vector<std::string> GesturesOf(const Node& node) {
+/// What a control offers besides a tap: a hold when something listens to its holding and it takes presses,
+/// a drag when it takes drags for itself rather than for a list. A still display offers neither.
+std::vector<std::string> GesturesOf(Node& node) {
     std::vector<std::string> offered;
     const auto* button = node.GetComponent<UIButton>();
-    if (button && (!button->OnHolding.Bound().empty() || button->OnHolding.HasSubscribers())) {
+    const auto* control = node.GetComponent<Control>();
+    const bool isPressable = !control || control->Interactable();
+    if (button && isPressable && (!button->OnHolding.Bound().empty() || button->OnHolding.HasSubscribers())) {
         offered.emplace_back("hold");
     }
     // A list's own drags, and its bar's, are the swipes; a slider's are the count walk's.
+    auto* place = node.GetComponent<RectTransform>();
+    const PointerEvent drag = DragEvent(place ? place->WorldRect().Center() : Vector2{}, DRAG_DISTANCE);
     bool drags = false;
     ForEachEnabled<DragHandler>(node, [&](const DragHandler& handler) {
         drags |= !dynamic_cast<const ScrollView*>(&handler) && !dynamic_cast<const Slider*>(&handler) &&
-                 !dynamic_cast<const Scrollbar*>(&handler);
+                 !dynamic_cast<const Scrollbar*>(&handler) && handler.WantsDrag(drag);
     });
     if (drags) {
         offered.emplace_back("drag");

@@ -307,8 +307,8 @@ void LateAnswerWalk::Leave(const ScreenRoute& route, Leaving leaving) {
     world.Settle();
 }
 
-bool LateAnswerWalk::OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& before) {
-    const std::vector<std::string> openBefore = OpenScreens(before);
+bool LateAnswerWalk::OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& leftByTheTap) {
+    const std::vector<std::string> left = OpenScreens(leftByTheTap);
     ScreenRoute below = route;
     while (!below.steps.empty()) {
         below.steps.pop_back();
@@ -316,7 +316,7 @@ bool LateAnswerWalk::OpenTheScreenBelow(const ScreenRoute& route, const ScreenLo
             return false;
         }
         const std::string front = FrontOf(LookAtScreen());
-        if (front.empty() || std::ranges::find(openBefore, front) != openBefore.end()) {
+        if (front.empty() || std::ranges::find(left, front) != left.end()) {
             return true;
         }
     }
@@ -487,7 +487,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     const bool isClosedOnTap = !front.empty() && !IsOpen(waiting, front) && !route.steps.empty();
     ScreenLook expected = before;
     if (isClosedOnTap) {
-        if (!OpenTheScreenBelow(route, before)) {
+        if (!OpenTheScreenBelow(route, waiting)) {
             unreached.push_back(route.name + " " + control);
             return;
         }

@@ -64,10 +64,10 @@ private:
     /// change of the power that the answer made.
     std::string ChangeInFront(const ScreenRoute& route, const ScreenLook& left, const ScreenLook& answered,
                               const ScreenLook& restless, bool isPowerChanged);
-    /// Opens afresh what stood below the popup in front of the look, which closed on its tap: the route but
-    /// its last step, and fewer steps where one was a confirmation that had closed on its own tap before the
-    /// popup came.
-    bool OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& before);
+    /// Opens afresh what the tap left in front once its popup closed: the route but its last step, and fewer
+    /// steps where one was a confirmation that had closed on its own tap before the popup came, or a screen
+    /// that closed with the popup, as an item's once the popup spent the last of it.
+    bool OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& leftByTheTap);
     /// A second look a settle after the first, without what changed by itself in between.
     ScreenLook SteadyLook(ScreenLook& restless);
 

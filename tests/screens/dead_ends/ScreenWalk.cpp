@@ -42,6 +42,7 @@
 #include "tools/drive/Monkey.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
+#include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/SpriteAnimator.h"
 #include "ui/effects/UIFlashTimer.h"
@@ -299,10 +300,21 @@ bool IsTab(const std::string& control) {
     return node && node->GetComponent<UITabButton>();
 }
 
+/// A choice that a button draws with its on look, as one side of a two-way switch, is chosen already.
+bool IsDrawnChosen(const Node& node) {
+    const auto* look = node.GetComponent<UIButton>();
+    return look && look->TargetImage && !look->TabOnSpriteName.empty() &&
+           look->TabOnSpriteName != look->TabOffSpriteName &&
+           look->TargetImage->GetSprite().Name() == look->TabOnSpriteName;
+}
+
 bool IsChosenTab(const std::string& control) {
     const Node* node = FindControl(control);
-    const auto* tab = node ? node->GetComponent<UITabButton>() : nullptr;
-    return tab && tab->TabOnObj && tab->TabOnObj->ActiveInHierarchy();
+    if (!node) {
+        return false;
+    }
+    const auto* tab = node->GetComponent<UITabButton>();
+    return (tab && tab->TabOnObj && tab->TabOnObj->ActiveInHierarchy()) || IsDrawnChosen(*node);
 }
 
 std::string DescribeListeners(const std::string& control) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
@@ -27,34 +28,7 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
-    {"new_items",
-     "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
-    {"new_skills",
-     "On UISkillInfoPopup, after a tap on "
-     "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"new_menu_options",
-     "On UIOptionPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
-     "SelectRightBtn#7 shows nothing"},
-    {"late_items",
-     "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
-    {"late_skills",
-     "On UISkillInfoPopup, after a tap on "
-     "MainScene/UICanvas/popupLayer/UISkillInfoPopup/Row/AutoUseToggleBtn#0, "},
-    {"late_menu_alchemy",
-     "On UIPresetPopup, a drag of "
-     "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable "
-     "shows nothing"},
-    {"late_menu_alchemy",
-     "On UIPresetPopup, a hold of "
-     "MainScene/UICanvas/popupLayer/UIPresetPopup/_goPresetWrap/Column/Box/skills/UIBattleSkillSlotDraggable/"
-     "SlotButton shows nothing"},
-    {"late_menu_options",
-     "On UIOptionPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIOptionPopup/SlotListView/scrollContent/UIOptionPopupSlot/SelectObj/"
-     "SelectRightBtn#7 shows nothing"},
-};
+const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {};
 
 /// The newly found faults that the walk met.
 std::set<const NewlyFoundFault*> newlyFoundMet;

@@ -31,6 +31,39 @@ protected:
         Step();
     }
 
+    /// Nine buttons b0..b8 in columns of at most three that stand above a movable floor and fold the rest
+    /// into a drawer; with a cover, an inactive one over the whole area.
+    void ShowNineButtonsOverAFloor(bool withCover) {
+        std::string buttons;
+        for (int index = 0; index < 9; ++index) {
+            buttons += fmt::format(R"(<Box name="b{}" size="100 100"/>)", index);
+        }
+        Show(fmt::format(R"(
+            <Box name="area" anchor="top-left" size="1000 450">
+              <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
+              <Row name="room" width="fill" height="fill" align="start">
+                <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
+                      height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle" {}>
+                  {}
+                  <Button name="toggle" size="100 100" active="false"/>
+                </Rect>
+                <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                      active="false"/>
+              </Row>
+              {}
+            </Box>)",
+                         withCover ? R"(Cover="cover")" : "", buttons,
+                         withCover ? R"(<Rect name="cover" anchor="fill" active="false"/>)" : ""));
+    }
+
+    /// Sets the floor's height and lets the columns settle.
+    void MoveFloor(float height) {
+        Shown("floor").GetComponent<RectTransform>()->SetAnchoredPosition({0, height});
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+        }
+    }
+
     static Rect PlaceOf(std::string_view name) {
         return Shown(name).GetComponent<RectTransform>()->WorldRect();
     }
@@ -239,37 +272,14 @@ TEST_F(UISideButtonColumnsTest, AGroupThatHoldsPlacesGivesEachButtonItsOwnPlaceI
 
 // The first column stands at the edge beside the fighters; the others would stand over them.
 TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFindsNoRoomThereFolds) {
-    std::string buttons;
-    for (int index = 0; index < 9; ++index) {
-        buttons += fmt::format(R"(<Box name="b{}" size="100 100"/>)", index);
-    }
-    Show(fmt::format(R"(
-        <Box name="area" anchor="top-left" size="1000 450">
-          <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
-          <Row name="room" width="fill" height="fill" align="start">
-            <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
-                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle">
-              {}
-              <Button name="toggle" size="100 100" active="false"/>
-            </Rect>
-            <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                  active="false"/>
-          </Row>
-        </Box>)",
-                     buttons));
+    ShowNineButtonsOverAFloor(false);
     const auto node = [](std::string_view name) -> Node& { return *Shown("area").FindDescendant(name); };
-    const auto raiseFloor = [this](float height) {
-        Shown("floor").GetComponent<RectTransform>()->SetAnchoredPosition({0, height});
-        for (int frame = 0; frame < 3; ++frame) {
-            Step();
-        }
-    };
     const auto columnOf = [](std::string_view name) {
         return static_cast<int>(std::lround((PlaceOf(name).x - PlaceOf("b0").x) / 110));
     };
 
     // On the floor, two columns of four and the last button in a third.
-    raiseFloor(0);
+    MoveFloor(0);
     EXPECT_EQ(columnOf("b4"), 1);
     EXPECT_EQ(columnOf("b7"), 1);
     EXPECT_EQ(columnOf("b8"), 2);
@@ -277,7 +287,7 @@ TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFi
 
     // Room for two buttons above it: the first column keeps its four, the rest fill two short ones, and what
     // would take a fourth folds.
-    raiseFloor(230);
+    MoveFloor(230);
     EXPECT_EQ(columnOf("b3"), 0);
     EXPECT_EQ(columnOf("b5"), 1);
     EXPECT_EQ(columnOf("b6"), 2);
@@ -290,7 +300,7 @@ TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFi
     }
 
     // Above the room's top: only the first column is left.
-    raiseFloor(500);
+    MoveFloor(500);
     EXPECT_EQ(columnOf("b2"), 0);
     EXPECT_EQ(columnOf("toggle"), 0);
     EXPECT_EQ(node("b3").Parent(), &node("drawer"));
@@ -301,31 +311,7 @@ TEST_F(UISideButtonColumnsTest, TheColumnsAfterTheFirstEndAboveTheFloorAndWhatFi
 // under which they follow the floor. A floor that rises moves them at once, off the heads. Not held, as
 // outside the raids, they always follow it.
 TEST_F(UISideButtonColumnsTest, HeldButtonsKeepTheirColumnsAsTheFloorSinksUntilACoverHidesThem) {
-    std::string buttons;
-    for (int index = 0; index < 9; ++index) {
-        buttons += fmt::format(R"(<Box name="b{}" size="100 100"/>)", index);
-    }
-    Show(fmt::format(R"(
-        <Box name="area" anchor="top-left" size="1000 450">
-          <Rect name="floor" anchor="bottom-edge" y="0" height="0"/>
-          <Row name="room" width="fill" height="fill" align="start">
-            <Rect name="buttons" class="UISideButtonColumns" Room="room" Floor="floor" gap="10" width="fit"
-                  height="fit" maxColumns="3" Drawer="drawer" Toggle="toggle" Cover="cover">
-              {}
-              <Button name="toggle" size="100 100" active="false"/>
-            </Rect>
-            <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                  active="false"/>
-          </Row>
-          <Rect name="cover" anchor="fill" active="false"/>
-        </Box>)",
-                     buttons));
-    const auto moveFloor = [this](float height) {
-        Shown("floor").GetComponent<RectTransform>()->SetAnchoredPosition({0, height});
-        for (int frame = 0; frame < 3; ++frame) {
-            Step();
-        }
-    };
+    ShowNineButtonsOverAFloor(true);
     // Where each button stands, a folded one as nowhere.
     const auto places = [] {
         std::vector<Rect> rects;
@@ -338,33 +324,33 @@ TEST_F(UISideButtonColumnsTest, HeldButtonsKeepTheirColumnsAsTheFloorSinksUntilA
     };
     Node& cover = *Shown("area").FindDescendant("cover");
     auto& group = *Shown("buttons").GetComponent<UISideButtonColumns>();
-    moveFloor(230);
+    MoveFloor(230);
     const std::vector<Rect> high = places();
-    moveFloor(0);
+    MoveFloor(0);
     const std::vector<Rect> followed = places();
     EXPECT_NE(followed, high);
 
     group.HoldTheRoom(true);
-    moveFloor(230);
+    MoveFloor(230);
     EXPECT_EQ(places(), high);
-    moveFloor(0);
+    MoveFloor(0);
     EXPECT_EQ(places(), high);
     cover.SetActive(true);
-    moveFloor(230);
+    MoveFloor(230);
     EXPECT_EQ(places(), high) << "a floor that rises under the cover moves them as before";
-    moveFloor(0);
+    MoveFloor(0);
     EXPECT_NE(places(), high);
     const std::vector<Rect> low = places();
     cover.SetActive(false);
-    moveFloor(0);
+    MoveFloor(0);
     EXPECT_EQ(places(), low);
     EXPECT_EQ(Shown("area").FindDescendant("b8")->Parent(), &Shown("buttons"))
         << "all fit above the floor again";
 
-    moveFloor(230);
+    MoveFloor(230);
     EXPECT_EQ(places(), high);
     group.HoldTheRoom(false);
-    moveFloor(0);
+    MoveFloor(0);
     EXPECT_EQ(places(), followed);
 }
 

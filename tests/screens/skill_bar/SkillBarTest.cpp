@@ -1,4 +1,7 @@
 #include "core/options/OptionManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
@@ -141,6 +144,27 @@ TEST_F(SkillBarTest, ASlotAtTheLastOpenIndexIsOpenAndTheNextLocked) {
     EXPECT_FALSE(open->IsLocked);
     EXPECT_TRUE(shut->IsLocked);
     EXPECT_FALSE(open->GetNode().FindDescendant("AutoObj")->ActiveSelf());
+}
+
+// The presets show the bar's slots still: neither a press nor a drag is theirs, and a finger that sets off on
+// one moves what holds it.
+TEST_F(SkillBarTest, AStillSlotTakesNoPressAndLeavesItsDragToTheList) {
+    constexpr Vector2 UP{0, 200};
+    Show(R"(
+        <Scroll name="list" anchor="top-left" size="300 300">
+          <UIBattleSkillSlotDraggable name="slot"/>
+          <Box size="150 600"/>
+        </Scroll>)");
+    auto* slot = Shown("slot").GetComponent<UIBattleSkillSlotDraggable>();
+    slot->SetUI(0, FIRST_SKILL);
+    Step();
+    EXPECT_FALSE(Shown("SlotButton").GetComponent<Button>()->Interactable());
+    const ScrollView& list = *Shown("list").GetComponent<ScrollView>();
+    const Vector2 rowsAt = list.ContentPosition();
+
+    DragAndLetGo(slot->Rt().WorldRect().Center(), UP);
+
+    EXPECT_GT(list.ContentPosition().y, rowsAt.y) << "the slot kept the drag";
 }
 
 TEST_F(SkillBarTest, DroppingASkillMovesItAndALockedSlotRefuses) {
