@@ -21,6 +21,10 @@ constexpr const char* NEVER_OPENED =
     "nothing in the game opens it: the friends' invitation opens as UIFriendInvitePanel, which the walks "
     "walk";
 
+constexpr const char* PASSWORD_NEVER_SENT =
+    "it shows an own private sale's password as the server sends it, and the server keeps only its hash, "
+    "so it sends none";
+
 constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* IN_NO_TROOP =
@@ -75,6 +79,13 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UICharacterInfoPopup", "new_main"},
     {"UIChatDetailPanel", "late_main"},
     {"UICollectionPanel", "new_items"},
+    {"UICommerceFilterPopup", "late_trading_post"},
+    {"UICommerceInputPasswordPopup", "late_trading_post"},
+    {"UICommerceInventoryPopup", "late_trading_post"},
+    {"UICommercePanel", "late_trading_post"},
+    {"UICommercePurchasePopup", "late_trading_post"},
+    {"UICommerceSalePopup", "late_trading_post"},
+    {"UICommerceSetPasswordPopup", "late_trading_post"},
     {"UICommonInfoPopup", "new_main"},
     {"UICommonInputPopup", "new_character"},
     {"UIConfirmPopup", "new_main"},
@@ -112,6 +123,9 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIFriendInvitePanel", "new_menu"},
     {"UIGuildDonationConfirmPopup", "new_founded_guild"},
     {"UIGuildDonationPopup", "new_founded_guild"},
+    {"UIGuildJoinListPopup", "late_guild_members"},
+    {"UIGuildListPopup", "late_guild_members"},
+    {"UIGuildMemberDetailPopup", "late_guild_members"},
     {"UIGuildMemberListPopup", "new_founded_guild"},
     {"UIGuildPanel", "new_guild"},
     {"UIHelpPopup", "new_main"},
@@ -155,6 +169,9 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UISelectShockTroopMarkPopup", "new_founded_troop"},
     {"UIServerBattleFieldRankingListPopup", "new_main"},
     {"UIServerRandomBoxInfoPopUp", "late_main"},
+    {"UIShockTroopFlagBattleSettingPopup", "late_troop_members"},
+    {"UIShockTroopJoinListPopup", "late_troop_members"},
+    {"UIShockTroopMemberDetailPopup", "late_troop_members"},
     {"UIShockTroopMemberListPopup", "new_founded_troop"},
     {"UIShockTroopPanel", "late_menu"},
     {"UIShockTroopRewardInfoPopup", "new_main"},
@@ -186,12 +203,19 @@ const std::map<std::string, std::string> PANEL_WALKS = {
 
 /// Panel classes that no walk reaches, with why a player cannot open them there.
 const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
-    {"ItemGallery", DEVELOPERS_GALLERY},        {"PopupGallery", DEVELOPERS_GALLERY},
-    {"ResultGallery", DEVELOPERS_GALLERY},      {"ServiceGallery", DEVELOPERS_GALLERY},
-    {"UIAuthKeyLoginPopUp", TITLE_SCENE},       {"UICheatUserPopup", TITLE_SCENE},
-    {"UIFiendInvitePanel", NEVER_OPENED},       {"UILoadFromServerPopup", TITLE_SCENE},
-    {"UIMaintenancePopup", TITLE_SCENE},        {"UIMakeNicknamePopup", TITLE_SCENE},
-    {"UIShowInfoFromServerPopup", TITLE_SCENE}, {"UITermsOfUsePopup", TITLE_SCENE},
+    {"ItemGallery", DEVELOPERS_GALLERY},
+    {"PopupGallery", DEVELOPERS_GALLERY},
+    {"ResultGallery", DEVELOPERS_GALLERY},
+    {"ServiceGallery", DEVELOPERS_GALLERY},
+    {"UIAuthKeyLoginPopUp", TITLE_SCENE},
+    {"UICheatUserPopup", TITLE_SCENE},
+    {"UIFiendInvitePanel", NEVER_OPENED},
+    {"UILoadFromServerPopup", TITLE_SCENE},
+    {"UIMaintenancePopup", TITLE_SCENE},
+    {"UIMakeNicknamePopup", TITLE_SCENE},
+    {"UIShowInfoFromServerPopup", TITLE_SCENE},
+    {"UITermsOfUsePopup", TITLE_SCENE},
+    {"UICommercePasswordConfirmPopup", PASSWORD_NEVER_SENT},
 };
 
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
@@ -248,15 +272,7 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UICharacterAwakePanel", NO_ROUTE_YET},
     {"UIChatBlockAddPopup", NO_ROUTE_YET},
     {"UICollectionEquipmentInfoPopup", NO_ROUTE_YET},
-    {"UICommerceFilterPopup", NO_VIP_TRADE},
-    {"UICommerceInputPasswordPopup", NO_VIP_TRADE},
-    {"UICommerceInventoryPopup", NO_VIP_TRADE},
-    {"UICommercePanel", NO_VIP_TRADE},
-    {"UICommercePasswordConfirmPopup", NO_VIP_TRADE},
-    {"UICommercePurchasePopup", NO_VIP_TRADE},
-    {"UICommerceSalePopup", NO_VIP_TRADE},
     {"UICommerceSecretTradeConfirmPopup", NO_VIP_TRADE},
-    {"UICommerceSetPasswordPopup", NO_VIP_TRADE},
     {"UIConsumeEventPopup", NO_EVENT_RUNS},
     {"UIContentsOpenPopup", NO_ROUTE_YET},
     {"UICostConfirmOkPopup", NO_ROUTE_YET},
@@ -303,9 +319,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIGachaSoulStoneConfirmPopup", NO_ROUTE_YET},
     {"UIGradeColorSettingPopup", NO_ROUTE_YET},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
-    {"UIGuildJoinListPopup", NO_GUILD_PAGES},
-    {"UIGuildListPopup", NO_GUILD_PAGES},
-    {"UIGuildMemberDetailPopup", NO_GUILD_PAGES},
     {"UIGuildRaidRankingInfoPopup", NO_GUILD_PAGES},
     {"UIGuildRaidRewardPopup", NO_GUILD_PAGES},
     {"UIHiddenTempleDetailPopup", NO_ROUTE_YET},
@@ -348,9 +361,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UISelectOrbScrollInventoryPopup", NO_ROUTE_YET},
     {"UIServerArenaRewardInfoPopup", NO_ROUTE_YET},
     {"UIServerArenaSelectPopup", NO_ROUTE_YET},
-    {"UIShockTroopFlagBattleSettingPopup", IN_NO_TROOP},
-    {"UIShockTroopJoinListPopup", IN_NO_TROOP},
-    {"UIShockTroopMemberDetailPopup", IN_NO_TROOP},
     {"UIShockTroopStorageMergePopup", IN_NO_TROOP},
     {"UIShowcaseEquipmentInfoPopup", NO_ROUTE_YET},
     {"UISkillListPopup", NO_ROUTE_YET},
