@@ -193,6 +193,14 @@ const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
            "tap UICommercePurchasePopup/_buttonConfirm"}},
      },
      RefusalWorld::BecomeATrader},
+    // A private sale found once the day's private purchases are made explains the day's limit.
+    {"private_purchases_spent",
+     {{"private sale past the day's purchases",
+       {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce",
+        fmt::format("type _searchSecretItemByCode {}", RefusalWorld::PRIVATE_SALE_CODE),
+        "tap _buttonSearchSecretItem", "tap ViewCommerceProductSlot/_buttonDetail",
+        "tap UICommercePurchasePopup/_buttonConfirm"}}},
+     RefusalWorld::SpendTheDaysPrivatePurchases},
     // The members' own pages, from the list that the guild's page opens and from its management menu.
     {"guild_members",
      {
@@ -202,13 +210,16 @@ const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
           "/management/"},
      },
      RefusalWorld::LeadAGuildOfMany},
-    // The same for the shock troop.
+    // The same for the shock troop, and the division of what its storage holds.
     {"troop_members",
      {
          {"troop members", {"open UIShockTroopPanel", "wait 2", "tap infoPage/memberButton"}},
          {"troop management",
           {"open UIShockTroopPanel", "wait 2", "tap infoPage/managementButton"},
           "/management/"},
+         {"troop storage", {"open UIShockTroopPanel", "wait 2", "tap storageTab"}},
+         {"troop division",
+          {"open UIShockTroopPanel", "wait 2", "tap storageTab", "tap ViewStorageItemSlot/row/divideButton"}},
      },
      RefusalWorld::LeadATroopOfMany},
 };
@@ -354,6 +365,10 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UICommerceFilterPopup/Row/ButtonEnchantableCountAll", ALREADY_SO},
     {"UICommerceFilterPopup/ButtonRow/ButtonInit", "the filter stands at its defaults, which it resets to"},
     {"UICommerceSalePopup/_goAmount/_buttonCountMinus", AT_LEAST_COUNT},
+    {"UIShockTroopPanel/windowArea/windowBody/Stack/storagePage/headers/gradeButton",
+     "the storage's entries are of one grade, which an order by grade leaves in place"},
+    {"UIShockTroopPanel/windowArea/windowBody/Stack/divisionPage/footer/resetButton",
+     "nothing is handed out yet, which the reset leaves as it is"},
     {"UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
     {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",

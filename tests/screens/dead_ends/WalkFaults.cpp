@@ -107,6 +107,14 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_guild_members",
      "On guild management, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/management/Column/guildList#0"},
+    {"late_troop_members",
+     "On troop storage, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
+     "(/shock-troop-storage/1/), again"},
+    {"late_troop_members",
+     "On troop storage, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
+     "(/shock-troop-storage/1/), refused"},
 };
 
 /// The newly found faults that the walk met.

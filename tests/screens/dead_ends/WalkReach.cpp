@@ -27,15 +27,12 @@ constexpr const char* PASSWORD_NEVER_SENT =
 
 constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
-constexpr const char* IN_NO_TROOP =
-    "the walks' players are in no troop, so only the troops' search page shows";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
     "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
 constexpr const char* NO_EVENT_RUNS =
     "it opens from an event that is not running, or not open to the walks' players, on their clock";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
-constexpr const char* NO_VIP_TRADE = "the trading post opens for a VIP, and the walks' players are none";
 constexpr const char* NO_ROUTE_YET =
     "no walk's route leads to it yet: the walks' players lack what opens it, or the screen that opens it is "
     "deeper than the walks follow";
@@ -85,6 +82,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UICommercePanel", "late_trading_post"},
     {"UICommercePurchasePopup", "late_trading_post"},
     {"UICommerceSalePopup", "late_trading_post"},
+    {"UICommerceSecretTradeConfirmPopup", "late_private_purchases_spent"},
     {"UICommerceSetPasswordPopup", "late_trading_post"},
     {"UICommonInfoPopup", "new_main"},
     {"UICommonInputPopup", "new_character"},
@@ -110,6 +108,8 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIDemonTownLabyrinthServerRankingListPopup", "new_built_town"},
     {"UIDemonTownLumberMillPopup", "new_built_town"},
     {"UIDemonTownPanel", "new_town"},
+    {"UIDivisionPopup", "late_troop_members"},
+    {"UIDivisionRecordListPopup", "late_troop_members"},
     {"UIDollCollectionPanel", "new_dolls"},
     {"UIDollInfoPopup", "new_dolls"},
     {"UIEnemyCharacterInfoPopup", "new_menu_rankings"},
@@ -175,6 +175,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIShockTroopMemberListPopup", "new_founded_troop"},
     {"UIShockTroopPanel", "late_menu"},
     {"UIShockTroopRewardInfoPopup", "new_main"},
+    {"UIShockTroopStorageMergePopup", "late_troop_members"},
     {"UIShowcaseInfoPanel", "late_items"},
     {"UIShowcaseListPopup", "late_items"},
     {"UISiegeInfoPanel", "new_menu_mail"},
@@ -272,7 +273,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UICharacterAwakePanel", NO_ROUTE_YET},
     {"UIChatBlockAddPopup", NO_ROUTE_YET},
     {"UICollectionEquipmentInfoPopup", NO_ROUTE_YET},
-    {"UICommerceSecretTradeConfirmPopup", NO_VIP_TRADE},
     {"UIConsumeEventPopup", NO_EVENT_RUNS},
     {"UIContentsOpenPopup", NO_ROUTE_YET},
     {"UICostConfirmOkPopup", NO_ROUTE_YET},
@@ -291,8 +291,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIDemonTownInvadeStatusPopup", NO_ROUTE_YET},
     {"UIDemonWingPanel", NO_ROUTE_YET},
     {"UIDemonWingPopup", NO_ROUTE_YET},
-    {"UIDivisionPopup", IN_NO_TROOP},
-    {"UIDivisionRecordListPopup", IN_NO_TROOP},
     {"UIDragonDungeonPopup", NO_ROUTE_YET},
     {"UIDropInfoPopup", NO_ROUTE_YET},
     {"UIEffectInfoPopup", NO_ROUTE_YET},
@@ -361,7 +359,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UISelectOrbScrollInventoryPopup", NO_ROUTE_YET},
     {"UIServerArenaRewardInfoPopup", NO_ROUTE_YET},
     {"UIServerArenaSelectPopup", NO_ROUTE_YET},
-    {"UIShockTroopStorageMergePopup", IN_NO_TROOP},
     {"UIShowcaseEquipmentInfoPopup", NO_ROUTE_YET},
     {"UISkillListPopup", NO_ROUTE_YET},
     {"UISkillStoneCollectionPanel", NO_ROUTE_YET},

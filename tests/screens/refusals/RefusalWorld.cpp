@@ -13,6 +13,7 @@
 #include "backend/routes/Orbs.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/SpecialAppearances.h"
+#include "backend/routes/Vips.h"
 #include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -42,6 +43,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
+#include "tables/types/MailType.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -49,6 +51,10 @@
 
 namespace ember {
 namespace {
+
+/// What the private sales of the Trading Post's walks sell, and for how much.
+constexpr int PRIVATE_SALE_GOOD = 20203;
+constexpr int PRIVATE_SALE_PRICE = 100;
 
 constexpr uint64_t SEED = 8;
 /// Long enough for a toast to appear, a popup to fade and a local answer to come back.
@@ -371,9 +377,28 @@ void RefusalWorld::BecomeATrader() {
     ListAPrivateSale();
 }
 
+void RefusalWorld::SpendTheDaysPrivatePurchases() {
+    BecomeATrader();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int most = backend::Vips::WholeBuffOf(context, character,
+                                                    vantel::BuffType::EXCHANGE_SECRET_BUY_COUNT_DAILY_UP);
+        for (int bought = 0; bought < most; ++bought) {
+            const int listing =
+                backend::Commerce::Add(context, {.serverId = backend::World::ServerOf(context, character),
+                                                 .sellerId = character,
+                                                 .currencyKey = PRIVATE_SALE_GOOD,
+                                                 .price = PRIVATE_SALE_PRICE,
+                                                 .amount = 1,
+                                                 .release = context.now,
+                                                 .close = context.now.AddHours(1)});
+            context.db.Run("UPDATE commerce_listings SET secret = 1, buyer = ?, bought = ? WHERE id = ?",
+                           {character, context.now, listing});
+        }
+    });
+}
+
 void RefusalWorld::ListAPrivateSale() {
-    constexpr int SPEED_UP_TICKET = 20203;
-    constexpr int PRICE = 100;
     constexpr size_t SALT_BYTES = 16;
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character](backend::Context& context) {
@@ -385,8 +410,8 @@ void RefusalWorld::ListAPrivateSale() {
                 .Int("character");
         const int listing = backend::Commerce::Add(context, {.serverId = server,
                                                              .sellerId = seller,
-                                                             .currencyKey = SPEED_UP_TICKET,
-                                                             .price = PRICE,
+                                                             .currencyKey = PRIVATE_SALE_GOOD,
+                                                             .price = PRIVATE_SALE_PRICE,
                                                              .amount = 1,
                                                              .release = context.now,
                                                              .close = context.now.AddHours(1),
@@ -419,6 +444,7 @@ void RefusalWorld::LeadAGuildOfMany() {
 }
 
 void RefusalWorld::LeadATroopOfMany() {
+    constexpr int STORED_TICKET = 20203;
     FoundATroop();
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character](backend::Context& context) {
@@ -434,6 +460,12 @@ void RefusalWorld::LeadATroopOfMany() {
              context.now});
         context.db.Run("INSERT INTO shock_troop_requests (character, troop, asked) VALUES (?, ?, ?)",
                        {others.at(1).Int("character"), troop, context.now});
+        // Two of one reward, which the storage can combine, as a flag held would store them.
+        for (int stored = 0; stored < 2; ++stored) {
+            backend::ShockTroops::AddToStorage(
+                context, troop,
+                {.objectType = static_cast<int>(MailType::Normal), .objectId = STORED_TICKET, .amount = 5});
+        }
     });
 }
 

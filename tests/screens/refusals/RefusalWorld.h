@@ -93,11 +93,13 @@ public:
     static constexpr const char* PRIVATE_SALE_CODE = "EMBERS23";
     static constexpr const char* PRIVATE_SALE_PASSWORD = "246810";
     static void ListAPrivateSale();
+    /// As `BecomeATrader`, and the player has made today every private purchase that its level allows.
+    static void SpendTheDaysPrivatePurchases();
     /// The player founds a guild as `FoundAGuild` does, which another player of the server has joined and a
     /// third asks to join.
     static void LeadAGuildOfMany();
     /// The player founds a shock troop as `FoundATroop` does, which another player of the server has joined
-    /// and a third asks to join.
+    /// and a third asks to join; its storage holds two of one reward to divide.
     static void LeadATroopOfMany();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
