@@ -168,7 +168,8 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
-/// The screens of the events and of trade, for the late player given what each opens on.
+/// The screens of trade and those of a guild's and a troop's members, for the late player given what each
+/// opens on.
 const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
     // The Trading Post's entry lies below the menu list's frame. A good is listed from the goods that the
     // inventory offers, and a private sale is found by the code that its seller gave.
@@ -201,13 +202,15 @@ const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
         "tap _buttonSearchSecretItem", "tap ViewCommerceProductSlot/_buttonDetail",
         "tap UICommercePurchasePopup/_buttonConfirm"}}},
      RefusalWorld::SpendTheDaysPrivatePurchases},
-    // The members' own pages, from the list that the guild's page opens and from its management menu.
+    // The members' own pages, from the list that the guild's page opens and from its management menu, and the
+    // guild's raid.
     {"guild_members",
      {
          {"guild members", {"open UIGuildPanel", "wait 2", "tap infoPage/memberButton"}},
          {"guild management",
           {"open UIGuildPanel", "wait 2", "tap infoPage/managementButton"},
           "/management/"},
+         {"guild raid", {"open UIGuildPanel", "wait 2", "tap raidTab"}, "/raidPanel/"},
      },
      RefusalWorld::LeadAGuildOfMany},
     // The same for the shock troop, and the division of what its storage holds.

@@ -115,6 +115,14 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
      "On troop storage, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
      "(/shock-troop-storage/1/), refused"},
+    {"late_guild_members",
+     "On guild raid, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
+     "RankingBtn#0"},
+    {"late_guild_members",
+     "On guild raid, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
+     "RewardBtn#0"},
 };
 
 /// The newly found faults that the walk met.
