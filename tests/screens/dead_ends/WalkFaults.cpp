@@ -104,9 +104,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"late_guild_members",
      "On UIGuildDonationPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/redGem/Column/_goCollective/_buttonCollective#0"},
-    {"late_guild_members",
-     "On guild management, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/management/Column/guildList#0"},
     {"late_troop_members",
      "On troop storage, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
