@@ -106,6 +106,7 @@ Routine UICommerceInputPasswordPopup::IeUpdateWaitText(DateTime end) {
 void UICommerceInputPasswordPopup::OnClickConfirm() {
     const std::string typed = passwordInputText->GetText();
     if (typed.empty()) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(SIX_DIGITS_TEXT));
         return;
     }
     (void)CheckPassword(typed);

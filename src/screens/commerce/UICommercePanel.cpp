@@ -52,6 +52,7 @@ constexpr TextId CODE_RESULT_TEXT{15539};
 constexpr TextId SECRET_BUYS_LEFT_TEXT{22169};
 constexpr TextId LOCKED_LISTING_TEXT{22185};
 constexpr TextId REFUSED_TEXT{11375};
+constexpr TextId CODE_NEEDED_TEXT{948217};
 constexpr const char* ASCENDING_MARK = " ▼";
 constexpr const char* DESCENDING_MARK = " ▲";
 constexpr const char* ORDER_ASC = "ASC";
@@ -667,11 +668,15 @@ void UICommercePanel::DrawPrivateBuyCounters() {
 Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {
     InputLock lock;
     if (code.empty()) {
+        UINoticeManager::ShowDefaultNotice(CODE_NEEDED_TEXT);
         co_return;
     }
     const vantel::ResponseGetCommerceProductList res =
         co_await Commerce::AsyncGetCommercePriceInformationById(code);
     if (!res.IsSuccess()) {
+        if (!res.isMaintenance) {
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        }
         co_return;
     }
     Player::CommerceProductList products;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "core/texts/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TextInput.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
+constexpr TextId SIX_DIGITS_TEXT{22176};
 constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
 constexpr Color BRIGHT{1, 1, 1, 1};
 
@@ -58,6 +61,7 @@ void UICommerceSetPasswordPopup::ChangeViewMode(bool masked) {
 void UICommerceSetPasswordPopup::OnClickConfirm() {
     const std::string password = passwordInput->GetText();
     if (password.size() != PASSWORD_LENGTH) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(SIX_DIGITS_TEXT));
         return;
     }
     const std::function<void(std::string)> onPassword = callBack;

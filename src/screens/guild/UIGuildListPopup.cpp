@@ -1,6 +1,7 @@
 #include "screens/guild/UIGuildListPopup.h"
 
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -13,12 +14,14 @@
 #include "session/guild/GuildCalls.h"
 #include "tables/wording/GuildNumbers.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 constexpr const char* LEVEL_FORMAT = "Lv.{0}";
+constexpr TextId REFUSED_TEXT{11375};
 
 }  // namespace
 
@@ -42,8 +45,19 @@ Task<> UIGuildListPopup::AsyncRefreshUI() {
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseGuildExpRankingDto answer =
         co_await guild.AsyncGetGuildRaidRanking(RANKING_START, RANKING_STOP);
+    std::function<void()> heard = std::exchange(onHeard, {});
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(REFUSED_TEXT));
+        if (ActiveInHierarchy()) {
+            CloseWithAbove();
+        }
+        co_return;
+    }
     guildList = answer.rankList;
     RefreshUI();
+    if (heard) {
+        heard();
+    }
 }
 
 void UIGuildListPopup::RefreshUI() {

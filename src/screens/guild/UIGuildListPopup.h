@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -11,12 +12,14 @@ namespace ember {
 class ViewGuildLIstSlot;
 
 /// The leading guilds of the server by experience, in the server's order, each with its mark, level, name
-/// and members. It only shows.
+/// and members. It only shows; a refused ranking says so and closes it.
 class UIGuildListPopup : public ListPopup {
 public:
     static constexpr int RANKING_START = 0;
     static constexpr int RANKING_STOP = 50;
 
+    /// Runs once, when the ranking of this opening is heard: what opened the list may then step aside.
+    void OnceHeard(std::function<void()> heard) { onHeard = std::move(heard); }
     Task<> AsyncRefreshUI();
     void RefreshUI();
     int OnGetMemberItemCount() const;
@@ -32,6 +35,7 @@ private:
     void Init();
 
     std::vector<vantel::GuildExpRankingUnitDto> guildList;
+    std::function<void()> onHeard;
     bool _init = false;
 };
 

@@ -40,10 +40,9 @@ void UIGuildManagementPopup::Bind(Bindings& b) {
 }
 
 void UIGuildManagementPopup::InitOwnButtons() {
-    _buttonGuildList->SetOnClick(this, [this] {
-        PushPanel<UIGuildListPopup>();
-        Close();
-    });
+    // The menu stays under the list until its ranking is heard, so that a refusal leaves the menu in view.
+    _buttonGuildList->SetOnClick(
+        this, [this] { PushPanel<UIGuildListPopup>()->OnceHeard(Callback(this, [this] { Close(); })); });
 }
 
 void UIGuildManagementPopup::SetOwnButtons(vantel::GuildMemberRole /*role*/) {

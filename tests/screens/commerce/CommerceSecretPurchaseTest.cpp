@@ -88,6 +88,7 @@ protected:
 TEST_F(CommerceSecretPurchaseTest, ARightPasswordClosesThePopupAndGoesOnWithIt) {
     Type("", R"({})");
     EXPECT_TRUE(network->Sent(CHECK).empty()) << "an empty input sends nothing";
+    EXPECT_EQ(LastNotice(), "The password has six digits.") << "and says what it wants";
     Type("190909", R"({"successCode": 0})");
     EXPECT_EQ(given, "190909");
     EXPECT_FALSE(IsOpen());

@@ -292,6 +292,7 @@ TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsList
         "objectType": 1, "isSecret": true, "objectRegisteredPrice": 9, "objectRegisteredAmount": 3}]})");
     Tap("_buttonSearchSecretItem");
     EXPECT_TRUE(network->Sent(BY_CODE).empty()) << "an empty code asks nothing";
+    EXPECT_EQ(LastNotice(), "Type the code of the private sale.");
     Below("_searchSecretItemByCode")->GetComponent<TextInput>()->SetText("AB12");
     Tap("_buttonSearchSecretItem");
     ASSERT_EQ(network->Sent(BY_CODE).size(), 1U);
@@ -619,6 +620,17 @@ TEST_F(UICommercePanelTest, ARefusedSearchSaysSoAndShowsNoListingItDidNotHear) {
     EXPECT_FALSE(anyRowShown && TextOf("_textItemName") != before)
         << "the orb listing of the search before stands under " << TextOf("_textItemName");
     EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+}
+
+TEST_F(UICommercePanelTest, ARefusedSearchByCodeSaysSoAndKeepsTheListingsInView) {
+    network->Answer(ORB_LIST, R"({"objects": [], "totalCount": 0, "secretBuyCountLimit": 3})");
+    Open();
+    const std::string before = TextOf("_textItemName");
+    network->Answer(BY_CODE, REFUSED);
+    Below("_searchSecretItemByCode")->GetComponent<TextInput>()->SetText("AB12");
+    Tap("_buttonSearchSecretItem");
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_EQ(TextOf("_textItemName"), before);
 }
 
 TEST_F(UICommercePanelTest, ARefusedLoadOfTheOwnSalesOrTradesSaysSoAndNeverReadsAsNone) {

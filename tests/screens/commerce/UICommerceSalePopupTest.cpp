@@ -351,6 +351,7 @@ TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {
     input.SetText("12345");
     popup->OnClickConfirm();
     EXPECT_FALSE(given) << "five digits";
+    EXPECT_EQ(LastNotice(), "The password has six digits.");
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
     input.SetText("123456");
     popup->OnClickConfirm();

@@ -251,6 +251,66 @@ const std::vector<ScreenGroup> SHOP_AND_ACCOUNT_GROUPS = {
      }},
 };
 
+/// The screens of trade and those of a guild's and a troop's members, for the late player given what each
+/// opens on.
+const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
+    // The Trading Post's entry lies below the menu list's frame. A good is listed from the goods that the
+    // inventory offers, and a private sale is found by the code that its seller gave.
+    {"trading_post",
+     {
+         {"trading post", {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce"}},
+         {"listing a good",
+          {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce", "tap _buttonInventory",
+           "tap text=Goods", "tap _currencyListView/UIItemSlot"}},
+         {"listing a good privately",
+          {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce", "tap _buttonInventory",
+           "tap text=Goods", "tap _currencyListView/UIItemSlot", "tap UICommerceSalePopup/_secretRect/Button",
+           "tap UICommerceSalePopup/ButtonRow/_buttonRegister"}},
+         {"buying a private sale",
+          {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce",
+           fmt::format("type _searchSecretItemByCode {}", RefusalWorld::PRIVATE_SALE_CODE),
+           "tap _buttonSearchSecretItem", "tap ViewCommerceProductSlot/_buttonDetail"}},
+         {"private sale's password",
+          {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce",
+           fmt::format("type _searchSecretItemByCode {}", RefusalWorld::PRIVATE_SALE_CODE),
+           "tap _buttonSearchSecretItem", "tap ViewCommerceProductSlot/_buttonDetail",
+           "tap UICommercePurchasePopup/_buttonConfirm"}},
+     },
+     RefusalWorld::BecomeATrader},
+    // A private sale found once the day's private purchases are made explains the day's limit.
+    {"private_purchases_spent",
+     {{"private sale past the day's purchases",
+       {"tap tabMenu", "drag BtnListView 0 400", "tap text=Commerce",
+        fmt::format("type _searchSecretItemByCode {}", RefusalWorld::PRIVATE_SALE_CODE),
+        "tap _buttonSearchSecretItem", "tap ViewCommerceProductSlot/_buttonDetail",
+        "tap UICommercePurchasePopup/_buttonConfirm"}}},
+     RefusalWorld::SpendTheDaysPrivatePurchases},
+    // The members' own pages, from the list that the guild's page opens and from its management menu, and
+    // the
+    // guild's raid.
+    {"guild_members",
+     {
+         {"guild members", {"open UIGuildPanel", "wait 2", "tap infoPage/memberButton"}},
+         {"guild management",
+          {"open UIGuildPanel", "wait 2", "tap infoPage/managementButton"},
+          "/management/"},
+         {"guild raid", {"open UIGuildPanel", "wait 2", "tap raidTab"}, "/raidPanel/"},
+     },
+     RefusalWorld::LeadAGuildOfMany},
+    // The same for the shock troop, and the division of what its storage holds.
+    {"troop_members",
+     {
+         {"troop members", {"open UIShockTroopPanel", "wait 2", "tap infoPage/memberButton"}},
+         {"troop management",
+          {"open UIShockTroopPanel", "wait 2", "tap infoPage/managementButton"},
+          "/management/"},
+         {"troop storage", {"open UIShockTroopPanel", "wait 2", "tap storageTab"}},
+         {"troop division",
+          {"open UIShockTroopPanel", "wait 2", "tap storageTab", "tap ViewStorageItemSlot/row/divideButton"}},
+     },
+     RefusalWorld::LeadATroopOfMany},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -385,6 +445,18 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
     {"boss/troopFlags/ViewShockTroopFlag/flag",
      "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
+    {"ViewCommerceBigCategorySlot/_buttonSelect#0", ALREADY_SO},
+    {"ViewCommerceBigCategorySlot/_goItemList/TrsCategoryListHolder/_buttonSelect#0", ALREADY_SO},
+    {"UICommerceFilterPopup/Row/ButtonOrbTypeAll", ALREADY_SO},
+    {"UICommerceFilterPopup/Row/ButtonOrbSetIdAll", ALREADY_SO},
+    {"UICommerceFilterPopup/Row/ButtonRarityAll", ALREADY_SO},
+    {"UICommerceFilterPopup/Row/ButtonEnchantableCountAll", ALREADY_SO},
+    {"UICommerceFilterPopup/ButtonRow/ButtonInit", "the filter stands at its defaults, which it resets to"},
+    {"UICommerceSalePopup/_goAmount/_buttonCountMinus", AT_LEAST_COUNT},
+    {"UIShockTroopPanel/windowArea/windowBody/Stack/storagePage/headers/gradeButton",
+     "the storage's entries are of one grade, which an order by grade leaves in place"},
+    {"UIShockTroopPanel/windowArea/windowBody/Stack/divisionPage/footer/resetButton",
+     "nothing is handed out yet, which the reset leaves as it is"},
     {"UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
     {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
@@ -438,8 +510,10 @@ std::vector<WalkCase> AllCases() {
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
-    for (const ScreenGroup& group : SHOP_AND_ACCOUNT_GROUPS) {
-        cases.push_back({Player::LATE, &group});
+    for (const auto* groups : {&SHOP_AND_ACCOUNT_GROUPS, &EVENT_AND_SOCIAL_GROUPS}) {
+        for (const ScreenGroup& group : *groups) {
+            cases.push_back({Player::LATE, &group});
+        }
     }
     return cases;
 }
@@ -560,11 +634,17 @@ constexpr const char* SKILL_INFO_SET_BY_A_START =
     "a start turns each skill's automatic use on again for a player below level 900, and the popup keeps "
     "the tab last chosen only while it lives, so that a start opens it on its first tab";
 
+constexpr const char* GOODS_HELD_FIRST =
+    "the inventory lists first the goods that the player holds, so a spend or its undoing puts another good "
+    "where the route taps, while the open sale keeps the good that the player chose";
+
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
     {"new_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},
     {"late_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},
+    {"late_trading_post", "UICommerceSalePopup", "spend", GOODS_HELD_FIRST},
+    {"late_trading_post", "UICommerceSalePopup", "restore", GOODS_HELD_FIRST},
 };
 
 const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {

@@ -28,7 +28,61 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {};
+const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
+    {"late_trading_post",
+     "On trading post, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
+     "Row/_tabBtns/Tab#"},
+    {"late_trading_post",
+     "On trading post, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
+     "_goSearchPage/categoryList/scrollContent/ViewCommerceBigCategorySlot/_goItemList/TrsCategoryListHolder/"
+     "_buttonSelect#"},
+    {"late_trading_post",
+     "On trading post, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
+     "_goSearchPage/categoryList/scrollContent/ViewCommerceBigCategorySlot/_buttonSelect#1"},
+    {"late_trading_post",
+     "On trading post, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
+     "_goSearchPage/Column/Row/_buttonPriceOrder#0"},
+    {"late_trading_post",
+     "On trading post, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
+     "_goSearchPage/Column/Row/_buttonSinglePriceOrder#0"},
+    {"late_trading_post",
+     "On UICommerceFilterPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UICommerceFilterPopup/ButtonRow/ButtonApply#0"},
+    {"late_guild_members",
+     "On UIGuildPanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0"},
+    {"late_guild_members",
+     "On UIGuildPanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/Column/Row/"
+     "translateButton#0"},
+    {"late_guild_members",
+     "On UIGuildDonationPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
+    {"late_guild_members",
+     "On UIGuildDonationPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/redGem/Column/_goCollective/_buttonCollective#0"},
+    {"late_troop_members",
+     "On troop storage, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
+     "(/shock-troop-storage/1/), again"},
+    {"late_troop_members",
+     "On troop storage, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
+     "(/shock-troop-storage/1/), refused"},
+    {"late_guild_members",
+     "On guild raid, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
+     "RankingBtn#0"},
+    {"late_guild_members",
+     "On guild raid, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
+     "RewardBtn#0"},
+};
 
 /// The newly found faults that the walk met.
 std::set<const NewlyFoundFault*> newlyFoundMet;

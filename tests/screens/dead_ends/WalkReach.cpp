@@ -21,17 +21,18 @@ constexpr const char* NEVER_OPENED =
     "nothing in the game opens it: the friends' invitation opens as UIFriendInvitePanel, which the walks "
     "walk";
 
+constexpr const char* PASSWORD_NEVER_SENT =
+    "it shows an own private sale's password as the server sends it, and the server keeps only its hash, "
+    "so it sends none";
+
 constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
-constexpr const char* IN_NO_TROOP =
-    "the walks' players are in no troop, so only the troops' search page shows";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
     "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
 constexpr const char* NO_EVENT_RUNS =
     "it opens from an event that is not running, or not open to the walks' players, on their clock";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
-constexpr const char* NO_VIP_TRADE = "the trading post opens for a VIP, and the walks' players are none";
 constexpr const char* NO_TRAINING_END =
     "it opens as the training missions end, and the walks' players have not come to their end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
@@ -86,6 +87,14 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIChatBlockAddPopup", "late_account"},
     {"UIChatDetailPanel", "late_main"},
     {"UICollectionPanel", "new_items"},
+    {"UICommerceFilterPopup", "late_trading_post"},
+    {"UICommerceInputPasswordPopup", "late_trading_post"},
+    {"UICommerceInventoryPopup", "late_trading_post"},
+    {"UICommercePanel", "late_trading_post"},
+    {"UICommercePurchasePopup", "late_trading_post"},
+    {"UICommerceSalePopup", "late_trading_post"},
+    {"UICommerceSecretTradeConfirmPopup", "late_private_purchases_spent"},
+    {"UICommerceSetPasswordPopup", "late_trading_post"},
     {"UICommonInfoPopup", "new_main"},
     {"UICommonInputPopup", "new_character"},
     {"UIConfirmPopup", "new_main"},
@@ -112,6 +121,8 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIDemonTownLabyrinthServerRankingListPopup", "new_built_town"},
     {"UIDemonTownLumberMillPopup", "new_built_town"},
     {"UIDemonTownPanel", "new_town"},
+    {"UIDivisionPopup", "late_troop_members"},
+    {"UIDivisionRecordListPopup", "late_troop_members"},
     {"UIDollCollectionPanel", "new_dolls"},
     {"UIDollInfoPopup", "new_dolls"},
     {"UIEnemyCharacterInfoPopup", "new_menu_rankings"},
@@ -127,8 +138,13 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIGachaRewardPopup", "late_summon_rewards"},
     {"UIGuildDonationConfirmPopup", "new_founded_guild"},
     {"UIGuildDonationPopup", "new_founded_guild"},
+    {"UIGuildJoinListPopup", "late_guild_members"},
+    {"UIGuildListPopup", "late_guild_members"},
+    {"UIGuildMemberDetailPopup", "late_guild_members"},
     {"UIGuildMemberListPopup", "new_founded_guild"},
     {"UIGuildPanel", "new_guild"},
+    {"UIGuildRaidRankingInfoPopup", "late_guild_members"},
+    {"UIGuildRaidRewardPopup", "late_guild_members"},
     {"UIHelpPopup", "new_main"},
     {"UIInputFriendCodePopup", "new_menu"},
     {"UIInquiryPanel", "new_menu_options"},
@@ -172,9 +188,13 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UISelectShockTroopMarkPopup", "new_founded_troop"},
     {"UIServerBattleFieldRankingListPopup", "new_main"},
     {"UIServerRandomBoxInfoPopUp", "late_main"},
+    {"UIShockTroopFlagBattleSettingPopup", "late_troop_members"},
+    {"UIShockTroopJoinListPopup", "late_troop_members"},
+    {"UIShockTroopMemberDetailPopup", "late_troop_members"},
     {"UIShockTroopMemberListPopup", "new_founded_troop"},
     {"UIShockTroopPanel", "late_menu"},
     {"UIShockTroopRewardInfoPopup", "new_main"},
+    {"UIShockTroopStorageMergePopup", "late_troop_members"},
     {"UIShowcaseInfoPanel", "late_items"},
     {"UIShowcaseListPopup", "late_items"},
     {"UISiegeInfoPanel", "new_menu_mail"},
@@ -222,6 +242,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
     {"UIMakeNicknamePopup", TITLE_SCENE},
     {"UIShowInfoFromServerPopup", TITLE_SCENE},
     {"UITermsOfUsePopup", TITLE_SCENE},
+    {"UICommercePasswordConfirmPopup", PASSWORD_NEVER_SENT},
 };
 
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
@@ -272,15 +293,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIChangeBossDollAppearancePopup", NO_ROUTE_YET},
     {"UICharacterAwakePanel", NO_ROUTE_YET},
     {"UICollectionEquipmentInfoPopup", NO_ROUTE_YET},
-    {"UICommerceFilterPopup", NO_VIP_TRADE},
-    {"UICommerceInputPasswordPopup", NO_VIP_TRADE},
-    {"UICommerceInventoryPopup", NO_VIP_TRADE},
-    {"UICommercePanel", NO_VIP_TRADE},
-    {"UICommercePasswordConfirmPopup", NO_VIP_TRADE},
-    {"UICommercePurchasePopup", NO_VIP_TRADE},
-    {"UICommerceSalePopup", NO_VIP_TRADE},
-    {"UICommerceSecretTradeConfirmPopup", NO_VIP_TRADE},
-    {"UICommerceSetPasswordPopup", NO_VIP_TRADE},
     {"UIConsumeEventPopup", NO_EVENT_RUNS},
     {"UIContentsOpenPopup", NO_ROUTE_YET},
     {"UICostConfirmOkPopup", NO_EVENT_RUNS},
@@ -297,8 +309,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIDemonTownInvadeStatusPopup", NO_ROUTE_YET},
     {"UIDemonWingPanel", NO_ROUTE_YET},
     {"UIDemonWingPopup", NO_ROUTE_YET},
-    {"UIDivisionPopup", IN_NO_TROOP},
-    {"UIDivisionRecordListPopup", IN_NO_TROOP},
     {"UIDragonDungeonPopup", NO_ROUTE_YET},
     {"UIDropInfoPopup", NO_ROUTE_YET},
     {"UIEffectInfoPopup", NO_ROUTE_YET},
@@ -322,11 +332,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIFishingEventShopPopup", NO_EVENT_RUNS},
     {"UIGachaSoulStoneConfirmPopup", NO_ROUTE_YET},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
-    {"UIGuildJoinListPopup", NO_GUILD_PAGES},
-    {"UIGuildListPopup", NO_GUILD_PAGES},
-    {"UIGuildMemberDetailPopup", NO_GUILD_PAGES},
-    {"UIGuildRaidRankingInfoPopup", NO_GUILD_PAGES},
-    {"UIGuildRaidRewardPopup", NO_GUILD_PAGES},
     {"UIHiddenTempleDetailPopup", NO_ROUTE_YET},
     {"UIHiddenTempleOrbInventoryPopup", NO_ROUTE_YET},
     {"UIHiddenTemplePanel", NO_ROUTE_YET},
@@ -362,10 +367,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UISelectOrbScrollInventoryPopup", NO_ROUTE_YET},
     {"UIServerArenaRewardInfoPopup", NO_ROUTE_YET},
     {"UIServerArenaSelectPopup", NO_ROUTE_YET},
-    {"UIShockTroopFlagBattleSettingPopup", IN_NO_TROOP},
-    {"UIShockTroopJoinListPopup", IN_NO_TROOP},
-    {"UIShockTroopMemberDetailPopup", IN_NO_TROOP},
-    {"UIShockTroopStorageMergePopup", IN_NO_TROOP},
     {"UIShowcaseEquipmentInfoPopup", NO_ROUTE_YET},
     {"UISkillListPopup", NO_ROUTE_YET},
     {"UISkillStoneCollectionPanel", NO_ROUTE_YET},

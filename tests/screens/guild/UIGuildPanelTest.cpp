@@ -335,6 +335,18 @@ TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersO
     EXPECT_TRUE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveSelf());
 }
 
+TEST_F(UIGuildPanelTest, ARefusedGuildListSaysSoAndLeavesTheManagementMenuInView) {
+    ServeMyGuild({{.characterId = ME}});
+    Answer(GUILD_RANKING, R"({"successCode": 1})");
+    Open();
+    Click("infoPage/managementButton");
+    Click("management/guildList");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    const Ref<UIGuildListPopup> list = UIManagedPanel::Get<UIGuildListPopup>();
+    EXPECT_FALSE(list && list->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(IsShown("management"));
+}
+
 TEST_F(UIGuildPanelTest, TheMemberCountsOfMyGuildAndOfTheGuildListAreGrouped) {
     ServeMyGuild({{.characterId = ME}}, 1500);
     Answer(GUILD_RANKING,

@@ -5,15 +5,22 @@
 #include "backend/common/Currencies.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
+#include "backend/routes/Commerce.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/GuildShared.h"
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"
+#include "backend/routes/ShockTroops.h"
 #include "backend/routes/SpecialAppearances.h"
+#include "backend/routes/Vips.h"
 #include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Errors.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Encoding.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -35,10 +42,12 @@
 #include "tables/ports/SharedData.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
+#include "tables/shared/CommerceRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
 #include "tables/shared/VipRows.h"
+#include "tables/types/MailType.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -46,6 +55,10 @@
 
 namespace ember {
 namespace {
+
+/// What the private sales of the Trading Post's walks sell, and for how much.
+constexpr int PRIVATE_SALE_GOOD = 20203;
+constexpr int PRIVATE_SALE_PRICE = 100;
 
 constexpr uint64_t SEED = 8;
 /// Long enough for a toast to appear, a popup to fade and a local answer to come back.
@@ -396,6 +409,118 @@ void RefusalWorld::FoundATroop() {
         current->Run(step);
     }
     current->CloseAll();
+}
+
+void RefusalWorld::BecomeATrader() {
+    constexpr int PRIVATE_TRADES_LEVEL = 4;
+    constexpr int64_t GOODS_GIVEN = 10;
+    constexpr int64_t GEMS_GIVEN = 100000;
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        context.db.Run("REPLACE INTO vips (character, level) VALUES (?, ?)",
+                       {character, PRIVATE_TRADES_LEVEL});
+    });
+    // As the login would have read it.
+    Player::Vip::SetVipLevel(PRIVATE_TRADES_LEVEL);
+    for (const vantel::CommerceData& row : SharedData().commerceData) {
+        if (row.enable && row.objectType == vantel::ObjectType::Currency) {
+            GiveCounted(row.objectId, GOODS_GIVEN);
+        }
+    }
+    GiveCounted(backend::Commerce::DEMON_GEM_ITEM_ID, GEMS_GIVEN);
+    ListAPrivateSale();
+}
+
+void RefusalWorld::SpendTheDaysPrivatePurchases() {
+    BecomeATrader();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int most = backend::Vips::WholeBuffOf(context, character,
+                                                    vantel::BuffType::EXCHANGE_SECRET_BUY_COUNT_DAILY_UP);
+        for (int bought = 0; bought < most; ++bought) {
+            const int listing =
+                backend::Commerce::Add(context, {.serverId = backend::World::ServerOf(context, character),
+                                                 .sellerId = character,
+                                                 .currencyKey = PRIVATE_SALE_GOOD,
+                                                 .price = PRIVATE_SALE_PRICE,
+                                                 .amount = 1,
+                                                 .release = context.now,
+                                                 .close = context.now.AddHours(1)});
+            context.db.Run("UPDATE commerce_listings SET secret = 1, buyer = ?, bought = ? WHERE id = ?",
+                           {character, context.now, listing});
+        }
+    });
+}
+
+void RefusalWorld::ListAPrivateSale() {
+    constexpr size_t SALT_BYTES = 16;
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int server = backend::World::ServerOf(context, character);
+        const int seller =
+            context.db
+                .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
+                     {server})
+                .Int("character");
+        const int listing = backend::Commerce::Add(context, {.serverId = server,
+                                                             .sellerId = seller,
+                                                             .currencyKey = PRIVATE_SALE_GOOD,
+                                                             .price = PRIVATE_SALE_PRICE,
+                                                             .amount = 1,
+                                                             .release = context.now,
+                                                             .close = context.now.AddHours(1),
+                                                             .isWorld = true});
+        // As the market keeps a private sale's password: salted and hashed.
+        const std::string salt = Encoding::ToBase64(Crypto::RandomBytes(SALT_BYTES));
+        context.db.Run(
+            "UPDATE commerce_listings SET secret = 1, string_id = ?, password_salt = ?, password_hash = ? "
+            "WHERE "
+            "id = ?",
+            {PRIVATE_SALE_CODE, salt, Encoding::ToBase64(Crypto::Sha256(salt + PRIVATE_SALE_PASSWORD)),
+             listing});
+    });
+}
+
+void RefusalWorld::LeadAGuildOfMany() {
+    FoundAGuild();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int guild = backend::Guilds::Of(context, character)->guildId;
+        const std::vector<backend::Row> others = context.db.Rows(
+            "SELECT character FROM world_characters WHERE server = ? AND character NOT IN (SELECT character "
+            "FROM guild_members) ORDER BY character LIMIT 2",
+            {backend::World::ServerOf(context, character)});
+        backend::Guilds::AddMember(context, guild, others.at(0).Int("character"),
+                                   vantel::GuildMemberRole::Regular);
+        context.db.Run("INSERT INTO guild_requests VALUES (?, ?, ?)",
+                       {guild, others.at(1).Int("character"), context.now});
+    });
+}
+
+void RefusalWorld::LeadATroopOfMany() {
+    constexpr int STORED_TICKET = 20203;
+    FoundATroop();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int troop = backend::ShockTroops::TroopOf(context, character);
+        const std::vector<backend::Row> others = context.db.Rows(
+            "SELECT character FROM world_characters WHERE server = ? AND character NOT IN (SELECT character "
+            "FROM shock_troop_members) ORDER BY character LIMIT 2",
+            {backend::World::ServerOf(context, character)});
+        context.db.Run(
+            "INSERT INTO shock_troop_members SELECT ?1, ?2, ?3, coalesce(max(defence), -1) + 1, ?4 FROM "
+            "shock_troop_members WHERE troop = ?2",
+            {others.at(0).Int("character"), troop, static_cast<int>(vantel::GuildMemberRole::Regular),
+             context.now});
+        context.db.Run("INSERT INTO shock_troop_requests (character, troop, asked) VALUES (?, ?, ?)",
+                       {others.at(1).Int("character"), troop, context.now});
+        // Two of one reward, which the storage can combine, as a flag held would store them.
+        for (int stored = 0; stored < 2; ++stored) {
+            backend::ShockTroops::AddToStorage(
+                context, troop,
+                {.objectType = static_cast<int>(MailType::Normal), .objectId = STORED_TICKET, .amount = 5});
+        }
+    });
 }
 
 int RefusalWorld::InvadesStarted() {

@@ -96,6 +96,22 @@ public:
     /// Ends the player's training missions, as their last one does, which starts the starter packages and
     /// opens the mission pass, and stands on the main view again.
     static void FinishTheTraining();
+    /// The player holds the VIP level that opens the Trading Post's private trades, on the backend and in the
+    /// game, and enough of each good that it trades for a listing and a purchase; another player's private
+    /// sale waits to be found by its code.
+    static void BecomeATrader();
+    /// A private sale of a speed-up ticket by another player of the server, found by this code.
+    static constexpr const char* PRIVATE_SALE_CODE = "EMBERS23";
+    static constexpr const char* PRIVATE_SALE_PASSWORD = "246810";
+    static void ListAPrivateSale();
+    /// As `BecomeATrader`, and the player has made today every private purchase that its level allows.
+    static void SpendTheDaysPrivatePurchases();
+    /// The player founds a guild as `FoundAGuild` does, which another player of the server has joined and a
+    /// third asks to join.
+    static void LeadAGuildOfMany();
+    /// The player founds a shock troop as `FoundATroop` does, which another player of the server has joined
+    /// and a third asks to join; its storage holds two of one reward to divide.
+    static void LeadATroopOfMany();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
