@@ -53,19 +53,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"late_trading_post",
      "On UICommerceFilterPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UICommerceFilterPopup/ButtonRow/ButtonApply#0"},
-    {"late_guild_members",
-     "On UIGuildPanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0"},
-    {"late_guild_members",
-     "On UIGuildPanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/infoPage/Column/Row/"
-     "translateButton#0"},
-    {"late_guild_members",
-     "On UIGuildDonationPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/blueGem/Column/_goCollective/_buttonCollective#0"},
-    {"late_guild_members",
-     "On UIGuildDonationPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIGuildDonationPopup/redGem/Column/_goCollective/_buttonCollective#0"},
     {"late_troop_members",
      "On troop storage, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
