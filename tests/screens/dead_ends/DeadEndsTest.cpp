@@ -168,6 +168,52 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// The map opens on the lands, and its buttons below lead to the dungeons.
+constexpr const char* OPEN_THE_MAP = "tap AdventureMapBtn/button";
+constexpr const char* BOSSES_TAB = "tap UIAdventurePanel/Tab[2]";
+constexpr const char* CHALLENGES_TAB = "tap UIAdventurePanel/Tab[3]";
+constexpr const char* FIRST_LAND = "tap UINewAdventureStageBtn/_buttonStage";
+/// Of the challenges that the journey's player has reached, the dragon's dungeon and a boss's challenge.
+constexpr const char* DRAGON_LAND = "tap UINewAdventureStageBtn[3]/_buttonStage";
+constexpr const char* CHALLENGE_BOSS_LAND = "tap UINewAdventureStageBtn[5]/_buttonStage";
+/// The menu's later entries lie below the fold, where a player scrolls to them: the walk turns the wheel over
+/// the list by its key.
+constexpr const char* SCROLL_THE_MENU_DOWN =
+    "scroll MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+    "BtnListView#0 -5";
+
+/// A land's stages, and the contents that open past the late player's stages, each from the map's button or
+/// the menu's entry that a player taps, for a player of the late game's journey.
+const std::vector<ScreenGroup> CONTENT_GROUPS = {
+    {"stages",
+     {{"a land's stages", {OPEN_THE_MAP, "wait 2", FIRST_LAND, "wait 2"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"map_bosses",
+     {
+         {"theme boss", {OPEN_THE_MAP, "wait 2", BOSSES_TAB, "wait 1", FIRST_LAND, "wait 2"}},
+         {"dragon dungeon", {OPEN_THE_MAP, "wait 2", CHALLENGES_TAB, "wait 1", DRAGON_LAND, "wait 2"}},
+         {"challenge boss",
+          {OPEN_THE_MAP, "wait 2", CHALLENGES_TAB, "wait 1", CHALLENGE_BOSS_LAND, "wait 2"}},
+     },
+     RefusalWorld::SeeTheNewContents},
+    {"boss_raids",
+     {{"boss raids", {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"ordeal_tower",
+     {{"ordeal tower", {OPEN_THE_MAP, "wait 2", "tap OrdealDungeonBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"old_dungeons",
+     {{"old dungeons", {OPEN_THE_MAP, "wait 2", "tap OldDungeonBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"arena",
+     {{"arena", {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"hidden_temple",
+     {{"hidden temple",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap \"text=Hidden Temple\"", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -305,6 +351,12 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
     {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the group's flags the player's troop holds; the walk's player holds none"},
+    {"UIBossRaidPanel/windowArea/windowBody/raids/raid1", ALREADY_SO},
+    {"UIThemeBossConfirmPopup/Row/boss1/bossButton", ALREADY_SO},
+    {"_serverArena/_body/_pageGroup/_pagePrevBtn",
+     "on the rankings' first page the left arrow keeps the first"},
+    {"_serverArena/_body/myRankingSlot/Row/profile/_buttonProfile",
+     "the player's own place is drawn with no tap; the rows above open the others' details"},
 };
 
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.
@@ -314,15 +366,33 @@ enum class Player {
     NEW,
     LATE,
     /// Of the second hour, with ten beast demon summon tickets.
-    RIDER
+    RIDER,
+    /// Of the late game's journey, past the stages that open the raids, the dungeons, the arena and the
+    /// hidden temple, which the late player has yet to reach.
+    JOURNEY
 };
+
+/// The save that each player but the new one starts from.
+const char* SaveOf(Player player) {
+    switch (player) {
+        case Player::LATE:
+            return "tests/late_player.json";
+        case Player::RIDER:
+            return "tests/second_hour_beast_demons.json";
+        case Player::JOURNEY:
+            return "tests/late_journey.json";
+        case Player::NEW:
+            break;
+    }
+    return nullptr;
+}
 
 struct WalkCase {
     Player player;
     const ScreenGroup* group;
 
     [[nodiscard]] std::string Name() const {
-        constexpr const char* NAMES[] = {"new", "late", "rider"};
+        constexpr const char* NAMES[] = {"new", "late", "rider", "journey"};
         return fmt::format("{}_{}", NAMES[static_cast<int>(player)], group->name);
     }
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
@@ -354,6 +424,9 @@ std::vector<WalkCase> AllCases() {
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
+    for (const ScreenGroup& group : CONTENT_GROUPS) {
+        cases.push_back({Player::JOURNEY, &group});
+    }
     return cases;
 }
 
@@ -550,8 +623,7 @@ class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
         if (GetParam().player != Player::NEW) {
-            world.Run(GetParam().player == Player::LATE ? "load tests/late_player.json"
-                                                        : "load tests/second_hour_beast_demons.json");
+            world.Run(fmt::format("load {}", SaveOf(GetParam().player)));
             world.Run("restart");
             world.Run("enter");
             world.Run("wait 1");
