@@ -206,7 +206,24 @@ const std::vector<ScreenGroup> CONTENT_GROUPS = {
      {{"old dungeons", {OPEN_THE_MAP, "wait 2", "tap OldDungeonBtn", "wait 3"}}},
      RefusalWorld::SeeTheNewContents},
     {"arena",
-     {{"arena", {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3"}}},
+     {
+         {"arena", {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3"}},
+         {"arena records",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap _serverArena/_body/Row/_buttonRecord", "wait 3"}},
+         {"world arena",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap UIArenaPanel/tabs/Tab[1]", "wait 3"}},
+         {"world arena records",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap UIArenaPanel/tabs/Tab[1]", "wait 3", "tap Stack/_body/Row/_buttonRecord", "wait 3"}},
+         {"world arena rewards",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap UIArenaPanel/tabs/Tab[1]", "wait 3", "tap Stack/_body/Row/_buttonReward", "wait 3"}},
+         {"arena rewards",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap _serverArena/_body/Row/_rewardInfoBtn", "wait 3"}},
+     },
      RefusalWorld::SeeTheNewContents},
     {"hidden_temple",
      {{"hidden temple",
@@ -220,6 +237,8 @@ constexpr const char* COMPANION_SOCKET =
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
     "the count stays within what the player can pay for, which it is already at";
+constexpr const char* OWN_PLACE =
+    "the player's own place is drawn with no tap; the rows above open the others' details";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
@@ -355,8 +374,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIThemeBossConfirmPopup/Row/boss1/bossButton", ALREADY_SO},
     {"_serverArena/_body/_pageGroup/_pagePrevBtn",
      "on the rankings' first page the left arrow keeps the first"},
-    {"_serverArena/_body/myRankingSlot/Row/profile/_buttonProfile",
-     "the player's own place is drawn with no tap; the rows above open the others' details"},
+    {"_serverArena/_body/myRankingSlot/Row/profile/_buttonProfile", OWN_PLACE},
+    {"UIArenaPanel/windowArea/windowBody/Stack/_body/myArenaRankingSlot/rankObj/Box/_profileIcon", OWN_PLACE},
 };
 
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.
