@@ -311,12 +311,77 @@ const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
      RefusalWorld::LeadATroopOfMany},
 };
 
+/// The map opens on the lands, and its buttons below lead to the dungeons.
+constexpr const char* OPEN_THE_MAP = "tap AdventureMapBtn/button";
+constexpr const char* BOSSES_TAB = "tap UIAdventurePanel/Tab[2]";
+constexpr const char* CHALLENGES_TAB = "tap UIAdventurePanel/Tab[3]";
+constexpr const char* FIRST_LAND = "tap UINewAdventureStageBtn/_buttonStage";
+/// Of the challenges that the journey's player has reached, the dragon's dungeon and a boss's challenge.
+constexpr const char* DRAGON_LAND = "tap UINewAdventureStageBtn[3]/_buttonStage";
+constexpr const char* CHALLENGE_BOSS_LAND = "tap UINewAdventureStageBtn[5]/_buttonStage";
+/// The menu's later entries lie below the fold, where a player scrolls to them: the walk turns the wheel over
+/// the list by its key.
+constexpr const char* SCROLL_THE_MENU_DOWN =
+    "scroll MainScene/UICanvas/viewLayer/mainView/UIViewController/BottomPanelRt/ViewHolder/UIQuickMenuView/"
+    "BtnListView#0 -5";
+
+/// A land's stages, and the contents that open past the late player's stages, each from the map's button or
+/// the menu's entry that a player taps, for a player of the late game's journey.
+const std::vector<ScreenGroup> CONTENT_GROUPS = {
+    {"stages",
+     {{"a land's stages", {OPEN_THE_MAP, "wait 2", FIRST_LAND, "wait 2"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"map_bosses",
+     {
+         {"theme boss", {OPEN_THE_MAP, "wait 2", BOSSES_TAB, "wait 1", FIRST_LAND, "wait 2"}},
+         {"dragon dungeon", {OPEN_THE_MAP, "wait 2", CHALLENGES_TAB, "wait 1", DRAGON_LAND, "wait 2"}},
+         {"challenge boss",
+          {OPEN_THE_MAP, "wait 2", CHALLENGES_TAB, "wait 1", CHALLENGE_BOSS_LAND, "wait 2"}},
+     },
+     RefusalWorld::SeeTheNewContents},
+    {"boss_raids",
+     {{"boss raids", {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"ordeal_tower",
+     {{"ordeal tower", {OPEN_THE_MAP, "wait 2", "tap OrdealDungeonBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"old_dungeons",
+     {{"old dungeons", {OPEN_THE_MAP, "wait 2", "tap OldDungeonBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"arena",
+     {
+         {"arena", {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3"}},
+         {"arena records",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap _serverArena/_body/Row/_buttonRecord", "wait 3"}},
+         {"world arena",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap UIArenaPanel/tabs/Tab[1]", "wait 3"}},
+         {"world arena records",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap UIArenaPanel/tabs/Tab[1]", "wait 3", "tap Stack/_body/Row/_buttonRecord", "wait 3"}},
+         {"world arena rewards",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap UIArenaPanel/tabs/Tab[1]", "wait 3", "tap Stack/_body/Row/_buttonReward", "wait 3"}},
+         {"arena rewards",
+          {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+           "tap _serverArena/_body/Row/_rewardInfoBtn", "wait 3"}},
+     },
+     RefusalWorld::SeeTheNewContents},
+    {"hidden_temple",
+     {{"hidden temple",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap \"text=Hidden Temple\"", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
     "the count stays within what the player can pay for, which it is already at";
+constexpr const char* OWN_PLACE =
+    "the player's own place is drawn with no tap; the rows above open the others' details";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
@@ -461,6 +526,12 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
     {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the group's flags the player's troop holds; the walk's player holds none"},
+    {"UIBossRaidPanel/windowArea/windowBody/raids/raid1", ALREADY_SO},
+    {"UIThemeBossConfirmPopup/Row/boss1/bossButton", ALREADY_SO},
+    {"_serverArena/_body/_pageGroup/_pagePrevBtn",
+     "on the rankings' first page the left arrow keeps the first"},
+    {"_serverArena/_body/myRankingSlot/Row/profile/_buttonProfile", OWN_PLACE},
+    {"UIArenaPanel/windowArea/windowBody/Stack/_body/myArenaRankingSlot/rankObj/Box/_profileIcon", OWN_PLACE},
 };
 
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.
@@ -470,15 +541,33 @@ enum class Player {
     NEW,
     LATE,
     /// Of the second hour, with ten beast demon summon tickets.
-    RIDER
+    RIDER,
+    /// Of the late game's journey, past the stages that open the raids, the dungeons, the arena and the
+    /// hidden temple, which the late player has yet to reach.
+    JOURNEY
 };
+
+/// The save that each player but the new one starts from.
+const char* SaveOf(Player player) {
+    switch (player) {
+        case Player::LATE:
+            return "tests/late_player.json";
+        case Player::RIDER:
+            return "tests/second_hour_beast_demons.json";
+        case Player::JOURNEY:
+            return "tests/late_journey.json";
+        case Player::NEW:
+            break;
+    }
+    return nullptr;
+}
 
 struct WalkCase {
     Player player;
     const ScreenGroup* group;
 
     [[nodiscard]] std::string Name() const {
-        constexpr const char* NAMES[] = {"new", "late", "rider"};
+        constexpr const char* NAMES[] = {"new", "late", "rider", "journey"};
         return fmt::format("{}_{}", NAMES[static_cast<int>(player)], group->name);
     }
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
@@ -515,6 +604,9 @@ std::vector<WalkCase> AllCases() {
             cases.push_back({Player::LATE, &group});
         }
     }
+    for (const ScreenGroup& group : CONTENT_GROUPS) {
+        cases.push_back({Player::JOURNEY, &group});
+    }
     return cases;
 }
 
@@ -538,7 +630,8 @@ std::string Outcome(const TapVerdict& tap, bool isDead) {
 }
 
 /// A late answer that opens or changes something outside its screen, or a refusal that says nothing or
-/// changes the screen, known and not yet mended: the tapped control, how it was answered, and what it did.
+/// changes the screen, known and not yet mended: the tapped control, how it was answered, and what it
+/// did.
 struct KnownAnswerFault {
     const char* control;
     const char* how;
@@ -581,21 +674,23 @@ void JudgeHeldAnswers(RefusalWorld& world, ScreenWalk& walk) {
         std::cout << "answer not held again: " << tap << "\n";
     }
     std::cout << fmt::format(
-        "in {:.0f} s: {} requests held, {} screens left before a late answer, {} answers judged, {} faults "
+        "in {:.0f} s: {} requests held, {} screens left before a late answer, {} answers judged, {} "
+        "faults "
         "({} known); "
         "left out: {} taps not made again or sending nothing, {} screens that keep the player until the "
-        "answer, {} screens that open again only once it came, {} taps on the fight's display, downloaded "
+        "answer, {} screens that open again only once it came, {} taps on the fight's display, "
+        "downloaded "
         "files refused, what a late answer changes of the main view where the state is drawn\n",
         took.count(), answers.HeldCount(), answers.ScreensLeft(), answers.Verdicts().size(), faults, known,
         answers.Unreached().size(), answers.Stayed().size(), answers.WaitedToOpen().size(),
         answers.LeftOut().size());
 }
 
-/// A screen that differs from itself opened afresh, or after the game started again from its save, and is not
-/// yet mended: in a walk, after a change, a panel's or view's node whose key holds `node`. The change is
-/// "tap" for a tap compared with a fresh opening, "restart" for one compared with a start from the save, or
-/// the change that the walk made under the screen: "drop", "spend", "option", "restore", "timer" or
-/// "day". The panel `MAIN_VIEW` stands for the red dots and counts outside every panel.
+/// A screen that differs from itself opened afresh, or after the game started again from its save, and is
+/// not yet mended: in a walk, after a change, a panel's or view's node whose key holds `node`. The change
+/// is "tap" for a tap compared with a fresh opening, "restart" for one compared with a start from the
+/// save, or the change that the walk made under the screen: "drop", "spend", "option", "restore", "timer"
+/// or "day". The panel `MAIN_VIEW` stands for the red dots and counts outside every panel.
 struct KnownStaleNode {
     const char* walk;
     const char* panel;
@@ -603,23 +698,23 @@ struct KnownStaleNode {
     const char* node;
 };
 
-/// Set, the walks print every stale node that they find as a line of the list below, to be pasted in place of
-/// their walk's lines.
+/// Set, the walks print every stale node that they find as a line of the list below, to be pasted in
+/// place of their walk's lines.
 constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 
-/// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an entry
-/// that its walk no longer finds fails the walk. The comparisons leave out what a fresh opening may show
-/// otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the panels
-/// that a window hides below it, the main view's counts other than its currencies, and its dots and counts
-/// after a change on all but the first screen of the main walk, and every change that the walk does not make:
-/// an item that no icon in view shows, a piece of equipment, an option other than the red dots and the number
-/// format, a timer longer than a week; and a change after which the route opens the screen on another state,
-/// as a new day's first opening may, which the walk lists as left out.
+/// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an
+/// entry that its walk no longer finds fails the walk. The comparisons leave out what a fresh opening may
+/// show otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the
+/// panels that a window hides below it, the main view's counts other than its currencies, and its dots
+/// and counts after a change on all but the first screen of the main walk, and every change that the walk
+/// does not make: an item that no icon in view shows, a piece of equipment, an option other than the red
+/// dots and the number format, a timer longer than a week; and a change after which the route opens the
+/// screen on another state, as a new day's first opening may, which the walk lists as left out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
 
-/// A change after which the screen that a walk's route opens rightly differs from the one that stayed open:
-/// the route opens it on another subject while the open one keeps the player's choice, or a start of the game
-/// sets it anew by design. In a walk, a panel after a change, left out with why.
+/// A change after which the screen that a walk's route opens rightly differs from the one that stayed
+/// open: the route opens it on another subject while the open one keeps the player's choice, or a start
+/// of the game sets it anew by design. In a walk, a panel after a change, left out with why.
 struct AnotherSubject {
     const char* walk;
     const char* panel;
@@ -628,14 +723,17 @@ struct AnotherSubject {
 };
 
 constexpr const char* DEALS_SORTED_AGAIN =
-    "the time deals put those sold out today last, so at the day's turn the list under it puts another deal "
-    "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player chose";
+    "the time deals put those sold out today last, so at the day's turn the list under it puts another "
+    "deal "
+    "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player "
+    "chose";
 constexpr const char* SKILL_INFO_SET_BY_A_START =
     "a start turns each skill's automatic use on again for a player below level 900, and the popup keeps "
     "the tab last chosen only while it lives, so that a start opens it on its first tab";
 
 constexpr const char* GOODS_HELD_FIRST =
-    "the inventory lists first the goods that the player holds, so a spend or its undoing puts another good "
+    "the inventory lists first the goods that the player holds, so a spend or its undoing puts another "
+    "good "
     "where the route taps, while the open sale keeps the good that the player chose";
 
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
@@ -676,10 +774,14 @@ constexpr const char* RESTARTED = "opened after the game started again from its 
 
 /// What the comparisons with a fresh opening leave out, for the log.
 constexpr const char* LEFT_OUT_OF_COMPARISONS =
-    "left out of the comparisons: what a fresh opening may show otherwise (a running time, an animation's "
-    "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than its "
-    "currencies, and its dots and counts after a change on all but the first screen of the main walk; items "
-    "that no icon in view shows, equipment, options other than the red dots and the number format, timers "
+    "left out of the comparisons: what a fresh opening may show otherwise (a running time, an "
+    "animation's "
+    "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than "
+    "its "
+    "currencies, and its dots and counts after a change on all but the first screen of the main walk; "
+    "items "
+    "that no icon in view shows, equipment, options other than the red dots and the number format, "
+    "timers "
     "over a week; and each change after which the route opens the screen on another state, as listed";
 
 /// Fails each panel class that the lists leave to this walk and that it no longer walks, and each that it
@@ -723,8 +825,7 @@ class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
         if (GetParam().player != Player::NEW) {
-            world.Run(GetParam().player == Player::LATE ? "load tests/late_player.json"
-                                                        : "load tests/second_hour_beast_demons.json");
+            world.Run(fmt::format("load {}", SaveOf(GetParam().player)));
             world.Run("restart");
             world.Run("enter");
             world.Run("wait 1");
@@ -825,7 +926,8 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     ExpectGesturesDone(gestures, IsAccepted);
     ExpectCountsBounded(counts);
 
-    // The views of the main tabs are the main screen itself, whose back key asks whether to leave the game.
+    // The views of the main tabs are the main screen itself, whose back key asks whether to leave the
+    // game.
     for (const BackVerdict& back : walk.WalkBackKeys()) {
         std::cout << fmt::format("back on {} ({}): {}\n", back.screen, back.front,
                                  back.isClosed ? "closed" : "stayed");

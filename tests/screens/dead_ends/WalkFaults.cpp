@@ -28,6 +28,12 @@ struct NewlyFoundFault {
     const char* line;
 };
 
+/// The arena's red dot by the map's button, which a restart loses: the walks of the journey's player find it
+/// after their first tap that is compared after a restart.
+constexpr const char* ARENA_DOT_GONE_AFTER_A_RESTART =
+    "sideButtons/arenaIcon/ShortcutButton/goWrap/button/goRedDot#0 of main view: gone, opened after the game "
+    "started again from its save";
+
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"late_trading_post",
      "On trading post, the answer to a tap on "
@@ -69,6 +75,27 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On guild raid, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
      "RewardBtn#0"},
+    {"journey_map_bosses", ARENA_DOT_GONE_AFTER_A_RESTART},
+    {"journey_ordeal_tower", ARENA_DOT_GONE_AFTER_A_RESTART},
+    {"journey_old_dungeons", ARENA_DOT_GONE_AFTER_A_RESTART},
+    {"journey_old_dungeons",
+     "On UIAutoPlayConfirmPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIAutoPlayConfirmPopup/ButtonRow/EnterBtn#0 "
+     "(/beast-demon-event/1/clear/quest), refused: nothing said that it was refused"},
+    {"journey_arena",
+     "On arena, the answer to a tap on MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/tabs/"
+     "Tab#0 (/server-arena/1/receive/reward), refused: nothing said that it was refused"},
+    {"journey_arena",
+     "On arena, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/Stack/_serverArena/_body/_pageGroup/"
+     "_pageNextBtn#0 (/server-arena/1/receive/reward), refused: nothing said that it was refused"},
+    {"journey_arena",
+     "On arena, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/Stack/_serverArena/_body/Row/"
+     "_enterBtn#0 (/server-arena/1/recommend), refused: nothing said that it was refused"},
+    {"journey_boss_raids",
+     "On UISeasonPassDetailPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0 (/season-pass/1/), refused"},
 };
 
 /// The newly found faults that the walk met.

@@ -70,6 +70,8 @@ constexpr int MAX_PANELS = 8;
 constexpr int FIRST_ORB = 0;
 /// More tries than a day gives.
 constexpr int SPENT_TRIES = 100;
+/// More news of opened contents than one save brings at once.
+constexpr int MAX_CONTENT_NEWS = 8;
 
 /// The one world of a case, whose backend the set-ups reach.
 RefusalWorld* current = nullptr;
@@ -245,6 +247,16 @@ void RefusalWorld::SpendTheSoulTowerTries() {
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
                        {character, today, SPENT_TRIES, SPENT_TRIES});
     });
+}
+
+void RefusalWorld::SeeTheNewContents() {
+    current->Run("tap AdventureMapBtn/button");
+    current->Run("wait 2");
+    for (int i = 0; i < MAX_CONTENT_NEWS; ++i) {
+        current->TryRun("tap UIContentsOpenPopup/dim");
+        current->Run("wait 1");
+    }
+    current->CloseAll();
 }
 
 void RefusalWorld::BuildTheMine(const Mine& mine) {

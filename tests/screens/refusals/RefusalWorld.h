@@ -57,6 +57,9 @@ public:
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
+    /// The player opens the adventure map once and taps away the news of every content that the save has
+    /// opened, as a player who comes to it does, and stands on the main view again.
+    static void SeeTheNewContents();
     /// The town's mine, on the backend and in the game: a floor of demon ore with a bomb in its first block
     /// and the goal in its last, and the day's charges and automatic runs used so far.
     struct Mine {
