@@ -328,7 +328,7 @@ void UIBattleFieldFlagInfoPopup::SetHolder() {
 void UIBattleFieldFlagInfoPopup::SetDefender(ViewFlagInfoUserSlot& row, int index,
                                              const vantel::BattleFieldFlagDefenderStatusDto& defender) {
     FlagInfoUserRows::FillDefender(row, index, defender, [this] { ReloadLater(); });
-    row.RightViewProfileSlot().SetActive(false);
+    FlagInfoUserRows::ClearOpponent(row);
     if (defender.opponent && defender.opponent->attackerCharacterId >= NO_ATTACKER) {
         FlagInfoUserRows::FillOpponent(row, *defender.opponent, [this] { ReloadLater(); });
     }

@@ -354,6 +354,10 @@ Task<bool> UIBattleFieldPanel::LoadRegion() {
     co_return co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
 }
 
+BattleFieldType UIBattleFieldPanel::LoadedRegion() const {
+    return static_cast<BattleFieldType>(*BattleField::CurrentRegion);
+}
+
 void UIBattleFieldPanel::OpenDetailAfter(bool isDetail) {
     if (!isDetail || !*BattleField::CurrentMonsterCache) {
         return;
@@ -397,7 +401,12 @@ void UIBattleFieldPanel::SetTabType(BattleFieldType tabType, bool refreshMap) {
 }
 
 Task<> UIBattleFieldPanel::RefreshTab() {
-    Heard(co_await AsyncRefreshUI());
+    const BattleFieldType asked = curTabType;
+    // A refused region leaves the model with the last region's monsters: the tab goes back to that region
+    // rather than show them as the new one's.
+    if (!Heard(co_await AsyncRefreshUI()) && curTabType == asked) {
+        SetTabType(LoadedRegion(), false);
+    }
     RefreshMap();
 }
 
@@ -708,14 +717,12 @@ Task<> UIBattleFieldPanel::Timer(CancellationToken token) {
         if (token.IsCancellationRequested()) {
             co_return;
         }
+        // The check goes on while the map is shown, so that every later departure leaves it too.
         const MonsterList monsters = Monsters();
         const auto gone = std::ranges::find_if(monsters, IsGone);
         const bool tooFew = gone - monsters.begin() < viewCount;
         if (gone != monsters.end() || tooFew || std::ranges::any_of(drawnMonsters, IsGone)) {
             co_await ReloadMonsters(token);
-        }
-        if (tooFew) {
-            co_return;
         }
     }
 }

@@ -122,6 +122,8 @@ protected:
     virtual Task<bool> LoadAllDetail();
     virtual Task<bool> LoadFlags();
     virtual Task<bool> LoadRegion();
+    /// The region whose monsters the model holds: the last one that loaded.
+    virtual BattleFieldType LoadedRegion() const;
     /// After the map opened: the detail of the monster last fought, when asked for.
     virtual void OpenDetailAfter(bool isDetail);
     virtual void AfterOpen();

@@ -49,6 +49,13 @@ void FillDefender(ViewFlagInfoUserSlot& row, int index, const Defender& defender
     row.SliderHP().SetValue(defender.currentHpRatio / PERCENT);
 }
 
+/// No attacker on the right: a reused row drops the one it showed before.
+inline void ClearOpponent(ViewFlagInfoUserSlot& row) {
+    row.SetRightNameText("").SetRightStageText("").SetActiveRightDebuffCount(false);
+    row.RightViewProfileSlot().SetActive(false);
+    row.SetRightDebuffTimeRoutineToEndTime("", {});
+}
+
 /// The attacker who fights the row's defender, on the right.
 template <class Attacker>
 void FillOpponent(ViewFlagInfoUserSlot& row, const Attacker& opponent, const std::function<void()>& reload) {

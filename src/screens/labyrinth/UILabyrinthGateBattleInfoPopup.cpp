@@ -261,9 +261,7 @@ void UILabyrinthGateBattleInfoPopup::OnUpdateUserSlotItem(int index, ViewFlagInf
 
 void UILabyrinthGateBattleInfoPopup::SetOpponent(
     ViewFlagInfoUserSlot& view, const vantel::DemonTownLabyrinthAttackerStatusDto& opponent) {
-    view.SetRightNameText("").SetRightStageText("").SetActiveRightDebuffCount(false);
-    view.RightViewProfileSlot().SetActive(false);
-    view.SetRightDebuffTimeRoutineToEndTime("", {});
+    FlagInfoUserRows::ClearOpponent(view);
     if (opponent.attackerCharacterId < NO_ATTACKER) {
         return;
     }

@@ -14,7 +14,6 @@
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
-#include "player/rules/red_dots/ReddotRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/missions/UIMissionInfoPanelSlot.h"
 #include "screens/top_bar/UITopBar.h"
@@ -29,7 +28,6 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
-#include "ui/red_dots/ReddotType.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -194,8 +192,9 @@ void UIMissionInfoPanel::RefreshDayMissions() {
         return aReady != bReady ? aReady : a->Id < b->Id;
     });
     EmptySlotText->SetActive(false);
-    ShowTab(DAY_TITLE_TEXT, DAY_DESC_TEXT,
-            Player().Reddots().ShowReddot(ReddotType::CAN_ACQUIRE_DAY_MISSION_REWARD, true), false);
+    // The button follows what waits, not the red-dot options: a player who turned the dot off still has
+    // rewards to take.
+    ShowTab(DAY_TITLE_TEXT, DAY_DESC_TEXT, missions.CanReceiveAnyDayMissionReward(), false);
 }
 
 void UIMissionInfoPanel::RefreshAchievements() {
@@ -226,8 +225,7 @@ void UIMissionInfoPanel::RefreshLevelMissions() {
                                    ? Localization::Dev(NO_LEVEL_MISSION_TEXT)
                                    : Localization::Dev(LEVEL_MISSION_START_TEXT, startLevel));
     }
-    ShowTab(LEVEL_TITLE_TEXT, LEVEL_DESC_TEXT,
-            Player().Reddots().ShowReddot(ReddotType::CAN_ACQUIRE_LEVEL_MISSION_REWARD, true), false);
+    ShowTab(LEVEL_TITLE_TEXT, LEVEL_DESC_TEXT, missions.CanReceiveAnyLevelMissionReward(), false);
 }
 
 int UIMissionInfoPanel::OnGetItemCount() const {

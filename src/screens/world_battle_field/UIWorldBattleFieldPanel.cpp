@@ -107,6 +107,10 @@ Task<bool> UIWorldBattleFieldPanel::LoadRegion() {
         GroupId(), static_cast<int>(CurTabType()), nullptr);
 }
 
+BattleFieldType UIWorldBattleFieldPanel::LoadedRegion() const {
+    return static_cast<BattleFieldType>(*WorldBattleField::CurrentRegion);
+}
+
 UIBattleFieldPanel::MapStatus UIWorldBattleFieldPanel::StatusNow() const {
     const WorldBattleField::StatusCache& status = Status();
     return {.isCalculate = status.IsCalculate(),

@@ -26,6 +26,7 @@ protected:
     Task<bool> LoadAllDetail() override;
     Task<bool> LoadFlags() override;
     Task<bool> LoadRegion() override;
+    BattleFieldType LoadedRegion() const override;
     /// The map alone: a fight's return opens no monster detail here.
     void OpenDetailAfter(bool /*isDetail*/) override {}
     void AfterOpen() override {}

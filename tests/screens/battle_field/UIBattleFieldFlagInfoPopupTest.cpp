@@ -141,6 +141,22 @@ TEST_F(UIBattleFieldFlagInfoPopupTest,
     EXPECT_FALSE(RowShows(1, "rightProfile"));
 }
 
+// Rows are reused from one region to the next: a defender that nobody attacks shows no attacker.
+TEST_F(UIBattleFieldFlagInfoPopupTest,
+       ADefenderWithoutAnAttackerShowsNoneOfTheAttackerThatTheRowShowedBefore) {
+    const std::string opponent =
+        R"(, "opponent": {"attackerCharacterId": 77, "nickName": "Raider", "bestStage": 9, "attackerDebuffCount": 2})";
+    OpenFlag(OTHER_TROOP, Defender(8, opponent), WATER);
+    ASSERT_EQ(RowText(0, "_textRightName"), "Raider");
+
+    OpenFlag(OTHER_TROOP, Defender(9), FIRE);
+    ASSERT_EQ(ShownRows().size(), 1U);
+    EXPECT_FALSE(RowShows(0, "_goVSImage"));
+    EXPECT_EQ(RowText(0, "_textRightName"), "");
+    EXPECT_EQ(RowText(0, "_textRightStage"), "");
+    EXPECT_FALSE(RowShows(0, "_goRightDebuffCount"));
+}
+
 TEST_F(UIBattleFieldFlagInfoPopupTest, MoreDefendersThanRowsShowAsManyAsThereAreRowsInOrder) {
     std::string defenders;
     for (int id = 1; id <= 7; ++id) {

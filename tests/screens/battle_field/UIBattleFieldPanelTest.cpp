@@ -308,6 +308,20 @@ TEST_F(UIBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {
     EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
 }
 
+// The monsters held are the region's that loaded last: another tab whose load is refused must not show them
+// as its own, on its map and under its attribute.
+TEST_F(UIBattleFieldPanelTest, ARegionThatTheServerRefusesDoesNotShowTheLastRegionsMonstersAsItsOwn) {
+    Draw({Monster(0), Monster(1)});
+    ASSERT_TRUE(Area("spot0").GetNode().ActiveSelf());
+    network->Answer("/battlefield/7/detail", R"({"successCode": 1})");
+    Popup().OnTabBtnClick(static_cast<int>(BattleFieldType::Water));
+    StepSeconds(1);
+    const bool showsWater = Popup().CurTabType() == BattleFieldType::Water;
+    const bool waterShowsFireMonsters =
+        Below("waterMap/spot0")->ActiveInHierarchy() || Below("waterMap/spot1")->ActiveInHierarchy();
+    EXPECT_FALSE(showsWater && waterShowsFireMonsters) << "the fire region's monsters under the water tab";
+}
+
 TEST_F(UIBattleFieldPanelTest, AWaitThatHasPassedWhileTheServerStillHoldsItAsksForTheFlagsAgain) {
     constexpr const char* FLAGS_URL = "/battlefield-flag/7/detail/all";
     *BattleField::FlagMyStatusCache =
@@ -397,6 +411,41 @@ TEST_F(UIBattleFieldPanelTest, AMonsterThatLeavesWhileTheMapIsShownIsTakenOffItB
         BattleField::MonsterList{Monster(0), Monster(2), Monster(3), Monster(9), Monster(10)};
     StepSeconds(35);
     EXPECT_FALSE(Area("spot1").GetNode().ActiveSelf()) << "a monster drawn but gone from the region";
+}
+
+// The minute's check goes on after a departure: the next monster to leave is taken off the map too.
+TEST_F(UIBattleFieldPanelTest, EveryMonsterThatLeavesWhileTheMapIsShownIsTakenOffItNotOnlyTheFirst) {
+    const auto inSeconds = [](double seconds) {
+        return TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(seconds).ToString("o");
+    };
+    const std::string firstLeaves = inSeconds(30);
+    const std::string nextLeaves = inSeconds(150);
+    const auto dto = [](int id, int position, const std::string& leaves) {
+        vantel::BattleFieldMonsterDto monster;
+        monster.id = id;
+        monster.level = 3;
+        monster.position = position;
+        monster.grade = 1;
+        monster.disappearedTime = leaves;
+        return monster;
+    };
+    // What the server lists once the first has left: a newcomer on its spot, the others as they were.
+    const std::vector<vantel::BattleFieldMonsterDto> afterFirst = {
+        dto(40, 0, FAR_AHEAD), dto(51, 1, FAR_AHEAD), dto(42, 2, nextLeaves), dto(43, 3, FAR_AHEAD),
+        dto(39, -1, FAR_AHEAD)};
+    network->Answer("/battlefield/7/detail",
+                    Json::Write(vantel::ResponseGetBattleFieldRegionDetail{.battlefields = afterFirst}));
+    network->Answer("/battlefield/7/rank",
+                    R"({"details": [{"battlefieldId": 40}, {"battlefieldId": 51}, {"battlefieldId": 42},
+                                    {"battlefieldId": 43}, {"battlefieldId": 39}]})");
+    Draw({Monster(0), Monster(1, false, firstLeaves.c_str()), Monster(2, false, nextLeaves.c_str()),
+          Monster(3), Monster(-1)});
+    StepSeconds(65);
+    ASSERT_TRUE(Area("spot1").GetNode().ActiveSelf()) << "the newcomer on the first's spot";
+    ASSERT_TRUE(Area("spot2").GetNode().ActiveSelf());
+
+    StepSeconds(180);
+    EXPECT_FALSE(Area("spot2").GetNode().ActiveSelf()) << "the second monster left two minutes ago";
 }
 
 TEST_F(UIBattleFieldPanelTest, APassChangeRedrawsAnOpenMapButLeavesAClosedOneAndTheDaysVisitAlone) {

@@ -13,6 +13,7 @@
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "screens/missions/UIMissionInfoPanelSlot.h"
 #include "screens/notices/IconNotice.h"
@@ -358,6 +359,21 @@ TEST_F(UIMissionInfoPanelTest, TheChosenTabOutlastsAChange) {
     Complete(MissionType::KILL_MONSTER);
     Step();
     EXPECT_EQ(WordsOf("TitleText"), title);
+}
+
+TEST_F(UIMissionInfoPanelTest, ReceiveAllLooksOnWhileARewardWaitsWhateverTheRedDotOptions) {
+    // The player has switched the mission dots off; the rewards wait all the same.
+    user->Reddots().SetReddotOption(ReddotType::CAN_ACQUIRE_DAY_MISSION_REWARD, false);
+    user->Reddots().SetReddotOption(ReddotType::CAN_ACQUIRE_LEVEL_MISSION_REWARD, false);
+    Complete(MissionType::KILL_MONSTER);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    EXPECT_TRUE(LooksOn(*Shown("ReceiveAllBtn").GetComponent<UIButton>()));
+
+    const int64_t dbKey = StartLevelMission();
+    user->LevelMissions().SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
+    Tap("levelTab");
+    EXPECT_TRUE(LooksOn(*Shown("ReceiveAllBtn").GetComponent<UIButton>()));
 }
 
 }  // namespace

@@ -155,12 +155,16 @@ TEST_F(UIWorldBattleFieldPanelTest, OutsideTheSeasonTheMapAsksAgainThenTellsWhyA
     EXPECT_TRUE(network->Sent(ALL_DETAIL).empty());
 }
 
-TEST_F(UIWorldBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {
-    Draw({});
+TEST_F(UIWorldBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSoAndTheMapStaysOnTheRegionItShows) {
+    constexpr auto SHOWN = BattleFieldType::Wind;
+    *WorldBattleField::CurrentRegion = static_cast<int>(SHOWN);
+    Popup().SetTabType(SHOWN, false);
+    Draw({Monster(0)});
     network->Answer("/world-battlefield/7/detail?groupId", R"({"successCode": 1})");
-    Popup().OnTabBtnClick(1);
+    Popup().OnTabBtnClick(static_cast<int>(BattleFieldType::Water));
     StepSeconds(1);
     EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+    EXPECT_EQ(Popup().CurTabType(), SHOWN) << "the tab of the region whose monsters are held";
 }
 
 TEST_F(UIWorldBattleFieldPanelTest, ALoadThatTheServerRefusesKeepsTheMapClosedAndSaysSo) {

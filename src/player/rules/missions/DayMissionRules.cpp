@@ -1,5 +1,7 @@
 #include "player/rules/missions/DayMissionRules.h"
 
+#include <algorithm>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
@@ -52,6 +54,12 @@ bool DayMissionRules::IsDayMissionComplete(MissionType type) const {
 
 bool DayMissionRules::CanReceiveDayMissionReward(MissionType type) const {
     return !IsDayMissionRewardReceived(type) && IsDayMissionComplete(type);
+}
+
+bool DayMissionRules::CanReceiveAnyDayMissionReward() const {
+    return std::ranges::any_of(EnumValues<MissionType>(), [&](MissionType type) {
+        return type != MissionType::NONE && CanReceiveDayMissionReward(type);
+    });
 }
 
 bool DayMissionRules::ReceiveDayMissionReward(MissionType type, int64_t& rewardId, Decimal& rewardCount) {

@@ -22,6 +22,7 @@ public:
     bool IsDayMissionRewardReceived(MissionType type) const;
     bool IsDayMissionComplete(MissionType type) const;
     bool CanReceiveDayMissionReward(MissionType type) const;
+    bool CanReceiveAnyDayMissionReward() const;
     bool ReceiveDayMissionReward(MissionType type, int64_t& rewardId, Decimal& rewardCount);
 
     void ResetDayMission();

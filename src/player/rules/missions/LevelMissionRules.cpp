@@ -11,6 +11,7 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/abilities/AbilityRules.h"
+#include "player/rules/buffs/BuffRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -465,6 +466,15 @@ bool LevelMissionRules::CanReceiveAdditionalLevelMissionReward(int64_t dbKey) co
     const UserLevelMissionInfo* mission = GetLevelMissionData(dbKey);
     return mission && mission->CurMissionValue >= mission->TargetMissionValue && mission->CompleteTime != 0 &&
            GetRemainAdditionalLevelMissionRewardTime(dbKey) > 0;
+}
+
+bool LevelMissionRules::CanReceiveAnyLevelMissionReward() const {
+    const bool hasAdPass = state.Buffs().IsAdPassActivated();
+    return std::ranges::any_of(
+        GetUserLevelMissionDataListWithSorting(), [&](const UserLevelMissionInfo* mission) {
+            return CanReceiveLevelMissionReward(mission->DBKey) ||
+                   (hasAdPass && CanReceiveAdditionalLevelMissionReward(mission->DBKey));
+        });
 }
 
 Decimal LevelMissionRules::GetLevelMissionAdditionalRewardValue(int64_t dbKey) const {

@@ -41,6 +41,9 @@ public:
     bool ReceiveLevelMissionReward(int64_t dbKey, int64_t& rewardId, Decimal& rewardValue);
 
     bool CanReceiveAdditionalLevelMissionReward(int64_t dbKey) const;
+
+    /// A normal reward, or with the ad pass an additional one, that receive all would take now.
+    bool CanReceiveAnyLevelMissionReward() const;
     bool ReceiveAdditionalLevelMissionReward(int64_t dbKey, int64_t& rewardId, Decimal& rewardValue);
     Decimal GetLevelMissionAdditionalRewardValue(int64_t dbKey) const;
     int64_t GetAdditionalLevelMissionRewardEndTime(int64_t dbKey) const;

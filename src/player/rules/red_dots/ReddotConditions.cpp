@@ -158,15 +158,6 @@ bool ReddotRules::CanGetSiegeReward() const {
     return false;
 }
 
-bool ReddotRules::CanReceiveDayMissionReward() const {
-    for (const MissionType type : EnumValues<MissionType>()) {
-        if (type != MissionType::NONE && state.DayMissions().CanReceiveDayMissionReward(type)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ReddotRules::CanComposeDollAll() const {
     const Decimal cost = state.Dolls().GetComposeDollAllCost();
     return cost > Decimal(0) && state.Items().CheckItemEnough(GameVariables::GoldItemId, cost);
@@ -234,18 +225,6 @@ bool ReddotRules::CanUpgradeAnySkill() const {
 bool ReddotRules::CanArouseAnySkill() const {
     return std::ranges::any_of(records.skillMap.Keys(),
                                [&](int64_t skillId) { return state.SkillArousal().CanArouseSkill(skillId); });
-}
-
-bool ReddotRules::CanReceiveLevelMissionReward() const {
-    const LevelMissionRules& missions = state.LevelMissions();
-    const bool hasAdPass = state.Buffs().IsAdPassActivated();
-    for (const UserLevelMissionInfo* mission : missions.GetUserLevelMissionDataListWithSorting()) {
-        if (missions.CanReceiveLevelMissionReward(mission->DBKey) ||
-            (hasAdPass && missions.CanReceiveAdditionalLevelMissionReward(mission->DBKey))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool ReddotRules::HasFreeStoreItem(int64_t storeId) const {

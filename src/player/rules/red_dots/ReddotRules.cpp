@@ -185,7 +185,7 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
         case CAN_GET_SIEGE_REWARD:
             return CanGetSiegeReward();
         case CAN_ACQUIRE_DAY_MISSION_REWARD:
-            return CanReceiveDayMissionReward();
+            return state.DayMissions().CanReceiveAnyDayMissionReward();
         case CAN_ACQUIRE_ACHIEVEMENT_REWARD:
             return state.Achievements().CanReceiveAnyAchievementReward();
         case CAN_RECEIVE_MAIL:
@@ -224,7 +224,7 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
         case CAN_AROUSE_SKILL:
             return CanArouseAnySkill();
         case CAN_ACQUIRE_LEVEL_MISSION_REWARD:
-            return CanReceiveLevelMissionReward();
+            return state.LevelMissions().CanReceiveAnyLevelMissionReward();
         case STORE_VIEW_FREE_STORE_ITEM:
             return HasFreeStoreItem(GameVariables::FreeStoreItemId);
         case ADVENTURE_MAIN:

@@ -75,7 +75,6 @@ private:
     bool CanAcquireMystericPower() const;
     bool CanAttend() const;
     bool CanGetSiegeReward() const;
-    bool CanReceiveDayMissionReward() const;
     bool CanComposeDollAll() const;
     bool CanLevelUpDollCollection() const;
     bool CanReceiveGachaReward(GachaType type, int reachedLevel) const;
@@ -84,7 +83,6 @@ private:
     bool HasUserEventReward(GameEventType type) const;
     bool CanUpgradeAnySkill() const;
     bool CanArouseAnySkill() const;
-    bool CanReceiveLevelMissionReward() const;
     bool HasFreeStoreItem(int64_t storeId) const;
     bool HasAdventureToDo(bool forcedCheck);
     bool CanManufactureEquipment() const;
