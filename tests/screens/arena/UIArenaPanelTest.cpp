@@ -384,6 +384,17 @@ TEST_F(UIArenaPanelTest, TheWorldArenaChosenWhileTheServerArenaLoadsStaysShown) 
     EXPECT_TRUE(panel->LoadEnd());
 }
 
+TEST_F(UIArenaPanelTest, TheServerArenaLoadingSaysTheArenaIsLoading) {
+    GrowthSetUps::OpenServerArena();
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    network->Stall("/server-arena/7/ranking");
+    panel->SelectTab(UIArenaPanel::TabType::ServerArena);
+    StepSeconds(0.5);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_loadingImg")->ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("Loading the arena…"));
+}
+
 TEST_F(UIArenaPanelTest, AJoinRequestTappedTwiceIsSentOnce) {
     constexpr const char* JOIN_URL = "/arena/7/join-request";
     network->Answer(STATUS_URL, "{" + std::string(IN_SEASON) + R"(, "isJoinSeason": false, "isExpelled": true,
