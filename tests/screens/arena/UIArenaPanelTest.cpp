@@ -559,7 +559,7 @@ TEST_F(UIArenaPanelTest, TheServerArenasCountdownEndingUnderTheWorldArenaLeavesI
 }
 
 /// The world arena's settlement is the world arena's alone: the server arena, in season then, still opens,
-/// and the world arena's tab says why it stays away.
+/// and the world arena's tab, with no red dot to call the player there, says why it stays away.
 TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     GrowthSetUps::OpenServerArena();
     network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
@@ -571,6 +571,10 @@ TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
     EXPECT_TRUE(
         panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Step();
+    EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf()) << "nothing to do there yet";
 
     panel->OnTabBtnClick(static_cast<int>(UIArenaPanel::TabType::WorldArena));
     Step();
