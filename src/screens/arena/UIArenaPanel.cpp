@@ -183,11 +183,12 @@ Task<> UIArenaPanel::OpenOnTab(TabType pTab, bool isOpen) {
     }
 }
 
-/// Once a server day, until the world arena's tab is seen.
+/// Once a server day, until the world arena's tab is seen; never through its settlement, when the tab only
+/// tells that it is settling.
 void UIArenaPanel::ShowWorldArenaRedDot() {
     const bool isOn =
         User().Flags().GetWorldArenaVisitTime().Date() != TimeManager::ServerTimeKstNow().Date() &&
-        IsUnlocked(ContentsLockType::ARENA, false);
+        IsUnlocked(ContentsLockType::ARENA, false) && !Status().IsCalculate();
     for (const Ref<Node>& dot : _worldArenaRedDot) {
         dot->SetActive(isOn);
     }

@@ -150,13 +150,22 @@ int UIServerArenaRewardInfoPopup::RewardBundleOf(TabType tab, int rank) {
     return NO_RANK;
 }
 
+void UIServerArenaRewardInfoPopup::Redraw() {
+    if (EndOfTab() != countingTo) {
+        StartCountdown();
+    }
+}
+
+DateTime UIServerArenaRewardInfoPopup::EndOfTab() const {
+    return nowTab == TabType::Daily ? Player::Arena::DailyEndTime() : Player::Arena::SeasonEndTime();
+}
+
 void UIServerArenaRewardInfoPopup::StartCountdown() {
-    const bool isDaily = nowTab == TabType::Daily;
-    const DateTime end = isDaily ? Player::Arena::DailyEndTime() : Player::Arena::SeasonEndTime();
-    RestartRoutine(_timeCor,
-                   ArenaCountdowns::CountDownToZero(_remainTime, ArenaCountdowns::LeftUntil(end),
-                                                    isDaily ? DAILY_REMAIN_TEXT : SEASON_REMAIN_TEXT,
-                                                    ArenaCountdowns::Clock::Realtime));
+    countingTo = EndOfTab();
+    RestartRoutine(_timeCor, ArenaCountdowns::CountDownToZero(
+                                 _remainTime, ArenaCountdowns::LeftUntil(countingTo),
+                                 nowTab == TabType::Daily ? DAILY_REMAIN_TEXT : SEASON_REMAIN_TEXT,
+                                 ArenaCountdowns::Clock::Realtime));
 }
 
 int UIServerArenaRewardInfoPopup::OnGetItemCount() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -55,10 +56,13 @@ public:
 protected:
     void OnOpen() override {}
     void OnClose() override {}
+    /// A reload of the arena's times moves the end that the tab counts down to.
+    void Redraw() override;
 
 private:
     void Init();
     void ShowMyRank();
+    DateTime EndOfTab() const;
     void StartCountdown();
 
     Ref<Text> _remainTime;
@@ -69,6 +73,7 @@ private:
     std::vector<Ref<UITabButton>> _uITabButtons;
 
     RoutineSlot _timeCor;
+    DateTime countingTo;
     bool isInitialized = false;
     TabType nowTab = TabType::Daily;
     int myRank = -1;

@@ -25,10 +25,11 @@ constexpr TextId ARRIVED_TEXT{9682};
 
 }  // namespace
 
+// The server lists a product that it does not sell as out of service; its card would only stand empty.
 std::vector<std::shared_ptr<Product>> ActiveProducts(vantel::ShopType shopType) {
     std::vector<std::shared_ptr<Product>> active;
     for (const std::shared_ptr<Product>& product : Player::Shop::GetShopCaches(shopType)) {
-        if (product->GetProductActive()) {
+        if (product->GetProductActive() && product->IsService()) {
             active.push_back(product);
         }
     }

@@ -56,30 +56,38 @@ void UIBulkAccessoryLimitBreakResultPopup::OnCloseBtnClick() {
 
 void UIBulkAccessoryLimitBreakResultPopup::LimitBreakAccessoryUI(int64_t dbKey, bool isSuccess) {
     UserInfoManager& player = UserInfoManager::Instance();
-    const UserRuneInfo* rune = player.Runes().GetUserRuneInfo(dbKey);
+    if (const UserRuneInfo* rune = player.Runes().GetUserRuneInfo(dbKey)) {
+        LimitBreakAccessoryUI(*rune, player.RuneInheritance().GetInheritLevel(dbKey), isSuccess);
+        return;
+    }
+    ShowWords(isSuccess);
+    _uIRuneSlotEffect->SetActive(false);
+    _uIRuneSlotResult->SetActive(false);
+    _textChangeLevel->SetText("");
+}
+
+void UIBulkAccessoryLimitBreakResultPopup::LimitBreakAccessoryUI(const UserRuneInfo& rune, int inheritLevel,
+                                                                 bool isSuccess) {
+    ShowWords(isSuccess);
+    const int after = rune.BreakLevel;
+    const int before = isSuccess ? after - 1 : after;
+    for (const auto& [slot, breakLevel] :
+         {std::pair{_uIRuneSlotEffect, before}, std::pair{_uIRuneSlotResult, after}}) {
+        slot->SetActive(true);
+        slot->SetUI(rune.DBKey, rune.RuneId, rune.Upgrade, {}, {}, 0);
+        slot->SetInheritLevel(breakLevel, inheritLevel);
+    }
+    ShowLevelLine(before, after, isSuccess);
+    RestartRoutine(_revealRoutine, RevealRoutine());
+}
+
+void UIBulkAccessoryLimitBreakResultPopup::ShowWords(bool isSuccess) {
     _goEffectWrap->SetActive(true);
     _goResultWrap->SetActive(false);
     _goSuccessBack->SetActive(isSuccess);
     _goFailBack->SetActive(!isSuccess);
     _textTitle->SetText(Localization::Dev(isSuccess ? SUCCESS_TITLE_TEXT : FAIL_TITLE_TEXT));
     _textDesc->SetText(Localization::Dev(isSuccess ? SUCCESS_TEXT : FAIL_TEXT));
-    if (!rune) {
-        _uIRuneSlotEffect->SetActive(false);
-        _uIRuneSlotResult->SetActive(false);
-        _textChangeLevel->SetText("");
-        return;
-    }
-    const int inheritLevel = player.RuneInheritance().GetInheritLevel(dbKey);
-    const int after = rune->BreakLevel;
-    const int before = isSuccess ? after - 1 : after;
-    for (const auto& [slot, breakLevel] :
-         {std::pair{_uIRuneSlotEffect, before}, std::pair{_uIRuneSlotResult, after}}) {
-        slot->SetActive(true);
-        slot->SetUI(rune->DBKey, rune->RuneId, rune->Upgrade, {}, {}, 0);
-        slot->SetInheritLevel(breakLevel, inheritLevel);
-    }
-    ShowLevelLine(before, after, isSuccess);
-    RestartRoutine(_revealRoutine, RevealRoutine());
 }
 
 void UIBulkAccessoryLimitBreakResultPopup::ShowLevelLine(int before, int after, bool isSuccess) {

@@ -16,6 +16,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneInheritanceRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "player/services/PlayerServices.h"
 #include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkAccessoryLimitBreakResultPopup.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr TextId CHANCE_TEXT{32145};
 constexpr TextId TRY_COUNT_TEXT{32146};
 constexpr double CERTAIN = 1;
+/// The try stands and is stored later, by the regular saves.
+constexpr TextId UPLOAD_FAILED_TEXT{99107};
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -162,29 +165,35 @@ void UIAccessoryLimitBreakPopup::TryLimitBreak() {
     } else {
         ++rune->LimitBreakTryCount;
     }
+    // Marked too, so that the regular saves carry the try on when this upload fails.
+    Player().Services().Save(LocalSaveDataType::RUNE);
     for (const auto& [itemId, count] : price) {
         Player().Items().UseItem(itemId, count, LogSourceType::accessory_limit_break);
     }
-    Upload(success);
+    Upload(*rune, success);
     if (const std::function<void()> callback = _callback) {
         callback();
     }
     Close();
 }
 
-void UIAccessoryLimitBreakPopup::Upload(bool success) {
+void UIAccessoryLimitBreakPopup::Upload(const UserRuneInfo& rune, bool success) {
     CloudSaveRules& cloud = Player().CloudSave();
     SaveDataMap dataMap;
     cloud.AddJsonDataToMap(dataMap, LocalSaveDataType::ITEM);
     cloud.AddJsonDataToMap(dataMap, LocalSaveDataType::RUNE);
-    const int64_t dbKey = DBKey;
-    cloud.UpdateUserDataToServer(std::move(dataMap), [dbKey, success](bool isSent) {
+    // The outcome is told as this try left the rune, however late the answer comes.
+    const int inheritLevel = Player().RuneInheritance().GetInheritLevel(rune.DBKey);
+    cloud.UpdateUserDataToServer(std::move(dataMap), [rune, inheritLevel, success](bool isSent) {
         if (!isSent) {
+            if (UserInfoManager* player = UserInfoManager::Find()) {
+                player->Services().ShowNotice(UPLOAD_FAILED_TEXT);
+            }
             return;
         }
         if (Ref<UIBulkAccessoryLimitBreakResultPopup> result =
                 PushPanel<UIBulkAccessoryLimitBreakResultPopup>()) {
-            result->LimitBreakAccessoryUI(dbKey, success);
+            result->LimitBreakAccessoryUI(rune, inheritLevel, success);
         }
     });
 }

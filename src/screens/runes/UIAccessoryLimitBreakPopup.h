@@ -46,7 +46,7 @@ private:
     void SetUI();
     void FillMaterial(const vantel::MailBundleDto& material, ViewBossDollUpgradeMaterialItemSlot& view);
     std::vector<vantel::MailBundleDto> MaterialsOf(const vantel::AccessoryLimitBreakData& row) const;
-    void Upload(bool success);
+    void Upload(const UserRuneInfo& rune, bool success);
 
     Ref<Text> _textChance;
     Ref<Text> _textTryCount;

@@ -62,9 +62,9 @@ std::string Hours(double hours) {
     return ServerText(TimeSpan::FromHours(hours));
 }
 
-/// A season around now: its day ends in an hour and settles at `dailySettlement` hours from now, the season
-/// settles at `seasonSettlement`.
-std::string Ranking(double dailySettlement, double seasonSettlement, int rows) {
+/// A season around now: its day ends in `dayEnd` hours and settles at `dailySettlement` hours from now, the
+/// season settles at `seasonSettlement`.
+std::string Ranking(double dailySettlement, double seasonSettlement, int rows, double dayEnd = 1) {
     std::string ranking;
     for (int rank = 0; rank < rows; ++rank) {
         ranking += (rank ? "," : "") + std::string(R"({"characterId": )") + std::to_string(100 + rank) +
@@ -74,7 +74,7 @@ std::string Ranking(double dailySettlement, double seasonSettlement, int rows) {
     return R"({"seasonInfo": {"startTime": )" + Json::Write(Hours(-24)) + R"(, "endTime": )" +
            Json::Write(Hours(48)) + R"(, "settlementStartTime": )" + Json::Write(Hours(seasonSettlement)) +
            R"(, "nextSeasonStartTime": )" + Json::Write(Hours(72)) + R"(, "dailySeasons": [{"startTime": )" +
-           Json::Write(Hours(-1)) + R"(, "endTime": )" + Json::Write(Hours(1)) +
+           Json::Write(Hours(-1)) + R"(, "endTime": )" + Json::Write(Hours(dayEnd)) +
            R"(, "settlementStartTime": )" + Json::Write(Hours(dailySettlement)) +
            R"(}]}, "myRanking": {"rank": 3}, "ranking": [)" + ranking + "]}";
 }
@@ -327,6 +327,28 @@ TEST_F(ServerArenaViewTest, EachMedalPlaceOfTheShippedRewardsHasItsOwnRow) {
             EXPECT_EQ(rows, 1) << medal << " on tab " << static_cast<int>(tab);
         }
     }
+}
+
+/// The arena's times come again with each page; the open popup counts to the end that they give now.
+TEST_F(ServerArenaViewTest, TheOpenRewardPopupCountsToTheDaysEndAsAFreshOpeningWould) {
+    constexpr int RANK = 3;
+    constexpr double LATER_DAY_END = 5;
+    Load(Ranking(0.5, 24, 1));
+    const auto open = [this] {
+        PushPanel<UIServerArenaRewardInfoPopup>()->SetUI(RANK);
+        Step();
+    };
+    const auto countdown = [] {
+        const Node& popup = UIManagedPanel::Get<UIServerArenaRewardInfoPopup>()->GetNode();
+        return popup.FindDescendant("_remainTime")->GetComponent<Text>()->GetText();
+    };
+    open();
+
+    Load(Ranking(LATER_DAY_END - 0.5, 24, 1, LATER_DAY_END));
+    const std::string shown = countdown();
+    PopPanel();
+    open();
+    EXPECT_EQ(shown, countdown());
 }
 
 TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItAsTheServerPaysIt) {

@@ -384,6 +384,17 @@ TEST_F(UIArenaPanelTest, TheWorldArenaChosenWhileTheServerArenaLoadsStaysShown) 
     EXPECT_TRUE(panel->LoadEnd());
 }
 
+TEST_F(UIArenaPanelTest, TheServerArenaLoadingSaysTheArenaIsLoading) {
+    GrowthSetUps::OpenServerArena();
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    network->Stall("/server-arena/7/ranking");
+    panel->SelectTab(UIArenaPanel::TabType::ServerArena);
+    StepSeconds(0.5);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_loadingImg")->ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("Loading the arena…"));
+}
+
 TEST_F(UIArenaPanelTest, AJoinRequestTappedTwiceIsSentOnce) {
     constexpr const char* JOIN_URL = "/arena/7/join-request";
     network->Answer(STATUS_URL, "{" + std::string(IN_SEASON) + R"(, "isJoinSeason": false, "isExpelled": true,
@@ -542,7 +553,7 @@ TEST_F(UIArenaPanelTest, TheServerArenasCountdownEndingUnderTheWorldArenaLeavesI
 }
 
 /// The world arena's settlement is the world arena's alone: the server arena, in season then, still opens,
-/// and the world arena's tab says why it stays away.
+/// and the world arena's tab, with no red dot to call the player there, says why it stays away.
 TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     GrowthSetUps::OpenServerArena();
     network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
@@ -554,6 +565,10 @@ TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
     EXPECT_TRUE(
         panel->GetNode().FindDescendant("_serverArena")->FindDescendant("_body")->ActiveInHierarchy());
+
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Step();
+    EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf()) << "nothing to do there yet";
 
     panel->OnTabBtnClick(static_cast<int>(UIArenaPanel::TabType::WorldArena));
     Step();

@@ -8,9 +8,12 @@
 #include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "tables/mail/MailbundleManager.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/UITest.h"
+#include "tools/drive/ScreenReport.h"
 
 namespace ember {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 using Player::ContentShopProductCache;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 ContentShopProductCache Product(int costValue, int resetType, int maxCount, int bought) {
@@ -152,6 +156,35 @@ TEST_F(UIContentShopPopupScreenTest, TheOpenShopFollowsThePlayersLevel) {
             return Popup();
         },
         [&] { user->Character().SetUserLevel(LEVEL_OF_THE_CRATE); });
+}
+
+/// The server lists a product that it does not sell, as goods of a counted currency for an uncounted price,
+/// as out of service: no blank row stands for it. A product above the player's level, and a step whose step
+/// before is still on sale, read clearly under their locks.
+TEST_F(UIContentShopPopupScreenTest, AProductOutOfServiceIsLeftOutAndALockedOneReadsClearly) {
+    network->Answer("/product?", R"({"purchasableProducts": [{"id": 9000, "costKey": 20159,
+        "costValue": 100, "isService": false, "purchaseResetType": 1, "maxPurchaseCount": 1,
+        "mailBundleId": 31, "shopType": 0, "nameLmk": 940020, "mailBundles": []},
+        {"id": 9001, "costKey": 20159, "costValue": 60, "isService": true, "purchaseResetType": 1,
+        "maxPurchaseCount": 10, "mailBundleId": 32, "shopType": 0, "nameLmk": 940021, "mailBundles": []},
+        {"id": 9004, "costKey": 20159, "costValue": 400, "isService": true, "purchaseResetType": 2,
+        "maxPurchaseCount": 1, "minLevel": 30, "mailBundleId": 35, "shopType": 0, "nameLmk": 940024,
+        "shopProductType": 2, "conditionId": 9001, "mailBundles": []}]})");
+    MailbundleManager::InitMailBundleCache(&vantel::VantelStaticData::Get().Shared().mailBundleData.Rows());
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    Step();
+    std::vector<std::string> shown;
+    for (const UIContentShopProductSlot* row :
+         Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIContentShopProductSlot>()) {
+        if (row->GetNode().ActiveInHierarchy()) {
+            const Node* title = row->GetNode().FindDescendant("_textTitle");
+            shown.push_back(title->ActiveInHierarchy() ? title->GetComponent<Text>()->GetText() : "");
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre("Gold Chest", "Arena Supply Crate"));
+    EXPECT_TRUE(UITest::IsTextShown("Lv. 30 required"));
+    EXPECT_TRUE(UITest::IsTextShown("SOLD OUT"));
+    EXPECT_THAT(FindLayoutFaults(), IsEmpty());
 }
 
 // The server's counts are those of a day: the open shop asks for the new day's, as opening it again would.

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
+#include "player/rules/cloud_save/SaveServices.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneInheritanceRules.h"
@@ -21,6 +23,7 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -45,6 +48,21 @@ private:
     double draw;
 };
 
+/// A server that answers an upload only when the test tells it to.
+class HeldUploads : public SaveServices {
+public:
+    std::vector<CompletionSource<bool>> answers;
+
+    Task<bool> SaveData(SaveDataMap /*dataMap*/, SaveCallback onSend) override {
+        answers.emplace_back();
+        const bool isStored = co_await answers.back().GetTask();
+        if (onSend) {
+            onSend(isStored);
+        }
+        co_return isStored;
+    }
+};
+
 class UIAccessoryLimitBreakPopupTest : public UITest {
 protected:
     UIAccessoryLimitBreakPopupTest() {
@@ -60,6 +78,11 @@ protected:
             }
         }
         return player->RuneEquipment().GetUserRuneList(RuneType::NONE).front()->DBKey;
+    }
+
+    static bool ResultShown() {
+        return UIPanelStackManager::Instance().Contains(
+            *UIManagedPanel::Get<UIBulkAccessoryLimitBreakResultPopup>());
     }
 
     UserRuneInfo& Rune() const { return *player->Runes().GetUserRuneInfo(dbKey); }
@@ -118,6 +141,27 @@ TEST_F(UIAccessoryLimitBreakPopupTest, ABreakShowsTheOldLevelUnderLightningThenT
     EXPECT_FALSE(shown("_uIRuneSlotEffect"));
     EXPECT_TRUE(shown("_uIRuneSlotResult"));
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, ALateUploadTellsItsOwnTryAndAFailedOneSaysSo) {
+    HeldUploads& server = player->Services().Install<SaveServices, HeldUploads>();
+    GiveTries(2);
+    Try(LOSES);
+    Try(WINS);
+    ASSERT_EQ(server.answers.size(), 2u);
+    EXPECT_FALSE(ResultShown());
+
+    server.answers[0].SetResult(true);
+    Step();
+    const Text& line = *Shown("_textChangeLevel").GetComponent<Text>();
+    EXPECT_EQ(line.GetText(), Localization::Dev(TextId{32199}, 0)) << "the failed try, at the level it left";
+    PopPanel();
+
+    server.answers[1].SetResult(false);
+    Step();
+    EXPECT_FALSE(ResultShown());
+    EXPECT_EQ(LastNotice(),
+              "Your progress could not be saved on the server just now.\nThe game will try again.");
 }
 
 TEST_F(UIAccessoryLimitBreakPopupTest, ThePityTryBreaksWhateverIsDrawnAndShowsACertainChance) {
