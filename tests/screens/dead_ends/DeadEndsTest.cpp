@@ -11,14 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeManager.h"
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/StageFlow.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/flags/OfferRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
@@ -374,6 +381,76 @@ const std::vector<ScreenGroup> CONTENT_GROUPS = {
      RefusalWorld::SeeTheNewContents},
 };
 
+/// The first clears of the stages that start the first starter package and every instant package, as the
+/// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
+/// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
+/// offers, which a clear makes half a second later on the fight's clock that the walks stop, are made at
+/// once.
+void ClearTheStagesThatOfferPackages() {
+    RefusalWorld::FinishTheTraining();
+    const auto& starters = SharedData().starterPackageData;
+    const auto first = std::ranges::find_if(
+        starters, [](const vantel::StarterPackageData& row) { return row.purchasePackageCondition.empty(); });
+    ASSERT_NE(first, starters.end()) << "no starter package that waits for no other";
+    StageRules& stages = UserInfoManager::Instance().Stages();
+    stages.AddClearStage((*first).stageClearCondition);
+    for (const vantel::InstantPackageData& offer : SharedData().instantPackageData) {
+        stages.AddClearStage(offer.goalValue);
+        TriggerStageClearPackage(offer.goalValue);
+    }
+}
+
+/// How long the discount of the ad removal runs from the walk's start: longer than any walk.
+constexpr int AD_REMOVAL_DISCOUNT_MINUTES = 24 * 60;
+
+/// The discount of the ad removal, running from now, as a level reached starts it for a player offered it.
+void StartTheAdRemovalDiscount() {
+    OfferRules& offers = UserInfoManager::Instance().Offers();
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    offers.SetAdRemoveDiscountStartTime(now);
+    offers.SetAdRemoveDiscountEndTime(now + TimeSpan::FromMinutes(AD_REMOVAL_DISCOUNT_MINUTES));
+    offers.SetIsAdRemoveDiscountOn(true);
+}
+
+/// The popups that hold the player until answered, that open once, or only while an offer runs: the spirit's
+/// blessing, which a device with the tracking prompt offers as the game loads, opened here as the loading's
+/// end opens it, and whose confirmation asks that prompt; the reward of time away, which its side button
+/// claims once for each time away, so the route comes back from two hours away before each opening; the
+/// starter and instant packages that first clears start, by their side buttons; the price of the fishing
+/// event's pass; and the ad removal's discount, by its pass.
+const std::vector<ScreenGroup> HELD_AND_OFFERED_GROUPS = {
+    {"held_prompts",
+     {
+         {"spirit blessing", {"prompt on", "open UISpiritBlessingPopup", "wait 1"}},
+         {"tracking prompt", {"prompt on", "open UITrackingPromptPopup", "wait 1"}},
+     }},
+    {"time_away",
+     {{"offline reward",
+       {"away 120", "restart", "enter", "thawed 5", "reach OfflineRewardObj 30", "tap OfflineRewardObj",
+        "until UIOfflineRewardPopup 10", "wait 1"}}}},
+    {"first_clears",
+     {
+         {"instant package", {"side button instantPackageIcon", "wait 1"}},
+         {"starter package", {"side button starterPackageIcon1", "wait 1"}},
+     },
+     ClearTheStagesThatOfferPackages},
+    // The fishing event runs past the training; each track of its pass asks its price before it is bought.
+    {"fishing_pass",
+     {
+         {"fishing expert pass",
+          {"open UIFishingEventPanel", "wait 2", "tap passTab", "wait 1", "offered tracks/expert/buy",
+           "wait 1"}},
+         {"fishing master pass",
+          {"open UIFishingEventPanel", "wait 2", "tap passTab", "wait 1", "offered tracks/master/buy",
+           "wait 1"}},
+     },
+     RefusalWorld::FinishTheTraining},
+    // The passes' own walk is the new player's; this one taps only their buttons, the ad pass's among them.
+    {"ad_removal_discount",
+     {{"passes with the ad removal's discount", {"open UISeasonPassPopup", "wait 1"}, "_buttonEnter"}},
+     StartTheAdRemovalDiscount},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -534,6 +611,19 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIArenaPanel/windowArea/windowBody/Stack/_body/myArenaRankingSlot/rankObj/Box/_profileIcon", OWN_PLACE},
 };
 
+/// Popups whose back key is meant to do nothing, by their class, with why.
+const std::map<std::string, std::string> BACK_KEY_NO_OPS = {
+    {"UISpiritBlessingPopup", "the blessing holds the player until it is answered by one of its buttons"},
+    {"UITrackingPromptPopup",
+     "the device's tracking question holds the player until it is allowed or denied"},
+};
+
+bool IsBackKeyMeantStill(const std::string& front) {
+    return std::ranges::any_of(BACK_KEY_NO_OPS, [&](const auto& held) {
+        return front.find("/" + held.first + "#") != std::string::npos;
+    });
+}
+
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.
 const std::set<std::string> BACK_TO_THE_MAP = {"mine", "laboratory", "magic laboratory", "labyrinth"};
 
@@ -606,6 +696,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : CONTENT_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
+    }
+    for (const ScreenGroup& group : HELD_AND_OFFERED_GROUPS) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }
@@ -932,7 +1025,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         std::cout << fmt::format("back on {} ({}): {}\n", back.screen, back.front,
                                  back.isClosed ? "closed" : "stayed");
         const bool backToMap = BACK_TO_THE_MAP.contains(back.screen);
-        if (!back.front.empty() && !back.isClosed && !backToMap) {
+        if (!back.front.empty() && !back.isClosed && !backToMap && !IsBackKeyMeantStill(back.front)) {
             FailUnlessNewlyFound("The back key leaves " + back.front + " open");
         }
     }

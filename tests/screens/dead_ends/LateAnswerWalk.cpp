@@ -113,10 +113,22 @@ bool IsSaveUpload(const std::string& path) {
     return path.starts_with(SAVE_UPLOADS) && path.find(SAVE_DATA) != std::string::npos;
 }
 
-/// What the gate held while a tap waited, without the chat's own requests.
+/// The lucky pig's read of its event, which a spend of red gems sends while the event runs, as only the
+/// server knows whether the spend filled a coin: the player goes on meanwhile, and a refused read keeps the
+/// event as it was drawn. Its coins' own requests lie below it.
+constexpr std::string_view LUCKY_PIG_REQUESTS = "/lucky-pig/";
+
+bool IsLuckyPigRead(const std::string& path) {
+    return path.starts_with(LUCKY_PIG_REQUESTS) &&
+           path.find('/', LUCKY_PIG_REQUESTS.size()) == std::string::npos;
+}
+
+/// What the gate held while a tap waited, without the chat's own requests and the lucky pig's reads.
 std::vector<std::string> HeldByTheTap(const AnswerGate& answers) {
     std::vector<std::string> paths = answers.Held();
-    std::erase_if(paths, [](const std::string& path) { return path.starts_with(CHAT_REQUESTS); });
+    std::erase_if(paths, [](const std::string& path) {
+        return path.starts_with(CHAT_REQUESTS) || IsLuckyPigRead(path);
+    });
     return paths;
 }
 

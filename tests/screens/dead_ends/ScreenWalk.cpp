@@ -31,6 +31,7 @@
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UIResValue.h"
+#include "screens/hud/UISideButtonColumns.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "session/save/SaveNames.h"
@@ -58,6 +59,17 @@ constexpr std::string_view CONTROL_STEP = "control ";
 /// A step of a route that turns the wheel over a list, by its key: `scroll KEY NOTCHES`, towards its end for
 /// fewer than 0.
 constexpr std::string_view SCROLL_STEP = "scroll ";
+/// A step of a route that lets the fight's clock run for so many seconds and stops it again, as the stage's
+/// fade after a start that the route makes: `thawed SECONDS`.
+constexpr std::string_view THAWED_STEP = "thawed ";
+/// A step of a route that taps a side button of the main view by its name, in the side buttons' drawer when
+/// it is folded there: `side button NAME`. The drawer keeps its state across the walk's closing of every
+/// panel.
+constexpr std::string_view SIDE_BUTTON_STEP = "side button ";
+constexpr const char* DRAWER_TOGGLE = "sideButtonsToggle";
+/// A step of a route that taps a node that an offer shows until the walk buys it: `offered NODE`. Once
+/// bought, the route no longer leads to its screen.
+constexpr std::string_view OFFERED_STEP = "offered ";
 constexpr std::string_view MAIN_SCENE = "MainScene";
 /// The longest that a toast stays.
 constexpr double NOTICE_PATIENCE_SECONDS = 10;
@@ -388,6 +400,11 @@ std::string FrontScreen() {
         }
     }
     return front;
+}
+
+bool IsSideDrawerOpen() {
+    return std::ranges::any_of(Node::FindComponents<UISideButtonColumns>(),
+                               [](const UISideButtonColumns* columns) { return columns->IsDrawerOpen(); });
 }
 
 /// Whether the control, or a node drawn on it, reads one of the labels.
@@ -910,6 +927,18 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
             if (!Scroll(step.substr(SCROLL_STEP.size()))) {
                 return false;
             }
+        } else if (step.starts_with(OFFERED_STEP)) {
+            if (!TapIfShown(step.substr(OFFERED_STEP.size()))) {
+                return false;
+            }
+        } else if (step.starts_with(SIDE_BUTTON_STEP)) {
+            if (!TapSideButton(step.substr(SIDE_BUTTON_STEP.size()))) {
+                return false;
+            }
+        } else if (step.starts_with(THAWED_STEP)) {
+            Time::SetTimeScale(1);
+            world.Run("wait " + step.substr(THAWED_STEP.size()));
+            Time::SetTimeScale(0);
         } else {
             world.Run(step);
         }
@@ -926,6 +955,24 @@ bool ScreenWalk::Scroll(const std::string& listAndNotches) {
         WheelAt(world.GetDriver(), *point, std::stof(listAndNotches.substr(space + 1)));
     }
     return point.has_value();
+}
+
+bool ScreenWalk::TapSideButton(const std::string& name) {
+    const std::string button = name + "/button";
+    if (FindNodes(button).empty() && !IsSideDrawerOpen()) {
+        world.Run(fmt::format("tap {}", DRAWER_TOGGLE));
+        world.Settle();
+    }
+    // An offer that the walk bought, or that ran out, shows no button any more.
+    return TapIfShown(button);
+}
+
+bool ScreenWalk::TapIfShown(const std::string& node) {
+    if (FindNodes(node).empty()) {
+        return false;
+    }
+    world.Run("tap " + node);
+    return true;
 }
 
 bool ScreenWalk::TapAgain(const std::string& control) {

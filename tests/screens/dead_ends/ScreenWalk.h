@@ -20,7 +20,9 @@ struct LabelChoice {
 };
 
 /// How to open a screen from the main view with no tab and no panel open: drive lines, or the key of a
-/// control that an earlier walk found (written `control KEY`).
+/// control that an earlier walk found (written `control KEY`), a scroll (`scroll KEY NOTCHES`), a while of
+/// the fight's clock (`thawed SECONDS`), a side button of the main view, folded or not (`side button NAME`),
+/// or a node that an offer shows until it is bought (`offered NODE`).
 struct ScreenRoute {
     std::string name;
     std::vector<std::string> steps;
@@ -181,6 +183,11 @@ private:
     bool IsWalkedHere(const ScreenRoute& route, const std::string& control) const;
     /// Turns the wheel over a list, as a route's step `scroll KEY NOTCHES` says; false where it is gone.
     bool Scroll(const std::string& listAndNotches);
+    /// Taps a side button of the main view, as a route's step `side button NAME` says; false where none
+    /// shows.
+    bool TapSideButton(const std::string& name);
+    /// Taps the node, as a route's step `offered NODE` says; false where it does not show.
+    bool TapIfShown(const std::string& node);
     void JudgeTap(const ScreenRoute& route, const std::string& control);
     /// After a tap that changed the state, the panel that stands in front, or the main tab's view with none.
     void JudgeRedraw(const ScreenRoute& route, const std::string& control, const UIManagedPanel* tapped,
