@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/async/Time.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
@@ -86,6 +87,18 @@ void GiveConsumablesOfEveryUse() {
     }
 }
 
+/// How many speed-up tickets the town's walk is given: more than one, so that the ticket popup's count moves.
+constexpr int64_t SPEED_UP_TICKETS_GIVEN = 5;
+/// Longer than all the tickets given take off, so that the upgrade is still under way after every use.
+constexpr int UPGRADE_HOURS = 24;
+
+/// The town built, with the lumber mill's upgrade under way and tickets to speed it up, so that the
+/// building's popup offers its speed-up and the ticket popup opens over it.
+void BuildTheTownWithAnUpgrade() {
+    RefusalWorld::UpgradeTheLumberMillFor(UPGRADE_HOURS);
+    RefusalWorld::GiveCounted(GameVariables::SpeedUpTicketItemId, SPEED_UP_TICKETS_GIVEN);
+}
+
 const std::vector<ScreenGroup> GROUPS = {
     {"main",
      {
@@ -148,8 +161,13 @@ const std::vector<ScreenGroup> GROUPS = {
           {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
            "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
            "tap ViewDemonTownInvadeListSlot/_buttonMove", "wait 2"}},
+         // The ticket popup stands over the building's popup, whose redraws must leave the bar above alone.
+         {"speed-up tickets",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonBuildingInfo", "wait 1",
+           "tap UIDemonTownBuildingInfoPopup/_buttonAcceleration", "wait 1"}},
      },
-     RefusalWorld::BuildTheTown},
+     BuildTheTownWithAnUpgrade},
 };
 
 /// The carriages and beast demons, which open later in the second hour, for a player who holds beast demons.
@@ -296,6 +314,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMin", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMinus", AT_LEAST_COUNT},
+    {"UIUseSpeedUpTicketPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
+    {"UIUseSpeedUpTicketPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
@@ -451,9 +471,9 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the panels
 /// that a window hides below it, the main view's counts other than its currencies, and its dots and counts
 /// after a change on all but the first screen of the main walk, and every change that the walk does not make:
-/// an item that no icon in view shows, a piece of equipment, an option other than the red dots and the number
-/// format, a timer longer than a week; and a change after which the route opens the screen on another state,
-/// as a new day's first opening may, which the walk lists as left out.
+/// an item that no icon or name in view shows, a piece of equipment, an option other than the red dots and
+/// the number format, a timer longer than a week; and a change after which the route opens the screen on
+/// another state, as a new day's first opening may, which the walk lists as left out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
 
 /// A change after which a walk's route opens its screen on another subject, while the screen that stayed open
@@ -506,8 +526,8 @@ constexpr const char* LEFT_OUT_OF_COMPARISONS =
     "left out of the comparisons: what a fresh opening may show otherwise (a running time, an animation's "
     "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than its "
     "currencies, and its dots and counts after a change on all but the first screen of the main walk; items "
-    "that no icon in view shows, equipment, options other than the red dots and the number format, timers "
-    "over a week; and each change after which the route opens the screen on another state, as listed";
+    "that no icon or name in view shows, equipment, options other than the red dots and the number format, "
+    "timers over a week; and each change after which the route opens the screen on another state, as listed";
 
 /// Fails each panel class that the lists leave to this walk and that it no longer walks, and each that it
 /// walks and that they name out of the walks; prints those that it walks and that they name nowhere.

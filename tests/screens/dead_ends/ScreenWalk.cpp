@@ -213,6 +213,9 @@ std::vector<std::string> ShownPanelPaths() {
     return paths;
 }
 
+/// Where the bars above the panels lie, lifted over the windows and under the popups' notices.
+constexpr const char* BARS_LAYER = "MainScene/UICanvas/overPanelLayer";
+
 /// What each screen in view shows, by its path: the one in front, and every panel that shows under it.
 using ScreenSights = std::map<std::string, Sight>;
 
@@ -224,6 +227,18 @@ ScreenSights ScreensContent(const std::string& frontPath, const std::set<std::st
         }
     }
     return screens;
+}
+
+/// The bars above the panels, without a panel that lies on their layer, as a fight's result: that one is
+/// compared as a screen of its own.
+Sight BarsAbove(const ScreenSights& screens, const std::set<std::string>& restless) {
+    Sight bars = PanelContent(BARS_LAYER, restless);
+    std::erase_if(bars, [&](const auto& entry) {
+        return std::ranges::any_of(screens | std::views::keys, [&](const std::string& path) {
+            return entry.first.starts_with(path + "/") || entry.first.starts_with(path + "#");
+        });
+    });
+    return bars;
 }
 
 /// The red dots, and the counts of the currencies, outside every panel: on the main view's tabs, side
@@ -789,6 +804,7 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
                                const std::set<std::string>& restless, std::vector<RedrawVerdict>& found) {
     const std::string frontPath = FrontScreenPath();
     const ScreenSights before = ScreensContent(frontPath, restless);
+    const Sight barsBefore = BarsAbove(before, restless);
     const std::string state = SavedState();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
     if (frontPath.empty() || !Open(route) || SavedState() != state || !IsInFront(frontPath)) {
@@ -800,6 +816,11 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
         for (auto& [key, change] : Changes(content, PanelContent(path, restless))) {
             found.push_back({route.name, control, cause, ScreenName(path), key, std::move(change)});
         }
+    }
+    // The bars above follow the panel in front alone: one below that writes into them at its redraw shows
+    // its own counts over the front one's.
+    for (auto& [key, change] : Changes(barsBefore, BarsAbove(before, restless))) {
+        found.push_back({route.name, control, cause, BARS_ABOVE, key, std::move(change)});
     }
     return true;
 }

@@ -78,6 +78,10 @@ struct RedrawVerdict {
 /// The name under which the red dots and counts of the main view and the heads-up display are judged.
 inline constexpr const char* MAIN_VIEW = "main view";
 
+/// The name under which the bars above the panels are judged: the popups' status bar and the top bar over
+/// the windows, which belong to the panel in front.
+inline constexpr const char* BARS_ABOVE = "bars above";
+
 /// What the player sees of every node in view, under a key that stays the same when the screen is opened
 /// again, and what the game handed to the device.
 std::map<std::string, std::string> LookAtScreen();

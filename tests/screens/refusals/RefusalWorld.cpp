@@ -274,13 +274,17 @@ void RefusalWorld::StartAResearch() {
 }
 
 void RefusalWorld::UpgradeTheLumberMill() {
+    UpgradeTheLumberMillFor(1);
+}
+
+void RefusalWorld::UpgradeTheLumberMillFor(int hours) {
     BuildTheTown();
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetMyDemonTown town;
-    Backend().Operate([character, &town](backend::Context& context) {
+    Backend().Operate([character, hours, &town](backend::Context& context) {
         context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, ?)",
                        {character, static_cast<int>(DemonTownBuildingType::LumberMill),
-                        context.now.AddHours(1).Ticks()});
+                        context.now.AddHours(hours).Ticks()});
         town = backend::DemonTown::Town(context, character);
     });
     Player::DemonTown::Init(town);
