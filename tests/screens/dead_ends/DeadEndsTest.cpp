@@ -652,6 +652,10 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     for (const TapVerdict& tap : walk.Unstoppable()) {
         FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, {}", tap.screen, tap.control, tap.seen));
     }
+    for (const RedrawVerdict& bar : walk.BarsOverwritten()) {
+        FailUnlessNewlyFound(
+            fmt::format("On {}, the bar above the panel in front, {}: {}", bar.screen, bar.node, bar.change));
+    }
     for (const TapVerdict& tap : walk.HiddenDots()) {
         FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, the red dot {} is on but its node is off",
                                          tap.screen, tap.control, tap.seen));

@@ -241,6 +241,24 @@ Sight BarsAbove(const ScreenSights& screens, const std::set<std::string>& restle
     return bars;
 }
 
+/// Which currencies the bars above the panels show, by the icon of each counter: what the panel in front gave
+/// them, which no redraw of a panel below may change.
+Sight BarCurrencies() {
+    Sight currencies;
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (key.starts_with(std::string(BARS_LAYER) + "/") && node->GetComponentInParent<UIResValue>()) {
+            ForEachEnabled<Image>(*node,
+                                  [&](const Image& image) { currencies[key] += image.GetSprite().Name(); });
+        }
+    }
+    return currencies;
+}
+
+/// The panel in front as it came there, before any redraw after it.
+FrontArrival ArriveAt(const std::string& front) {
+    return {front, PanelContent(front, {}), BarCurrencies()};
+}
+
 /// The red dots, and the counts of the currencies, outside every panel: on the main view's tabs, side
 /// buttons and status bar, and on the top bar that stands over the windows.
 Sight MainViewMarks() {
@@ -908,6 +926,7 @@ void ScreenWalk::StartAgain() {
 
 bool ScreenWalk::Open(const ScreenRoute& route) {
     Restore();
+    FrontArrival arrival = ArriveAt(FrontScreenPath());
     for (const std::string& step : route.steps) {
         if (step.starts_with(CONTROL_STEP)) {
             const std::optional<Vector2> point = PointOn(step.substr(CONTROL_STEP.size()));
@@ -922,9 +941,35 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
         } else {
             world.Run(step);
         }
+        // Before the settle, whose redraws may let a panel below write into the bar of the new one in front.
+        if (const std::string now = FrontScreenPath(); now != arrival.front) {
+            arrival = ArriveAt(now);
+        }
         world.Settle();
     }
+    JudgeBarsSince(route, arrival);
     return true;
+}
+
+void ScreenWalk::JudgeBarsSince(const ScreenRoute& route, const FrontArrival& arrival) {
+    // A panel in front that was still opening, as a shop whose products came, may give the bar other
+    // currencies once they are known.
+    if (!std::ranges::equal(arrival.nodes | std::views::keys,
+                            PanelContent(arrival.front, {}) | std::views::keys)) {
+        return;
+    }
+    const Sight settled = BarCurrencies();
+    for (const auto& [key, shown] : arrival.bars) {
+        const auto now = settled.find(key);
+        // A counter that the panel in front hid or added itself is its own doing.
+        if (now == settled.end() || now->second == shown ||
+            !barsOverwrittenSeen.insert(key + arrival.front).second) {
+            continue;
+        }
+        barsOverwritten.push_back(
+            {route.name, "", "opening", BARS_ABOVE, key,
+             fmt::format("{} as {} came to the front -> {}", shown, ScreenName(arrival.front), now->second)});
+    }
 }
 
 bool ScreenWalk::Scroll(const std::string& listAndNotches) {
