@@ -139,6 +139,10 @@ Sight Changes(const Sight& before, const Sight& after) {
     return changes;
 }
 
+/// Why the flashes of the bar's counters are left out, as the tweens that play them are no flash timer.
+constexpr const char* BAR_FLASH =
+    "a counter of the bar flashes as it comes into view or its count moves, and the flash goes by itself";
+
 /// What a fresh opening, or one after the game started again from its save, may show otherwise without a
 /// fault, left out of the comparison:
 /// - a text that shows a time span or a clock, which runs on while the panel is opened again, as the minutes
@@ -153,6 +157,9 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
      "and the save does not hold"},
     {"UICharacterView/InfoPage/Row/Column/Box/ExpText",
      "the idle fight earns experience in the second that the game plays as it starts again"},
+    {"PopupTopStatusBar/ResValues/Column/resValue1/resFlash1", BAR_FLASH},
+    {"PopupTopStatusBar/ResValues/Column/resValue2/resFlash2", BAR_FLASH},
+    {"PopupTopStatusBar/ResValues/Column/resValue3/resFlash3", BAR_FLASH},
 };
 
 const char* const BATTLE_FIELD_STEPS =
