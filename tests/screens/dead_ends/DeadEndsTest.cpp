@@ -98,6 +98,18 @@ void GiveConsumablesOfEveryUse() {
     }
 }
 
+/// How many speed-up tickets the town's walk is given: more than one, so that the ticket popup's count moves.
+constexpr int64_t SPEED_UP_TICKETS_GIVEN = 5;
+/// Longer than all the tickets given take off, so that the upgrade is still under way after every use.
+constexpr int UPGRADE_HOURS = 24;
+
+/// The town built, with the lumber mill's upgrade under way and tickets to speed it up, so that the
+/// building's popup offers its speed-up and the ticket popup opens over it.
+void BuildTheTownWithAnUpgrade() {
+    RefusalWorld::UpgradeTheLumberMillFor(UPGRADE_HOURS);
+    RefusalWorld::GiveCounted(GameVariables::SpeedUpTicketItemId, SPEED_UP_TICKETS_GIVEN);
+}
+
 const std::vector<ScreenGroup> GROUPS = {
     {"main",
      {
@@ -160,8 +172,13 @@ const std::vector<ScreenGroup> GROUPS = {
           {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
            "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
            "tap ViewDemonTownInvadeListSlot/_buttonMove", "wait 2"}},
+         // The ticket popup stands over the building's popup, whose redraws must leave the bar above alone.
+         {"speed-up tickets",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonBuildingInfo", "wait 1",
+           "tap UIDemonTownBuildingInfoPopup/_buttonAcceleration", "wait 1"}},
      },
-     RefusalWorld::BuildTheTown},
+     BuildTheTownWithAnUpgrade},
 };
 
 /// The carriages and beast demons, which open later in the second hour, for a player who holds beast demons.
@@ -292,8 +309,7 @@ const std::vector<ScreenGroup> EVENT_AND_SOCIAL_GROUPS = {
         "tap _buttonSearchSecretItem", "tap ViewCommerceProductSlot/_buttonDetail",
         "tap UICommercePurchasePopup/_buttonConfirm"}}},
      RefusalWorld::SpendTheDaysPrivatePurchases},
-    // The members' own pages, from the list that the guild's page opens and from its management menu, and
-    // the
+    // The members' own pages, from the list that the guild's page opens and from its management menu, and the
     // guild's raid.
     {"guild_members",
      {
@@ -582,6 +598,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMin", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMinus", AT_LEAST_COUNT},
+    {"UIUseSpeedUpTicketPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
+    {"UIUseSpeedUpTicketPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
@@ -767,13 +785,10 @@ void JudgeHeldAnswers(RefusalWorld& world, ScreenWalk& walk) {
         std::cout << "answer not held again: " << tap << "\n";
     }
     std::cout << fmt::format(
-        "in {:.0f} s: {} requests held, {} screens left before a late answer, {} answers judged, {} "
-        "faults "
-        "({} known); "
-        "left out: {} taps not made again or sending nothing, {} screens that keep the player until the "
-        "answer, {} screens that open again only once it came, {} taps on the fight's display, "
-        "downloaded "
-        "files refused, what a late answer changes of the main view where the state is drawn\n",
+        "in {:.0f} s: {} requests held, {} screens left before a late answer, {} answers judged, {} faults "
+        "({} known); left out: {} taps not made again or sending nothing, {} screens that keep the player "
+        "until the answer, {} screens that open again only once it came, {} taps on the fight's display, "
+        "downloaded files refused, what a late answer changes of the main view where the state is drawn\n",
         took.count(), answers.HeldCount(), answers.ScreensLeft(), answers.Verdicts().size(), faults, known,
         answers.Unreached().size(), answers.Stayed().size(), answers.WaitedToOpen().size(),
         answers.LeftOut().size());
@@ -795,14 +810,14 @@ struct KnownStaleNode {
 /// place of their walk's lines.
 constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 
-/// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an
-/// entry that its walk no longer finds fails the walk. The comparisons leave out what a fresh opening may
-/// show otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the
-/// panels that a window hides below it, the main view's counts other than its currencies, and its dots
-/// and counts after a change on all but the first screen of the main walk, and every change that the walk
-/// does not make: an item that no icon in view shows, a piece of equipment, an option other than the red
-/// dots and the number format, a timer longer than a week; and a change after which the route opens the
-/// screen on another state, as a new day's first opening may, which the walk lists as left out.
+/// The stale screens that the walks find, each to be mended and taken off. The list may only shrink: an entry
+/// that its walk no longer finds fails the walk. The comparisons leave out what a fresh opening may show
+/// otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the panels
+/// that a window hides below it, the main view's counts other than its currencies, and its dots and counts
+/// after a change on all but the first screen of the main walk, and every change that the walk does not make:
+/// an item that no icon or name in view shows, a piece of equipment, an option other than the red dots and
+/// the number format, a timer longer than a week; and a change after which the route opens the screen on
+/// another state, as a new day's first opening may, which the walk lists as left out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
 
 /// A change after which the screen that a walk's route opens rightly differs from the one that stayed
@@ -816,17 +831,14 @@ struct AnotherSubject {
 };
 
 constexpr const char* DEALS_SORTED_AGAIN =
-    "the time deals put those sold out today last, so at the day's turn the list under it puts another "
-    "deal "
-    "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player "
-    "chose";
+    "the time deals put those sold out today last, so at the day's turn the list under it puts another deal "
+    "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player chose";
 constexpr const char* SKILL_INFO_SET_BY_A_START =
     "a start turns each skill's automatic use on again for a player below level 900, and the popup keeps "
     "the tab last chosen only while it lives, so that a start opens it on its first tab";
 
 constexpr const char* GOODS_HELD_FIRST =
-    "the inventory lists first the goods that the player holds, so a spend or its undoing puts another "
-    "good "
+    "the inventory lists first the goods that the player holds, so a spend or its undoing puts another good "
     "where the route taps, while the open sale keeps the good that the player chose";
 
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
@@ -867,15 +879,11 @@ constexpr const char* RESTARTED = "opened after the game started again from its 
 
 /// What the comparisons with a fresh opening leave out, for the log.
 constexpr const char* LEFT_OUT_OF_COMPARISONS =
-    "left out of the comparisons: what a fresh opening may show otherwise (a running time, an "
-    "animation's "
-    "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than "
-    "its "
-    "currencies, and its dots and counts after a change on all but the first screen of the main walk; "
-    "items "
-    "that no icon in view shows, equipment, options other than the red dots and the number format, "
-    "timers "
-    "over a week; and each change after which the route opens the screen on another state, as listed";
+    "left out of the comparisons: what a fresh opening may show otherwise (a running time, an animation's "
+    "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than its "
+    "currencies, and its dots and counts after a change on all but the first screen of the main walk; items "
+    "that no icon or name in view shows, equipment, options other than the red dots and the number format, "
+    "timers over a week; and each change after which the route opens the screen on another state, as listed";
 
 /// Fails each panel class that the lists leave to this walk and that it no longer walks, and each that it
 /// walks and that they name out of the walks; prints those that it walks and that they name nowhere.
@@ -998,6 +1006,10 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     }
     for (const TapVerdict& tap : walk.Unstoppable()) {
         FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, {}", tap.screen, tap.control, tap.seen));
+    }
+    for (const RedrawVerdict& bar : walk.BarsOverwritten()) {
+        FailUnlessNewlyFound(
+            fmt::format("On {}, the bar above the panel in front, {}: {}", bar.screen, bar.node, bar.change));
     }
     for (const TapVerdict& tap : walk.HiddenDots()) {
         FailUnlessNewlyFound(fmt::format("On {}, after a tap on {}, the red dot {} is on but its node is off",

@@ -152,6 +152,10 @@ Sight Changes(const Sight& before, const Sight& after) {
     return changes;
 }
 
+/// Why the flashes of the bar's counters are left out, as the tweens that play them are no flash timer.
+constexpr const char* BAR_FLASH =
+    "a counter of the bar flashes as it comes into view or its count moves, and the flash goes by itself";
+
 /// What a fresh opening, or one after the game started again from its save, may show otherwise without a
 /// fault, left out of the comparison:
 /// - a text that shows a time span or a clock, which runs on while the panel is opened again, as the minutes
@@ -166,6 +170,9 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
      "and the save does not hold"},
     {"UICharacterView/InfoPage/Row/Column/Box/ExpText",
      "the idle fight earns experience in the second that the game plays as it starts again"},
+    {"PopupTopStatusBar/ResValues/Column/resValue1/resFlash1", BAR_FLASH},
+    {"PopupTopStatusBar/ResValues/Column/resValue2/resFlash2", BAR_FLASH},
+    {"PopupTopStatusBar/ResValues/Column/resValue3/resFlash3", BAR_FLASH},
 };
 
 const char* const BATTLE_FIELD_STEPS =
@@ -226,6 +233,9 @@ std::vector<std::string> ShownPanelPaths() {
     return paths;
 }
 
+/// Where the bars above the panels lie, lifted over the windows and under the popups' notices.
+constexpr const char* BARS_LAYER = "MainScene/UICanvas/overPanelLayer";
+
 /// What each screen in view shows, by its path: the one in front, and every panel that shows under it.
 using ScreenSights = std::map<std::string, Sight>;
 
@@ -237,6 +247,36 @@ ScreenSights ScreensContent(const std::string& frontPath, const std::set<std::st
         }
     }
     return screens;
+}
+
+/// The bars above the panels, without a panel that lies on their layer, as a fight's result: that one is
+/// compared as a screen of its own.
+Sight BarsAbove(const ScreenSights& screens, const std::set<std::string>& restless) {
+    Sight bars = PanelContent(BARS_LAYER, restless);
+    std::erase_if(bars, [&](const auto& entry) {
+        return std::ranges::any_of(screens | std::views::keys, [&](const std::string& path) {
+            return entry.first.starts_with(path + "/") || entry.first.starts_with(path + "#");
+        });
+    });
+    return bars;
+}
+
+/// Which currencies the bars above the panels show, by the icon of each counter: what the panel in front gave
+/// them, which no redraw of a panel below may change.
+Sight BarCurrencies() {
+    Sight currencies;
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (key.starts_with(std::string(BARS_LAYER) + "/") && node->GetComponentInParent<UIResValue>()) {
+            ForEachEnabled<Image>(*node,
+                                  [&](const Image& image) { currencies[key] += image.GetSprite().Name(); });
+        }
+    }
+    return currencies;
+}
+
+/// The panel in front as it came there, before any redraw after it.
+FrontArrival ArriveAt(const std::string& front) {
+    return {front, PanelContent(front, {}), BarCurrencies()};
 }
 
 /// The red dots, and the counts of the currencies, outside every panel: on the main view's tabs, side
@@ -818,6 +858,7 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
                                const std::set<std::string>& restless, std::vector<RedrawVerdict>& found) {
     const std::string frontPath = FrontScreenPath();
     const ScreenSights before = ScreensContent(frontPath, restless);
+    const Sight barsBefore = BarsAbove(before, restless);
     const std::string state = SavedState();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
     if (frontPath.empty() || !Open(route) || SavedState() != state || !IsInFront(frontPath)) {
@@ -829,6 +870,11 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
         for (auto& [key, change] : Changes(content, PanelContent(path, restless))) {
             found.push_back({route.name, control, cause, ScreenName(path), key, std::move(change)});
         }
+    }
+    // The bars above follow the panel in front alone: one below that writes into them at its redraw shows
+    // its own counts over the front one's.
+    for (auto& [key, change] : Changes(barsBefore, BarsAbove(before, restless))) {
+        found.push_back({route.name, control, cause, BARS_ABOVE, key, std::move(change)});
     }
     return true;
 }
@@ -916,6 +962,7 @@ void ScreenWalk::StartAgain() {
 
 bool ScreenWalk::Open(const ScreenRoute& route) {
     Restore();
+    FrontArrival arrival = ArriveAt(FrontScreenPath());
     for (const std::string& step : route.steps) {
         if (step.starts_with(CONTROL_STEP)) {
             const std::optional<Vector2> point = PointOn(step.substr(CONTROL_STEP.size()));
@@ -942,9 +989,35 @@ bool ScreenWalk::Open(const ScreenRoute& route) {
         } else {
             world.Run(step);
         }
+        // Before the settle, whose redraws may let a panel below write into the bar of the new one in front.
+        if (const std::string now = FrontScreenPath(); now != arrival.front) {
+            arrival = ArriveAt(now);
+        }
         world.Settle();
     }
+    JudgeBarsSince(route, arrival);
     return true;
+}
+
+void ScreenWalk::JudgeBarsSince(const ScreenRoute& route, const FrontArrival& arrival) {
+    // A panel in front that was still opening, as a shop whose products came, may give the bar other
+    // currencies once they are known.
+    if (!std::ranges::equal(arrival.nodes | std::views::keys,
+                            PanelContent(arrival.front, {}) | std::views::keys)) {
+        return;
+    }
+    const Sight settled = BarCurrencies();
+    for (const auto& [key, shown] : arrival.bars) {
+        const auto now = settled.find(key);
+        // A counter that the panel in front hid or added itself is its own doing.
+        if (now == settled.end() || now->second == shown ||
+            !barsOverwrittenSeen.insert(key + arrival.front).second) {
+            continue;
+        }
+        barsOverwritten.push_back(
+            {route.name, "", "opening", BARS_ABOVE, key,
+             fmt::format("{} as {} came to the front -> {}", shown, ScreenName(arrival.front), now->second)});
+    }
 }
 
 bool ScreenWalk::Scroll(const std::string& listAndNotches) {

@@ -80,6 +80,17 @@ struct RedrawVerdict {
 /// The name under which the red dots and counts of the main view and the heads-up display are judged.
 inline constexpr const char* MAIN_VIEW = "main view";
 
+/// The panel in front as it came there: its path, its nodes and the currencies of the bars above it.
+struct FrontArrival {
+    std::string front;
+    std::map<std::string, std::string> nodes;
+    std::map<std::string, std::string> bars;
+};
+
+/// The name under which the bars above the panels are judged: the popups' status bar and the top bar over
+/// the windows, which belong to the panel in front.
+inline constexpr const char* BARS_ABOVE = "bars above";
+
 /// What the player sees of every node in view, under a key that stays the same when the screen is opened
 /// again, and what the game handed to the device.
 std::map<std::string, std::string> LookAtScreen();
@@ -139,6 +150,9 @@ public:
     /// The red dots that a tap left switched on where the player cannot see them, each in `seen`, at the
     /// first tap that did.
     const std::vector<TapVerdict>& HiddenDots() const { return hiddenDots; }
+    /// Where the bar above a panel showed other currencies once the route's opening had settled than as the
+    /// panel came to the front, each at the first opening that did: a panel below wrote into it.
+    const std::vector<RedrawVerdict>& BarsOverwritten() const { return barsOverwritten; }
     /// Where a panel that a tap changed the state under differed from itself opened again by its route: the
     /// panel tapped, or the one that the tap went back to.
     const std::vector<RedrawVerdict>& Rebuilds() const { return rebuilds; }
@@ -212,6 +226,8 @@ private:
     BackVerdict PressBack(const std::string& screen);
     void StartAgain();
     bool Open(const ScreenRoute& route);
+    /// Notes each currency of the bar above the panel in front that reads otherwise than as it came there.
+    void JudgeBarsSince(const ScreenRoute& route, const FrontArrival& arrival);
 
     RefusalWorld& world;
     std::vector<std::function<void(const ScreenRoute&)>> visits;
@@ -231,6 +247,8 @@ private:
     std::vector<TapVerdict> unstoppable;
     std::vector<TapVerdict> hiddenDots;
     std::set<std::string> hiddenDotsSeen;
+    std::vector<RedrawVerdict> barsOverwritten;
+    std::set<std::string> barsOverwrittenSeen;
     std::vector<RedrawVerdict> restarts;
     std::set<std::string> panelsOpened;
     std::set<std::string> panelsTapped;

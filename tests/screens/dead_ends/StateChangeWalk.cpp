@@ -19,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/types/LogSourceType.h"
+#include "tables/wording/NameTexts.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/events/EventData.h"
@@ -33,6 +34,9 @@ constexpr int FIRST_PIECE_TYPE = static_cast<int>(ItemType::WEAPON);
 /// The most items and currencies that one screen's drop takes in, so that a long list costs no more than a
 /// screenful.
 constexpr size_t MOST_ITEMS = 40;
+/// The least that a drop adds, as a run of stages brings: enough for one craft, use or buy of what the screen
+/// offers, so that its count and cost move as well as the count held.
+constexpr int64_t LEAST_DROPPED = 1000;
 /// Past a timer's end or the day's turn, so that what waits for it has come.
 constexpr TimeSpan PAST_THE_END = TimeSpan(0, 1, 0);
 /// A timer longer than this is left to the day's turn.
@@ -60,22 +64,40 @@ const std::multimap<std::string, int64_t>& ItemsByIcon() {
     return byIcon;
 }
 
-/// The items and currencies whose icons are in view, in front, under it and on the bars, with what the
-/// player holds of each.
+/// The countable items by their name in the run's language, as a list of materials writes them without an
+/// icon.
+std::multimap<std::string, int64_t> ItemsByName() {
+    std::multimap<std::string, int64_t> items;
+    for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+        if (static_cast<int>(row.Type) < FIRST_PIECE_TYPE) {
+            items.emplace(CommonUI::GetItemName(id), id);
+        }
+    }
+    return items;
+}
+
+/// The items and currencies whose icons or names are in view, in front, under it and on the bars, with what
+/// the player holds of each.
 std::map<int64_t, int64_t> ItemsInView() {
     std::map<int64_t, int64_t> held;
     UserInfoManager& user = UserInfoManager::Instance();
+    const auto hold = [&](const auto& range) {
+        for (auto item = range.first; item != range.second && held.size() < MOST_ITEMS; ++item) {
+            held.emplace(item->second, static_cast<int64_t>(user.Items().GetItemCount(item->second)));
+        }
+    };
+    const std::multimap<std::string, int64_t> byName = ItemsByName();
     for (Node* root : Node::Roots()) {
         for (Node* node : VisibleSubtree(*root)) {
             if (node->Path().find(FIGHT_LAYER) != std::string::npos) {
                 continue;
             }
             ForEachEnabled<Image>(*node, [&](const Image& image) {
-                const auto [first, last] = ItemsByIcon().equal_range(image.GetSprite().Name());
-                for (auto item = first; item != last && held.size() < MOST_ITEMS; ++item) {
-                    held.emplace(item->second, static_cast<int64_t>(user.Items().GetItemCount(item->second)));
-                }
+                hold(ItemsByIcon().equal_range(image.GetSprite().Name()));
             });
+            if (const std::string words = WordsOf(*node); !words.empty()) {
+                hold(byName.equal_range(words));
+            }
         }
     }
     return held;
@@ -301,7 +323,7 @@ void StateChangeWalk::Jump(TimeSpan span) {
 
 void StateChangeWalk::Drop(const std::map<int64_t, int64_t>& held) {
     for (const auto& [id, count] : held) {
-        const int64_t dropped = count + 1;
+        const int64_t dropped = std::max(count, LEAST_DROPPED) + 1;
         world.Run(fmt::format("give {} {}", id, dropped));
         UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{id, Decimal(dropped)});
     }

@@ -15,11 +15,12 @@ namespace ember {
 /// main view it also compares the red dots and counts of the main view, after each change, with those of a
 /// game started again from its save.
 ///
-/// The changes, in turn: each item and currency that is in view drops (as the fight drops them) and is spent
-/// whole elsewhere (as a rule spends it); the red dots and the number format are turned; the items come back
-/// and the options are turned back; then, once every screen has had those, on each in turn the shortest time
-/// that it shows runs out and the day turns. The changes of the player's are judged at one world time, as the
-/// other players stand still meanwhile; after the clock's changes, what a search found of them is left out.
+/// The changes, in turn: each item and currency whose icon or name is in view drops (as the fight drops them,
+/// at least enough for what the screen offers to make or use with it) and is spent whole elsewhere (as a rule
+/// spends it); the red dots and the number format are turned; the items come back and the options are turned
+/// back; then, once every screen has had those, on each in turn the shortest time that it shows runs out and
+/// the day turns. The changes of the player's are judged at one world time, as the other players stand still
+/// meanwhile; after the clock's changes, what a search found of them is left out.
 class StateChangeWalk {
 public:
     StateChangeWalk(RefusalWorld& world, ScreenWalk& screens) : world(world), screens(screens) {}

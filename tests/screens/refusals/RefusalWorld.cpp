@@ -310,13 +310,17 @@ void RefusalWorld::StartAResearch() {
 }
 
 void RefusalWorld::UpgradeTheLumberMill() {
+    UpgradeTheLumberMillFor(1);
+}
+
+void RefusalWorld::UpgradeTheLumberMillFor(int hours) {
     BuildTheTown();
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetMyDemonTown town;
-    Backend().Operate([character, &town](backend::Context& context) {
+    Backend().Operate([character, hours, &town](backend::Context& context) {
         context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, ?)",
                        {character, static_cast<int>(DemonTownBuildingType::LumberMill),
-                        context.now.AddHours(1).Ticks()});
+                        context.now.AddHours(hours).Ticks()});
         town = backend::DemonTown::Town(context, character);
     });
     Player::DemonTown::Init(town);
@@ -486,8 +490,7 @@ void RefusalWorld::ListAPrivateSale() {
         const std::string salt = Encoding::ToBase64(Crypto::RandomBytes(SALT_BYTES));
         context.db.Run(
             "UPDATE commerce_listings SET secret = 1, string_id = ?, password_salt = ?, password_hash = ? "
-            "WHERE "
-            "id = ?",
+            "WHERE id = ?",
             {PRIVATE_SALE_CODE, salt, Encoding::ToBase64(Crypto::Sha256(salt + PRIVATE_SALE_PASSWORD)),
              listing});
     });

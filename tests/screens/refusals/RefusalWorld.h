@@ -79,6 +79,8 @@ public:
     static void StartAResearch();
     /// The town built, with the lumber mill upgrading to its second level for an hour.
     static void UpgradeTheLumberMill();
+    /// As `UpgradeTheLumberMill`, for so many hours.
+    static void UpgradeTheLumberMillFor(int hours);
     /// The town built, with the golem at that grade and level, its gauge filled so far.
     static void SetTheGolem(int grade, int level, int usedMaterial);
     /// The town built, and the detail of a generated town of the player's server open, its timber full;
