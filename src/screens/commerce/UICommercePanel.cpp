@@ -191,6 +191,10 @@ void UICommercePanel::OpenSearchOrb(const Player::OrbCache& orb, int setId, int 
 }
 
 void UICommercePanel::Init() {
+    // Each opening hears its own answers: what an earlier one heard is not put back.
+    _curTabType = TabType::Search;
+    _heardTab = TabType::Search;
+    _heardSearch.reset();
     _currentBigCategoryIndex = 0;
     _currentMiddleCategoryIndex = 0;
     _selectCurrencyId = NO_CURRENCY;
@@ -259,20 +263,115 @@ void UICommercePanel::ChangePriceOrder(bool isSingle) {
     } else {
         _priceOrder = *Commerce::IsPriceDescendingOrder ? ORDER_DESC : ORDER_ASC;
     }
+    DrawOrderLabels();
+}
+
+void UICommercePanel::DrawOrderLabels() {
     _textPriceOrder->SetText(OrderLabel(PRICE_ORDER_TEXT, *Commerce::IsPriceDescendingOrder));
     _textSinglePriceOrder->SetText(
         OrderLabel(SINGLE_PRICE_ORDER_TEXT, *Commerce::IsSinglePriceDescendingOrder));
 }
 
 void UICommercePanel::OnTabBtnClick(int index) {
-    _curTabType = static_cast<TabType>(index);
     _reloadCor.StopAndClear();
     _reloadAt.reset();
-    UITabButton::Choose(_tabBtns, index);
-    _goSearchPage->SetActive(_curTabType == TabType::Search);
-    _goRegistPage->SetActive(_curTabType == TabType::Sale);
-    _goHistoryPage->SetActive(_curTabType == TabType::History);
+    ShowTab(static_cast<TabType>(index));
     RefreshUI();
+}
+
+void UICommercePanel::ShowTab(TabType tab) {
+    _curTabType = tab;
+    UITabButton::Choose(_tabBtns, static_cast<int>(tab));
+    _goSearchPage->SetActive(tab == TabType::Search);
+    _goRegistPage->SetActive(tab == TabType::Sale);
+    _goHistoryPage->SetActive(tab == TabType::History);
+}
+
+// The choices.
+
+UICommercePanel::Choice UICommercePanel::CurrentChoice() const {
+    return {_curTabType,
+            {
+                .depth = _curDepthType,
+                .bigIndex = _currentBigCategoryIndex,
+                .middleIndex = _currentMiddleCategoryIndex,
+                .currencyId = _selectCurrencyId,
+                .priceOrder = _priceOrder,
+                .page = _page,
+                .isPriceDescending = *Commerce::IsPriceDescendingOrder,
+                .isSinglePriceDescending = *Commerce::IsSinglePriceDescendingOrder,
+                .orbSetIds = *Commerce::OrbSetIdFilter,
+                .orbTypes = *Commerce::OrbTypeFilter,
+                .rarities = *Commerce::RarityFilter,
+                .enchantableCounts = *Commerce::EnchantableCountFilter,
+                .enchantLevels = *Commerce::EnchantLevelFilter,
+                .minEnchantLevel = *Commerce::MinEnchantLevel,
+                .maxEnchantLevel = *Commerce::MaxEnchantLevel,
+            }};
+}
+
+// Every list of the panel is heard here, so that a tab, a category, an order, a page or a filter chosen
+// stays only once the server has answered for it.
+bool UICommercePanel::Hear(const vantel::ResponseGetCommerceProductList& res, const Choice& asked,
+                           TabType serves) {
+    // The own sales are loaded on every maximise, whatever tab is open; only the tab in view tells.
+    const bool isInView = asked.tab == serves;
+    if (res.IsSuccess()) {
+        if (isInView) {
+            _heardTab = serves;
+        }
+        if (isInView && serves == TabType::Search) {
+            _heardSearch = asked.search;
+            _heardTotalCount = res.totalCount;
+        }
+        return true;
+    }
+    if (!isInView || res.isMaintenance) {
+        return false;
+    }
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    // A choice made since waits for its own answer.
+    if (CurrentChoice() == asked) {
+        PutBack(_heardTab, _heardSearch);
+    }
+    return false;
+}
+
+void UICommercePanel::PutBack(TabType tab, const std::optional<SearchChoice>& search) {
+    if (search) {
+        _currentBigCategoryIndex = search->bigIndex;
+        _currentMiddleCategoryIndex = search->middleIndex;
+        // Selecting the category resets the view and the orders, which the choice then sets again.
+        DrawCategoryTree();
+        _curDepthType = search->depth;
+        _selectCurrencyId = search->currencyId;
+        _priceOrder = search->priceOrder;
+        _page = search->page;
+        *Commerce::IsPriceDescendingOrder = search->isPriceDescending;
+        *Commerce::IsSinglePriceDescendingOrder = search->isSinglePriceDescending;
+        *Commerce::OrbSetIdFilter = search->orbSetIds;
+        *Commerce::OrbTypeFilter = search->orbTypes;
+        *Commerce::RarityFilter = search->rarities;
+        *Commerce::EnchantableCountFilter = search->enchantableCounts;
+        *Commerce::EnchantLevelFilter = search->enchantLevels;
+        *Commerce::MinEnchantLevel = search->minEnchantLevel;
+        *Commerce::MaxEnchantLevel = search->maxEnchantLevel;
+        DrawOrderLabels();
+    }
+    ShowTab(tab);
+    switch (tab) {
+        case TabType::Search:
+            DrawSearchFrame();
+            DrawPager(search ? _heardTotalCount : 0);
+            return;
+        case TabType::Sale:
+            DrawSaleList();
+            RefreshPrivateSellTrade();
+            return;
+        case TabType::History:
+            DrawHistoryList();
+            return;
+    }
 }
 
 void UICommercePanel::RefreshUI() {
@@ -335,6 +434,11 @@ void UICommercePanel::OnClose() {
 // The category tree.
 
 void UICommercePanel::SetCategory() {
+    DrawCategoryTree();
+    OnChange();
+}
+
+void UICommercePanel::DrawCategoryTree() {
     for (const Ref<ViewCommerceBigCategorySlot>& slot : _bigCategorySlots) {
         slot->SetActive(false);
     }
@@ -358,7 +462,6 @@ void UICommercePanel::SetCategory() {
         ++position;
     }
     RectTransform::Of(*_bigCategoryContainer).RebuildLayout();
-    OnChange();
 }
 
 void UICommercePanel::ShowMiddleCategories(ViewCommerceBigCategorySlot& bigSlot,
@@ -422,17 +525,43 @@ void UICommercePanel::OnClickMiddleCategory(int index) {
 
 // The queries.
 
-void UICommercePanel::HideColumnHeaders() {
+void UICommercePanel::HideSearchFrame() {
     for (const Ref<Node>& header :
          {_headerMinPrice, _headerSinglePrice, _headerExchangeableCount, _headerSaleInfo, _headerPrice}) {
         header->SetActive(false);
     }
+    _buttonSearchOption->GetNode().SetActive(false);
+    _buttonBeforeList->GetNode().SetActive(false);
+}
+
+void UICommercePanel::DrawSearchFrame() {
+    HideSearchFrame();
+    if (!_selectMiddleCategoryCache) {
+        return;
+    }
+    const vantel::ObjectType type = _selectMiddleCategoryCache->ObjectType();
+    if (_curDepthType == DepthType::List) {
+        _headerMinPrice->SetActive(true);
+        _headerSaleInfo->SetActive(true);
+        _textItemName->SetText(_selectMiddleCategoryCache->Name());
+    } else if (type == vantel::ObjectType::Orb) {
+        _headerExchangeableCount->SetActive(true);
+        _headerPrice->SetActive(true);
+        _buttonSearchOption->GetNode().SetActive(true);
+        _textItemName->SetText(_selectMiddleCategoryCache->Name());
+    } else if (type == vantel::ObjectType::Currency) {
+        _headerSinglePrice->SetActive(true);
+        _headerPrice->SetActive(true);
+        _buttonBeforeList->GetNode().SetActive(true);
+        _textItemName->SetText(CommonUI::GetItemName(static_cast<int64_t>(_selectCurrencyId)));
+    }
+    if (_codeResults) {
+        _textItemName->SetText(Localization::Dev(CODE_RESULT_TEXT));
+    }
 }
 
 void UICommercePanel::OnChange() {
-    HideColumnHeaders();
-    _buttonSearchOption->GetNode().SetActive(false);
-    _buttonBeforeList->GetNode().SetActive(false);
+    HideSearchFrame();
     if (!_selectMiddleCategoryCache) {
         return;
     }
@@ -448,20 +577,19 @@ void UICommercePanel::OnChange() {
 
 Task<> UICommercePanel::QueryCurrencyList() {
     InputLock lock;
+    const Choice asked = CurrentChoice();
     std::vector<int> currencyKeys;
     for (const int id : _sortedCommerceIdList) {
         currencyKeys.push_back(Commerce::GetCommerceListCache(id).ObjectId());
     }
     const vantel::ResponseGetCommerceProductList res =
         co_await Commerce::AsyncGetCommerceCurrencyProductList(std::move(currencyKeys));
-    _headerMinPrice->SetActive(true);
-    _headerSaleInfo->SetActive(true);
-    _textItemName->SetText(_selectMiddleCategoryCache->Name());
-    OnProductListAnswer(res, false);
+    OnProductListAnswer(res, asked, false);
 }
 
 Task<> UICommercePanel::QueryOrbDetail() {
     InputLock lock;
+    const Choice asked = CurrentChoice();
     const std::vector<int>& ids = _selectMiddleCategoryCache->CommerceIds();
     const std::vector<int> orbTypes =
         ids.empty() ? std::vector<int>{}
@@ -470,42 +598,38 @@ Task<> UICommercePanel::QueryOrbDetail() {
         {static_cast<int>(vantel::ObjectType::Orb)}, orbTypes, *Commerce::RarityFilter,
         *Commerce::EnchantLevelFilter, *Commerce::IsPriceDescendingOrder ? ORDER_DESC : ORDER_ASC, _page + 1,
         _size, *Commerce::EnchantableCountFilter, *Commerce::OrbSetIdFilter, {});
-    _headerExchangeableCount->SetActive(true);
-    _headerPrice->SetActive(true);
-    _buttonSearchOption->GetNode().SetActive(true);
-    _textItemName->SetText(_selectMiddleCategoryCache->Name());
-    OnProductListAnswer(res, true);
+    OnProductListAnswer(res, asked, true);
 }
 
 Task<> UICommercePanel::QueryCurrencyDetail() {
     InputLock lock;
+    const Choice asked = CurrentChoice();
     const vantel::ResponseGetCommerceProductList res = co_await Commerce::AsyncGetCommerceProductList(
         {static_cast<int>(vantel::ObjectType::Currency)}, {}, {}, {}, _priceOrder, _page + 1, _size, {}, {},
         {_selectCurrencyId});
-    _headerSinglePrice->SetActive(true);
-    _headerPrice->SetActive(true);
-    _buttonBeforeList->GetNode().SetActive(true);
-    _textItemName->SetText(CommonUI::GetItemName(static_cast<int64_t>(_selectCurrencyId)));
-    OnProductListAnswer(res, true);
+    OnProductListAnswer(res, asked, true);
 }
 
 /// The pager draws the rows, or asks again for the last page when this one lies beyond the end.
-void UICommercePanel::OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, bool isDetail) {
-    _codeResults.reset();
-    _searchHeard = res.IsSuccess();
-    if (!_searchHeard && !res.isMaintenance) {
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-    }
-    const int totalCount = _searchHeard ? res.totalCount : 0;
-    _pageController->Initialize(_viewPage, totalCount, PageController::PagesFor(totalCount, _size), _page,
-                                Callback(this, &UICommercePanel::UpdateView), {}, PAGE_FORMAT);
-    if (isDetail) {
-        RefreshPrivateBuyTrade();
+void UICommercePanel::OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res,
+                                          const Choice& asked, bool isDetail) {
+    if (Hear(res, asked, TabType::Search)) {
+        _codeResults.reset();
+        DrawSearchFrame();
+        DrawPager(res.totalCount);
+        if (isDetail) {
+            RefreshPrivateBuyTrade();
+        }
     }
     if (res.isMaintenance) {
         UINoticeManager::ShowDefaultNotice(MAINTENANCE_TEXT);
         OnBackBtnClick();
     }
+}
+
+void UICommercePanel::DrawPager(int totalCount) {
+    _pageController->Initialize(_viewPage, totalCount, PageController::PagesFor(totalCount, _size), _page,
+                                Callback(this, &UICommercePanel::UpdateView), {}, PAGE_FORMAT);
 }
 
 void UICommercePanel::SetPage(int page) {
@@ -531,7 +655,7 @@ void UICommercePanel::InitSearchProduct() {
         DrawRows(*_codeResults, true);
         return;
     }
-    if (!_searchHeard) {
+    if (!_heardSearch) {
         HideSearchRows();
         return;
     }

@@ -81,17 +81,53 @@ protected:
     void Redraw() override;
 
 private:
+    /// What the player chose of the search; it takes effect once its answer is heard.
+    struct SearchChoice {
+        DepthType depth = DepthType::List;
+        int bigIndex = 0;
+        int middleIndex = 0;
+        int currencyId = -1;
+        std::string priceOrder;
+        int page = 0;
+        bool isPriceDescending = false;
+        bool isSinglePriceDescending = false;
+        std::vector<int> orbSetIds;
+        std::vector<int> orbTypes;
+        std::vector<int> rarities;
+        std::vector<int> enchantableCounts;
+        std::vector<int> enchantLevels;
+        int minEnchantLevel = 0;
+        int maxEnchantLevel = 0;
+
+        bool operator==(const SearchChoice&) const = default;
+    };
+    /// The open tab and the search as they stand when a list is asked for.
+    struct Choice {
+        TabType tab = TabType::Search;
+        SearchChoice search;
+
+        bool operator==(const Choice&) const = default;
+    };
+
     void Init();
     void BindButtons();
     void SetUI();
     void ShowStoreButton();
     void RefreshUI();
+    void ShowTab(TabType tab);
+    void DrawOrderLabels();
+    Choice CurrentChoice() const;
+    /// Whether the list asked for under `asked` was heard for the tab `serves`; a refusal says so and puts
+    /// back the choice in view.
+    bool Hear(const vantel::ResponseGetCommerceProductList& res, const Choice& asked, TabType serves);
+    void PutBack(TabType tab, const std::optional<SearchChoice>& search);
     void OnClickPriceOrder();
     void OnClickSinglePriceOrder();
     void OnClickBeforeList();
 
     // The search tab.
     void SetCategory();
+    void DrawCategoryTree();
     void ShowMiddleCategories(ViewCommerceBigCategorySlot& bigSlot,
                               const Player::CommerceBigCategoryCache& big);
     void SelectMiddleCategory(const Player::CommerceMiddleCategoryCache& middle);
@@ -101,7 +137,11 @@ private:
     Task<> QueryCurrencyList();
     Task<> QueryOrbDetail();
     Task<> QueryCurrencyDetail();
-    void OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, bool isDetail);
+    void OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, const Choice& asked,
+                             bool isDetail);
+    /// The column headers, buttons and name over the rows, for the view chosen.
+    void DrawSearchFrame();
+    void DrawPager(int totalCount);
     /// Neither rows nor the text that none are on sale: what is shown when nothing was heard.
     void HideSearchRows();
     void DrawRows(const Player::CommerceProductList& products, bool fromCode);
@@ -114,7 +154,7 @@ private:
     void RefreshPrivateBuyTrade();
     void DrawPrivateBuyCounters();
     Task<> SearchSecretItemByCode(std::string code);
-    void HideColumnHeaders();
+    void HideSearchFrame();
     void StartCountdown(TimeSpan timeLeft, Ref<Text> text);
     Routine IeUpdateTimeText(TimeSpan timeLeft, Ref<Text> text);
     /// The open tab asks the server again at the first such moment that is still to come: the day's private
@@ -151,9 +191,11 @@ private:
     int _selectCurrencyId = -1;
     /// The listings found by a code while they are in view; the next search's answer replaces them.
     std::optional<Player::CommerceProductList> _codeResults;
-    /// Whether the last query was answered: after a refusal the model still holds the search before, which
-    /// belongs to another category or page.
-    bool _searchHeard = false;
+    /// The tab and the search whose answers are in view, for this opening: a refusal puts them back. The
+    /// model keeps the search before on a refusal, so the rows are drawn only for a search heard.
+    TabType _heardTab = TabType::Search;
+    std::optional<SearchChoice> _heardSearch;
+    int _heardTotalCount = 0;
     std::string _priceOrder = "ASC_EACH";
     RoutineSlot _leftTimeCor;
     RoutineSlot _reloadCor;

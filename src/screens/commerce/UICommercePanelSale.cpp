@@ -39,7 +39,6 @@ constexpr TextId TIME_LEFT_TEXT{8663};
 constexpr TextId BAG_FULL_TEXT{15546};
 constexpr TextId CONFIRM_CANCEL_TEXT{15563};
 constexpr TextId FAILED_TEXT{11808};
-constexpr TextId LOAD_REFUSED_TEXT{11375};
 constexpr TextId SETTLED_TEXT{15564};
 constexpr TextId SECRET_SALES_LEFT_TEXT{22170};
 constexpr TextId TIME_AGO_TEXT{12000};
@@ -97,15 +96,14 @@ Task<> UICommercePanel::LoadSaleTab() {
         row->SetActive(false);
     }
     InputLock lock;
+    const Choice asked = CurrentChoice();
     const vantel::ResponseGetCommerceProductList res =
         co_await Commerce::AsyncGetCommerceMyRegisteredProduct();
     _salesHeard = _salesHeard || res.IsSuccess();
-    // The panel loads the own sales on every maximise; only the tab that shows them tells of a refusal.
-    if (!res.IsSuccess() && _curTabType == TabType::Sale) {
-        UINoticeManager::ShowDefaultNotice(LOAD_REFUSED_TEXT);
+    if (Hear(res, asked, TabType::Sale)) {
+        DrawSaleList();
+        RefreshPrivateSellTrade();
     }
-    DrawSaleList();
-    RefreshPrivateSellTrade();
 }
 
 // Until a load is answered, the model's empty list says nothing of what the player has up for sale.
@@ -240,13 +238,13 @@ Task<> UICommercePanel::LoadHistoryTab() {
         row->SetActive(false);
     }
     InputLock lock;
+    const Choice asked = CurrentChoice();
     const vantel::ResponseGetCommerceProductList res =
         co_await Commerce::AsyncGetMyCommerceTransactionDetail();
     _historyHeard = _historyHeard || res.IsSuccess();
-    if (!res.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(LOAD_REFUSED_TEXT);
+    if (Hear(res, asked, TabType::History)) {
+        DrawHistoryList();
     }
-    DrawHistoryList();
 }
 
 void UICommercePanel::DrawHistoryList() {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
@@ -659,6 +662,45 @@ TEST_F(UICommercePanelTest, ARefusedLoadKeepsTheOwnSalesHeardBefore) {
     EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
     EXPECT_EQ(TextOf("_textProductCount"), Localization::Dev(PRODUCT_COUNT_TEXT, "3/0"));
     EXPECT_TRUE(SaleRows().at(2)->GetNode().ActiveSelf());
+}
+
+// A choice stays only once its list is heard: refused, the panel is as it was before the tap.
+TEST_F(UICommercePanelTest, ARefusedListPutsBackTheTabCategoryOrderOrFilterChosen) {
+    using Tab = UICommercePanel::TabType;
+    const std::vector<std::pair<const char*, std::function<void()>>> choices = {
+        {"the search tab again", [] { Popup().OnTabBtnClick(static_cast<int>(Tab::Search)); }},
+        {"the sale tab", [] { Popup().OnTabBtnClick(static_cast<int>(Tab::Sale)); }},
+        {"the history tab", [] { Popup().OnTabBtnClick(static_cast<int>(Tab::History)); }},
+        {"another orb", [this] { TapCategory<ViewCommerceMiddleCategorySlot>(1); }},
+        {"the goods", [this] { TapCategory<ViewCommerceBigCategorySlot>(1); }},
+        {"the price order", [this] { Tap("_buttonPriceOrder"); }},
+        {"the unit price order", [this] { Tap("_buttonSinglePriceOrder"); }},
+        {"a filter",
+         [] {
+             Commerce::UpdateRarityFilter({3});
+             Popup().SetPage(0);
+             Commerce::OnSearch();
+         }},
+    };
+    network->Answer(ORB_LIST, EMPTY_PAGE);
+    Open();
+    const std::string before = LookOfPanel(Popup().GetNode());
+    for (const char* list : {ORB_LIST, CURRENCY_LIST, MY_LIST, HISTORY}) {
+        network->Answer(list, REFUSED);
+    }
+    for (const auto& [name, choose] : choices) {
+        choose();
+        StepSeconds(1);
+        EXPECT_EQ(LastNotice(), REFUSED_NOTICE) << name;
+        EXPECT_EQ(LookOfPanel(Popup().GetNode()), before) << name;
+    }
+    EXPECT_EQ(Popup().CurrentTab(), Tab::Search);
+    EXPECT_TRUE(Commerce::RarityFilter->empty()) << "the filter refused is not kept for the next search";
+
+    network->Answer(ORB_LIST, OrbPage(1));
+    Tap("_buttonPriceOrder");
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=DESC&"));
+    EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▲")) << "heard, the choice stays";
 }
 
 TEST_F(UICommercePanelTest, ACodeBeingTypedKeepsItsFieldThroughAChangeOfTheState) {

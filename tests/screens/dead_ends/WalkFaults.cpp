@@ -35,30 +35,6 @@ constexpr const char* ARENA_DOT_GONE_AFTER_A_RESTART =
     "started again from its save";
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    {"late_trading_post",
-     "On trading post, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
-     "Row/_tabBtns/Tab#"},
-    {"late_trading_post",
-     "On trading post, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
-     "_goSearchPage/categoryList/scrollContent/ViewCommerceBigCategorySlot/_goItemList/TrsCategoryListHolder/"
-     "_buttonSelect#"},
-    {"late_trading_post",
-     "On trading post, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
-     "_goSearchPage/categoryList/scrollContent/ViewCommerceBigCategorySlot/_buttonSelect#1"},
-    {"late_trading_post",
-     "On trading post, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
-     "_goSearchPage/Column/Row/_buttonPriceOrder#0"},
-    {"late_trading_post",
-     "On trading post, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UICommercePanel/windowArea/windowBody/"
-     "_goSearchPage/Column/Row/_buttonSinglePriceOrder#0"},
-    {"late_trading_post",
-     "On UICommerceFilterPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UICommerceFilterPopup/ButtonRow/ButtonApply#0"},
     {"late_troop_members",
      "On troop storage, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
