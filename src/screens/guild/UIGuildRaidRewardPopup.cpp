@@ -119,7 +119,14 @@ void UIGuildRaidRewardPopup::Bind(Bindings& b) {
 
 void UIGuildRaidRewardPopup::OnOpen() {
     RefreshUI();
-    AsyncRefreshUI();
+    LoadBoxes();
+}
+
+Task<> UIGuildRaidRewardPopup::LoadBoxes() {
+    const bool isHeard = co_await AsyncRefreshUI();
+    if (!isHeard && ActiveInHierarchy()) {
+        CloseWithAbove();
+    }
 }
 
 void UIGuildRaidRewardPopup::OnClickHelp() {

@@ -56,6 +56,8 @@ protected:
 
 private:
     void RefreshUI();
+    /// The opening's look at the boxes: refused, it has none to show, so it says so and closes.
+    Task<> LoadBoxes();
     void SetBoxUI();
     /// A kind's look: its name and its box.
     struct BoxLook {

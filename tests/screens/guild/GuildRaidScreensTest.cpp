@@ -16,6 +16,7 @@
 #include "screens/guild/UIGuildBossRaidResultPopup.h"
 #include "screens/guild/UIGuildDonationPopup.h"
 #include "screens/guild/UIGuildPanel.h"
+#include "screens/guild/UIGuildRaidRankingInfoPopup.h"
 #include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
@@ -127,6 +128,9 @@ constexpr const char* REWARD_URL = "/guild/7/raidReward?";
 constexpr const char* RECEIVE_URL = "/guild/7/raidReward/receive/";
 constexpr const char* PLAY_URL = "/guild/7/playRaid/";
 constexpr const char* MY_GUILD_URL = "/guild/7/";
+constexpr const char* RANKING_URL = "/guild/7/rank/raid?";
+constexpr const char* REFUSED_TEXT = "That did not go through. Please try again.";
+constexpr double NOTICE_GONE_SECONDS = 5;
 constexpr const char* MY_GUILD = R"({"info":{"id":3,"guildUuid":"g"},"remainRaidTryCount":2,
     "nextRaidCountResetTime":"2999-01-01T00:00:00Z",
     "currentRewardStatus":[{"rewardId":101,"totalCount":4,"maxCount":10}]})";
@@ -227,6 +231,24 @@ TEST_F(GuildRaidRewardPopupTest, ARefusedReloadShowsNoBoxes) {
     Open(R"({"successCode":1000,"receivableRaidRewards":[{"rewardId":101,"count":3}]})");
     EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "None to open");
     EXPECT_FALSE(Guild().HasReceivableRaidBox());
+}
+
+// An opening refused has nothing to show: it says so and closes, as the boss raids' rankings do.
+TEST_F(GuildRaidRewardPopupTest, ARefusedFirstLookAtTheRewardsOrTheRankingSaysSoAndCloses) {
+    Open(R"({"successCode":1000})");
+    EXPECT_EQ(LastNotice(), REFUSED_TEXT);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    StepSeconds(NOTICE_GONE_SECONDS);
+    ASSERT_EQ(LastNotice(), "");
+
+    network->Answer(RANKING_URL, R"({"successCode":1000})");
+    UIGuildRaidRankingInfoPopup& ranking = *UIManagedPanel::Get<UIGuildRaidRankingInfoPopup>();
+    ranking.InitBeforeOpenPanel(BossRaidType::GUILD_RAID_1);
+    PushPanel(ranking);
+    StepSeconds(0.5);
+    ASSERT_FALSE(network->Sent(RANKING_URL).empty());
+    EXPECT_EQ(LastNotice(), REFUSED_TEXT);
+    EXPECT_FALSE(ranking.ActiveInHierarchy());
 }
 
 /// The raid tab of the guild window, for a member of guild 3 with two tries.

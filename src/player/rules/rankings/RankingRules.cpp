@@ -2,6 +2,7 @@
 
 #include "core/containers/Collections.h"
 #include "core/log/DebugWrapper.h"
+#include "engine/base/Errors.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
@@ -271,8 +272,10 @@ Task<> RankingRules::AppendRankList(ServerSaveDataType type, int start, int end)
 Task<> RankingRules::LoadGuildRaidRanking(int start, int end, bool isAppend) {
     const RankingServices::GuildRanks rows =
         co_await services.Of<RankingServices>().GetGuildRaidRanking(start, end);
+    // The boss raids' boards end with an error when refused; the guild's comes back empty, and would
+    // otherwise read as a board heard.
     if (!rows) {
-        co_return;
+        throw Error("The guild raid ranking was refused.");
     }
     if (!isAppend) {
         guildRaidRankingList.clear();

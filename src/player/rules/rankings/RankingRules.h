@@ -32,7 +32,8 @@ public:
 
     void ClearRankList(ServerSaveDataType type);
 
-    /// The whole board when `end` is 0, else places `start` to `end`.
+    /// The whole board when `end` is 0, else places `start` to `end`. Ends with `Error` when the guild's
+    /// board is refused, as the other boards do.
     Task<> LoadDataFromServer(ServerSaveDataType type, int start, int end);
 
     /// Adds the places that the list does not hold yet.
