@@ -88,6 +88,7 @@ void UIShockTroopPanel::SetShockTroopMarkData() {
 
 void UIShockTroopPanel::OnOpen() {
     isTroopKnown = false;
+    isStorageHeard = false;
     ShowTopBar();
     Init();
     SetUI(static_cast<int>(TabType::INFO));
@@ -139,6 +140,7 @@ Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
 }
 
 Task<bool> UIShockTroopPanel::AsyncReloadTroop(int tabIndex) {
+    const uint64_t tabsShownBefore = tabsShown;
     const vantel::ResponseMyShockTroopDto answer = co_await ShockTroops().AsyncGetMyShockTroop();
     if (!answer.IsSuccess()) {
         SayRefused();
@@ -149,7 +151,7 @@ Task<bool> UIShockTroopPanel::AsyncReloadTroop(int tabIndex) {
     myShockTroopDto = answer.info.value_or(vantel::ShockTroopUnitDto{});
     if (myShockTroopDto.shockTroopUuid) {
         ShockTroops().SetShockTroopId(myShockTroopDto.id);
-        OnTabBtnClick(tabIndex);
+        ShowReloadedTab(tabIndex, tabsShown != tabsShownBefore);
     } else {
         ShockTroops().SetShockTroopId(ShockTroopCalls::NO_SHOCK_TROOP);
         curTabType = TabType::SEARCH;
@@ -170,9 +172,20 @@ void UIShockTroopPanel::SayRefused() {
     }
 }
 
+// The tab that the player went on to while the troop was asked for stays, drawn with the troop heard.
+void UIShockTroopPanel::ShowReloadedTab(int tabIndex, bool isAnotherChosen) {
+    if (isAnotherChosen) {
+        Redraw();
+        return;
+    }
+    OnTabBtnClick(tabIndex);
+}
+
 void UIShockTroopPanel::OnTabBtnClick(int index) {
+    ++tabsShown;
     if (curTabType != static_cast<TabType>(index)) {
         tabBefore = curTabType;
+        isStorageHeard = false;
     }
     curTabType = static_cast<TabType>(index);
     UITabButton::Choose(_tabBtnList, index);

@@ -59,7 +59,8 @@ public:
 
     /// Rebuilds the storage rows from the player model in that order and redraws them.
     void ChangeOrder(OrderType orderType);
-    Task<> AsyncRefreshStorageItemSlots();
+    /// Reads the storage again; once it is heard, a tab just chosen lists it by time left.
+    Task<> AsyncRefreshStorageItemSlots(bool isTabChosen = false);
     /// Redraws the division page from what is assigned.
     void RefreshDivisionUI();
     void OnClickDivisionAll();
@@ -117,6 +118,7 @@ private:
     Task<> AsyncJoinAndReload(int shockTroopId);
 
     void RefreshStorageTab();
+    void ShowReloadedTab(int tabIndex, bool isAnotherChosen);
     void OnNewDay();
     /// The storage tab from the entries last received, in the order chosen and where the list stands.
     void RedrawStorageTab();
@@ -151,6 +153,10 @@ private:
     TabType curTabType = TabType::INFO;
     /// The tab shown before the one chosen last, to which a refused storage goes back.
     TabType tabBefore = TabType::INFO;
+    /// Counts the tabs shown, so that a reload answered after the player chose another keeps that one.
+    uint64_t tabsShown = 0;
+    /// Whether the storage in view was heard since its tab was chosen: a refused reload then keeps it.
+    bool isStorageHeard = false;
     vantel::ShockTroopUnitDto myShockTroopDto;
     std::vector<vantel::ShockTroopUnitDto> shockTroopSearchList;
     int _lastShockTroopCount = -1;

@@ -114,9 +114,8 @@ void UIShockTroopPanel::OnClickMerge() {
 }
 
 void UIShockTroopPanel::RefreshStorageTab() {
-    curOrderType = OrderType::REMAINTIME;
     ShowMergeButton();
-    (void)AsyncRefreshStorageItemSlots();
+    (void)AsyncRefreshStorageItemSlots(true);
 }
 
 // Only the server knows the new day's combines: the storage in view is read again, as a fresh opening would.
@@ -135,21 +134,29 @@ void UIShockTroopPanel::ShowMergeButton() {
     _storagePage->ButtonMerge().GetNode().SetActive(IsLeader());
 }
 
-Task<> UIShockTroopPanel::AsyncRefreshStorageItemSlots() {
+Task<> UIShockTroopPanel::AsyncRefreshStorageItemSlots(bool isTabChosen) {
     const vantel::ResponseGetShockTroopStorageList answer =
         co_await Player::ShockTroop::AsyncGetShockTroopStorageList();
-    // A refused storage says so and goes back to the tab before it, as nothing of the storage was heard.
-    if (!answer.IsSuccess() && curTabType == TabType::STORAGE) {
+    // A refused storage says so. With nothing of it heard since its tab was chosen, it goes back to the tab
+    // before it; else the storage heard stays in view, in its order.
+    const bool isHeard = answer.IsSuccess();
+    if (!isHeard && curTabType == TabType::STORAGE) {
         SayRefused();
-        if (ActiveInHierarchy()) {
+        if (!isStorageHeard && ActiveInHierarchy()) {
             OnTabBtnClick(static_cast<int>(tabBefore));
         }
         co_return;
     }
+    if (isHeard && isTabChosen) {
+        curOrderType = OrderType::REMAINTIME;
+    }
+    isStorageHeard = isHeard && curTabType == TabType::STORAGE;
     ChangeOrder(curOrderType);
 }
 
 void UIShockTroopPanel::ChangeOrder(OrderType orderType) {
+    // Kept, so that a redraw or a refused reload lists the storage in the order that the player chose.
+    curOrderType = orderType;
     _storageItemList = *Player::ShockTroop::ShockTroopStorageCaches;
     // Both passes are stable: the first settles the ties of the second.
     if (orderType == OrderType::REMAINTIME) {

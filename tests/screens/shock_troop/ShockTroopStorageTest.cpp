@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
@@ -86,6 +87,37 @@ TEST_F(ShockTroopStorageTest, TheStorageSortsByTimeLeftAndEachHeaderReversesItsO
     Click("storagePage/gradeButton");
     EXPECT_EQ(StorageIds(), (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(TextOf("storagePage/gradeButton/label"), "Grade ▼");
+}
+
+// A reload of the storage in view that the server refuses says so and keeps that storage, in its order.
+TEST_F(ShockTroopStorageTest, ARefusedReloadOfTheStorageInViewSaysSoAndKeepsIt) {
+    ServeStorage({Entry(1, 100, 5), Entry(2, 102, 2), Entry(3, 100, 2)});
+    OpenStorage();
+    Click("storagePage/gradeButton");
+    const std::vector<int> chosen = StorageIds();
+
+    Answer(STORAGE, R"({"successCode": 1})");
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+    EXPECT_TRUE(IsShown("storagePage"));
+    StateChanges::Note();
+    Step();
+    EXPECT_EQ(StorageIds(), chosen) << "the order chosen stays through a redraw";
+}
+
+// The player goes on to the storage before the troop is heard: the troop's answer keeps the storage in view.
+TEST_F(ShockTroopStorageTest, TheTroopHeardAfterTheStorageWasChosenLeavesTheStorageInView) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    ServeStorage({Entry(1, 100, 5)});
+    PushPanel<UIShockTroopPanel>();
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+    EXPECT_TRUE(IsShown("storagePage"));
+    EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_EQ(StorageIds(), (std::vector<int>{1}));
 }
 
 TEST_F(ShockTroopStorageTest, ARowBoundToAnExpiredEntryStopsTheCountdownOfTheEntryItShowedBefore) {
