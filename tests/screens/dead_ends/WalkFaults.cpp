@@ -35,22 +35,6 @@ constexpr const char* ARENA_DOT_GONE_AFTER_A_RESTART =
     "started again from its save";
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    {"late_troop_members",
-     "On troop storage, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
-     "(/shock-troop-storage/1/), again"},
-    {"late_troop_members",
-     "On troop storage, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIShockTroopPanel/windowArea/windowBody/tabs/storageTab#0 "
-     "(/shock-troop-storage/1/), refused"},
-    {"late_guild_members",
-     "On guild raid, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
-     "RankingBtn#0"},
-    {"late_guild_members",
-     "On guild raid, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/Stack/raidPanel/stage/Row/"
-     "RewardBtn#0"},
     {"journey_map_bosses", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"journey_ordeal_tower", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"journey_old_dungeons", ARENA_DOT_GONE_AFTER_A_RESTART},
