@@ -21,6 +21,7 @@
 #include "tests/screens/dead_ends/StateChangeWalk.h"
 #include "tests/screens/dead_ends/WalkFaults.h"
 #include "tests/screens/dead_ends/WalkReach.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 #include "tests/support/EngineTest.h"
 
@@ -168,12 +169,38 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// The growths that open with the later stages, for a player who has come that far: each walked apart, as
+/// its screens hold many controls.
+const std::vector<ScreenGroup> GROWTH_GROUPS = {
+    {"skill_stones",
+     {{"skill stones", {"tap tabSkill", "tap SkillStoneBtn", "wait 1"}}},
+     GrowthSetUps::OpenSkillStones},
+    {"special_equipment", {{"special equipment", {"tap tabItem", "tap SpecialEquipmentBtnObj", "wait 1"}}}},
+    // The souls' panel opens as the menu's entry does, as the entry lies below the menu's frame.
+    {"demon_growths",
+     {
+         {"demon wings",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "tap _buttonDemonWing", "wait 1"}},
+         {"demon ego",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1"}},
+     }},
+    {"orbs", {MenuEntries({"Orbs"})}, GrowthSetUps::OpenOrbs},
+    {"character_growths",
+     {
+         {"traits", {"tap tabCharacter", "tap traitBtn", "wait 1"}},
+         {"aides", {"tap tabCharacter", "tap aideBtn", "wait 1"}},
+         {"soldiers", {"tap tabCharacter", "tap soldierBtn", "wait 1"}},
+     }},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
     "the count stays within what the player can pay for, which it is already at";
+constexpr const char* SOLDIER_WEARS_NOTHING =
+    "an empty position has no tap; the walk's soldier wears nothing";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
@@ -192,6 +219,16 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UISpecialEquipmentInfoPopup/Row/Column/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
+    {"UISkillStoneInfoPopup/Row/SkillStoneSlot", SHOWN_FOR_ITSELF},
+    {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
+    {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
+    {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",
+     SOLDIER_WEARS_NOTHING},
+    {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/RightEquipmentSlot",
+     SOLDIER_WEARS_NOTHING},
+    {"UISpecialEquipmentInfoPopup/Row/Column/Row/MaterialSlot",
+     "the material that the next step asks for is drawn with its count and no tap"},
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
@@ -204,6 +241,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIWingInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIEgoInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIOrbInfoPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
+    {"UICraftingOrbPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
+    {"UIOrbEnchantPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
     {"UIServerRandomBoxInfoPopUp/Row/_itemSlot", SHOWN_FOR_ITSELF},
     {"UICarriageInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPopup/Row/Box/_selectBeastDemonSlot", SHOWN_FOR_ITSELF},
@@ -314,7 +353,10 @@ enum class Player {
     NEW,
     LATE,
     /// Of the second hour, with ten beast demon summon tickets.
-    RIDER
+    RIDER,
+    /// Past the stages that open the skill stones, the special equipment, the demon's wings and ego, and the
+    /// character's traits, aides and soldiers, which the late player has not reached.
+    JOURNEY
 };
 
 struct WalkCase {
@@ -322,11 +364,26 @@ struct WalkCase {
     const ScreenGroup* group;
 
     [[nodiscard]] std::string Name() const {
-        constexpr const char* NAMES[] = {"new", "late", "rider"};
+        constexpr const char* NAMES[] = {"new", "late", "rider", "journey"};
         return fmt::format("{}_{}", NAMES[static_cast<int>(player)], group->name);
     }
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
 };
+
+/// The save that the player starts from; the new player has none.
+const char* SaveOf(Player player) {
+    switch (player) {
+        case Player::LATE:
+            return "tests/late_player.json";
+        case Player::RIDER:
+            return "tests/second_hour_beast_demons.json";
+        case Player::JOURNEY:
+            return "tests/late_journey.json";
+        case Player::NEW:
+            break;
+    }
+    return "";
+}
 
 std::vector<std::string> PanelsLeftOut(const ScreenGroup& group) {
     std::vector<std::string> panels;
@@ -354,6 +411,9 @@ std::vector<WalkCase> AllCases() {
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
+    for (const ScreenGroup& group : GROWTH_GROUPS) {
+        cases.push_back({Player::JOURNEY, &group});
+    }
     return cases;
 }
 
@@ -550,8 +610,7 @@ class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
         if (GetParam().player != Player::NEW) {
-            world.Run(GetParam().player == Player::LATE ? "load tests/late_player.json"
-                                                        : "load tests/second_hour_beast_demons.json");
+            world.Run(std::string("load ") + SaveOf(GetParam().player));
             world.Run("restart");
             world.Run("enter");
             world.Run("wait 1");
