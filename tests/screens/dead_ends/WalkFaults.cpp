@@ -28,10 +28,6 @@ struct NewlyFoundFault {
 };
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
-    {"journey_character_growths",
-     "On aides, a tap on "
-     "MainScene/UICanvas/panelLayer/UIAidePanel/windowArea/windowBody/SelectPage/ButtonRow/SecondaryButton#0 "
-     "shows nothing"},
     {"new_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
