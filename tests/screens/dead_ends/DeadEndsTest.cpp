@@ -169,11 +169,15 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+const std::vector<std::string> SKILL_STONES_ROUTE = {"tap tabSkill", "tap SkillStoneBtn", "wait 1"};
+
 /// The growths that open with the later stages, for a player who has come that far: each walked apart, as
 /// its screens hold many controls.
 const std::vector<ScreenGroup> GROWTH_GROUPS = {
-    {"skill_stones",
-     {{"skill stones", {"tap tabSkill", "tap SkillStoneBtn", "wait 1"}}},
+    {"skill_stones", {{"skill stones", SKILL_STONES_ROUTE}}},
+    // The stones held, apart, as the panel's other buttons are walked above.
+    {"held_skill_stones",
+     {{"skill stones held", SKILL_STONES_ROUTE, "/SlotListView/"}},
      GrowthSetUps::OpenSkillStones},
     {"special_equipment", {{"special equipment", {"tap tabItem", "tap SpecialEquipmentBtnObj", "wait 1"}}}},
     // The souls' panel opens as the menu's entry does, as the entry lies below the menu's frame.

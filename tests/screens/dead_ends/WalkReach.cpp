@@ -174,7 +174,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UISiegeInfoPanel", "new_menu_mail"},
     {"UISkillInfoPopup", "new_skills"},
     {"UISkillStoneCollectionPanel", "journey_skill_stones"},
-    {"UISkillStoneInfoPopup", "journey_skill_stones"},
+    {"UISkillStoneInfoPopup", "journey_held_skill_stones"},
     {"UISkillStoneOptionPopup", "journey_skill_stones"},
     {"UISkillStonePanel", "journey_skill_stones"},
     {"UISkillStonePresetPopup", "journey_skill_stones"},
