@@ -188,6 +188,9 @@ const std::vector<ScreenGroup> GROWTH_GROUPS = {
          {"demon ego",
           {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1"}},
      }},
+    {"wings",
+     {{"wings held", {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "wait 1"}}},
+     RefusalWorld::GiveAWing},
     {"orbs", {MenuEntries({"Orbs"})}, GrowthSetUps::OpenOrbs},
     {"character_growths",
      {

@@ -200,6 +200,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIUserPassiveInfoPopup", "late_character"},
     {"UIVantelPackageConfirmPopup", "new_items"},
     {"UIWebViewPopup", "new_menu_options"},
+    {"UIWingInfoPopup", "journey_wings"},
     {"UIWorldBattleFieldMonsterDetailPanel", "new_main"},
     {"UIWorldBattleFieldPanel", "new_main"},
     {"UIWorldBattleFieldRecordListPopup", "new_main"},
@@ -387,7 +388,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIUseTimeItemPopup", NO_ROUTE_YET},
     {"UIVipPurchasePopup", NO_ROUTE_YET},
     {"UIVipRewardReceivePopup", NO_ROUTE_YET},
-    {"UIWingInfoPopup", NO_ROUTE_YET},
     {"UIWorldBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
 };
 

@@ -9,6 +9,7 @@
 #include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"
 #include "backend/routes/SpecialAppearances.h"
+#include "backend/routes/Wings.h"
 #include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -23,6 +24,7 @@
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/wing/Wing.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
@@ -193,6 +195,16 @@ void RefusalWorld::GiveCarriage(int copies) {
         held = backend::Carriages::List(context, character);
     });
     Player::Carriage::Init(held);
+}
+
+void RefusalWorld::GiveAWing() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetWingList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        backend::Wings::Grant(context, character, context.Shared().wingData[0].id, 1);
+        held = backend::Wings::List(context, character);
+    });
+    Player::Wing::UpdateWingList(held);
 }
 
 void RefusalWorld::GiveSpecialLook(int copies) {
