@@ -47,6 +47,7 @@ namespace {
 
 constexpr TextId LEVEL_TEXT{10734};
 constexpr TextId NOTHING_TO_COMPOSE_TEXT{10263};
+constexpr TextId NOTHING_TO_EQUIP_TEXT{926154};
 constexpr TextId COMPOSE_ALL_QUESTION_TEXT{10746};
 constexpr TextId COMPOSE_BUTTON_TEXT{10275};
 constexpr TextId NO_TEXT{10803};
@@ -66,6 +67,17 @@ AideRules& Aides() {
 
 ArtifactRules& Artifacts() {
     return User().Artifacts();
+}
+
+/// The artifact in each slot of the aides, in their order.
+std::vector<int64_t> ArtifactsWorn(const std::vector<int64_t>& aideIds) {
+    std::vector<int64_t> worn;
+    for (const int64_t aideId : aideIds) {
+        for (const EquippedArtifactData& slot : Aides().GetEquippedArtifactList(aideId)) {
+            worn.push_back(slot.ArtifactId);
+        }
+    }
+    return worn;
 }
 
 }  // namespace
@@ -396,7 +408,12 @@ void UIAidePanel::OnInfoBtnClick() {
 }
 
 void UIAidePanel::OnClickAutoEquip() {
+    const std::vector<int64_t> before = ArtifactsWorn(sortedAideIdList);
     Aides().AutoEquip();
+    // Without an aide, or a better artifact, the tap would show nothing at all.
+    if (ArtifactsWorn(sortedAideIdList) == before) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_EQUIP_TEXT);
+    }
     RefreshUI(false);
 }
 

@@ -44,7 +44,7 @@ constexpr TextId ENCHANTABLE_TEXT{14994};
 constexpr TextId EXCHANGEABLE_TEXT{15259};
 constexpr TextId FIRST_ORB_TEXT{20911};
 constexpr TextId LAST_ORB_TEXT{20912};
-constexpr TextId EQUIP_FAILED_TEXT{11375};
+constexpr TextId NOT_DONE_TEXT{11375};
 constexpr TextId LOCKED_TEXT{15057};
 constexpr TextId EQUIPPED_TEXT{15209};
 constexpr TextId DECOMPOSE_CONFIRM_TEXT{14987};
@@ -255,6 +255,8 @@ Task<> UIOrbInfoPopup::TryLock() {
     const vantel::ResponseOrbLock res = co_await Orb::AsyncChangeLockOrb(orb->OrbPkId());
     if (res.IsSuccess()) {
         orb->UpdateIsLock(res.lockState);
+    } else {
+        UINoticeManager::ShowDefaultNotice(NOT_DONE_TEXT);
     }
     Redraw();
 }
@@ -289,7 +291,7 @@ Task<> UIOrbInfoPopup::TryEquip() {
     Player::OrbSlots* holder = Orb::FindHolder(_orbEquipType, _equipId, _equipPkId);
     // A full target with nothing at this slot would refuse the orb after the server had placed it.
     if (!holder || !SlotTakesOrb(*holder)) {
-        UINoticeManager::ShowDefaultNotice(EQUIP_FAILED_TEXT);
+        UINoticeManager::ShowDefaultNotice(NOT_DONE_TEXT);
         co_return;
     }
     const InputLock lock;
@@ -314,7 +316,7 @@ Task<> UIOrbInfoPopup::TryEquip() {
 
 Task<> UIOrbInfoPopup::FailEquip() {
     co_await Orb::AsyncGetOrbList();
-    UINoticeManager::ShowDefaultNotice(EQUIP_FAILED_TEXT);
+    UINoticeManager::ShowDefaultNotice(NOT_DONE_TEXT);
     Stack().PopPanelAll();
 }
 
@@ -327,7 +329,7 @@ Task<> UIOrbInfoPopup::TryUnEquip() {
     const std::shared_ptr<OrbCache> orb = _orbCache;
     const vantel::ResponseBase res = co_await Orb::AsyncUnEquipOrb(orb->OrbPkId());
     if (!res.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(EQUIP_FAILED_TEXT);
+        UINoticeManager::ShowDefaultNotice(NOT_DONE_TEXT);
         Stack().PopPanelAll();
         co_return;
     }

@@ -42,6 +42,12 @@ constexpr TextId WORN_TEXT{12754};
 constexpr TextId NOT_WORN_TEXT{12755};
 constexpr TextId TAKEN_OFF_TEXT{12756};
 constexpr TextId LOOK_SAVED_TEXT{21494};
+constexpr TextId NOT_DONE_TEXT{11375};
+
+/// What an answer did: a refusal says so, as a change tells what it was.
+inline void TellOutcome(bool isDone, TextId doneText) {
+    UINoticeManager::ShowDefaultNotice(isDone ? doneText : NOT_DONE_TEXT);
+}
 
 /// The element of a companion follows its first effect of an element's power.
 inline ElementType GetElementType(vantel::SoulEffectType type) {
@@ -303,10 +309,8 @@ void DemonPowerInfoPopup<Kind>::OnClickUpgrade() {
 template <class Kind>
 Task<> DemonPowerInfoPopup<Kind>::UpgradeRoutine(int id, int level) {
     const InputLock lock(true);
-    const bool done = (co_await Kind::Upgrade(id, level)).IsSuccess();
-    if (done) {
-        UINoticeManager::ShowDefaultNotice(demon_power_info::GREW_TEXT);
-    }
+    demon_power_info::TellOutcome((co_await Kind::Upgrade(id, level)).IsSuccess(),
+                                  demon_power_info::GREW_TEXT);
     AfterAction();
 }
 
@@ -331,9 +335,7 @@ void DemonPowerInfoPopup<Kind>::OnClickEquip() {
 template <class Kind>
 Task<> DemonPowerInfoPopup<Kind>::EquipRoutine(int id) {
     const InputLock lock(true);
-    if ((co_await Kind::Equip(id)).IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(demon_power_info::WORN_TEXT);
-    }
+    demon_power_info::TellOutcome((co_await Kind::Equip(id)).IsSuccess(), demon_power_info::WORN_TEXT);
     AfterAction();
 }
 
@@ -349,8 +351,9 @@ void DemonPowerInfoPopup<Kind>::OnClickUnEquip() {
 template <class Kind>
 Task<> DemonPowerInfoPopup<Kind>::UnEquipRoutine(int id) {
     const InputLock lock(true);
-    if ((co_await Kind::UnEquip(id)).IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(demon_power_info::TAKEN_OFF_TEXT);
+    const bool isTakenOff = (co_await Kind::UnEquip(id)).IsSuccess();
+    demon_power_info::TellOutcome(isTakenOff, demon_power_info::TAKEN_OFF_TEXT);
+    if (isTakenOff) {
         Kind::ShowOnFighter();
     }
     AfterAction();
@@ -373,9 +376,8 @@ Task<> DemonPowerInfoPopup<Kind>::ChangeLookAsync() {
     if constexpr (demon_power_info::HasLook<Kind>) {
         const InputLock lock(true);
         const int look = _owned && _id != Kind::Look() ? _id : UISoulInventoryPanel::DEFAULT_LOOK;
-        if ((co_await Kind::ChangeLook(look)).IsSuccess()) {
-            UINoticeManager::ShowDefaultNotice(demon_power_info::LOOK_SAVED_TEXT);
-        }
+        demon_power_info::TellOutcome((co_await Kind::ChangeLook(look)).IsSuccess(),
+                                      demon_power_info::LOOK_SAVED_TEXT);
         RefreshUI();
     }
     co_return;

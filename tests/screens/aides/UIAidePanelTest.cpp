@@ -93,6 +93,11 @@ protected:
     Ref<UIAidePanel> panel;
 };
 
+TEST_F(UIAidePanelTest, AnAutoEquipThatChangesNothingSaysSo) {
+    Tap("autoEquipBtn");
+    EXPECT_EQ(LastNotice(), "There is no better artifact to equip.");
+}
+
 TEST_F(UIAidePanelTest, ALevelUpIsPaidWithThePriceShownBeforeIt) {
     OpenFirstAidesPage();
     Tap("LevelUpBtn");

@@ -33,6 +33,7 @@
 #include "tests/screens/dead_ends/StateChangeWalk.h"
 #include "tests/screens/dead_ends/WalkFaults.h"
 #include "tests/screens/dead_ends/WalkReach.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 #include "tests/support/EngineTest.h"
 
@@ -467,6 +468,37 @@ const std::vector<ScreenGroup> HELD_AND_OFFERED_GROUPS = {
      StartTheAdRemovalDiscount},
 };
 
+const std::vector<std::string> SKILL_STONES_ROUTE = {"tap tabSkill", "tap SkillStoneBtn", "wait 1"};
+
+/// The growths that open with the later stages, for a player who has come that far: each walked apart, as
+/// its screens hold many controls.
+const std::vector<ScreenGroup> GROWTH_GROUPS = {
+    {"skill_stones", {{"skill stones", SKILL_STONES_ROUTE}}},
+    // The stones held, apart, as the panel's other buttons are walked above.
+    {"held_skill_stones",
+     {{"skill stones held", SKILL_STONES_ROUTE, "/SlotListView/"}},
+     GrowthSetUps::OpenSkillStones},
+    {"special_equipment", {{"special equipment", {"tap tabItem", "tap SpecialEquipmentBtnObj", "wait 1"}}}},
+    // The souls' panel opens as the menu's entry does, as the entry lies below the menu's frame.
+    {"demon_growths",
+     {
+         {"demon wings",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "tap _buttonDemonWing", "wait 1"}},
+         {"demon ego",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1"}},
+     }},
+    {"wings",
+     {{"wings held", {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "wait 1"}}},
+     RefusalWorld::GiveAWing},
+    {"orbs", {MenuEntries({"Orbs"})}, GrowthSetUps::OpenOrbs},
+    {"character_growths",
+     {
+         {"traits", {"tap tabCharacter", "tap traitBtn", "wait 1"}},
+         {"aides", {"tap tabCharacter", "tap aideBtn", "wait 1"}},
+         {"soldiers", {"tap tabCharacter", "tap soldierBtn", "wait 1"}},
+     }},
+};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* COMPANION_SOCKET =
     "a socket of a companion not held, or beyond its orb count, is drawn empty or closed";
@@ -475,6 +507,8 @@ constexpr const char* COUNT_AT_BOUND =
     "the count stays within what the player can pay for, which it is already at";
 constexpr const char* OWN_PLACE =
     "the player's own place is drawn with no tap; the rows above open the others' details";
+constexpr const char* SOLDIER_WEARS_NOTHING =
+    "an empty position has no tap; the walk's soldier wears nothing";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
@@ -493,6 +527,16 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UISpecialEquipmentInfoPopup/Row/Column/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
+    {"UISkillStoneInfoPopup/Row/SkillStoneSlot", SHOWN_FOR_ITSELF},
+    {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
+    {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
+    {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",
+     SOLDIER_WEARS_NOTHING},
+    {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/RightEquipmentSlot",
+     SOLDIER_WEARS_NOTHING},
+    {"UISpecialEquipmentInfoPopup/Row/Column/Row/MaterialSlot",
+     "the material that the next step asks for is drawn with its count and no tap"},
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
@@ -506,6 +550,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIWingInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIEgoInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIOrbInfoPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
+    {"UICraftingOrbPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
+    {"UIOrbEnchantPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
     {"UIServerRandomBoxInfoPopUp/Row/_itemSlot", SHOWN_FOR_ITSELF},
     {"UICarriageInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPopup/Row/Box/_selectBeastDemonSlot", SHOWN_FOR_ITSELF},
@@ -717,6 +763,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : HELD_AND_OFFERED_GROUPS) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : GROWTH_GROUPS) {
+        cases.push_back({Player::JOURNEY, &group});
     }
     return cases;
 }

@@ -102,6 +102,18 @@ TEST_F(UIOrbInfoPopupTest, AnEquipThatTheFullTargetCouldNotTakeIsRefusedBeforeTh
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(popup));
 }
 
+TEST_F(UIOrbInfoPopupTest, ARefusedLockSaysSoAndKeepsThePopupOpen) {
+    constexpr const char* LOCK_URL = "/orb/7/lock-state/";
+    OwnTwoOrbs(/*onWing=*/false);
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), /*slot=*/0);
+    network->Answer(LOCK_URL, R"({"successCode":3})");
+    popup.OnClickLock();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(LOCK_URL).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(popup));
+}
+
 TEST_F(UIOrbInfoPopupTest, AnEquipOnTheSlotsOwnOrbSwapsThemAndClosesThePopupAndThePicker) {
     OwnTwoOrbs(/*onWing=*/true);
     Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 0, -1, {Owned(1)});

@@ -14,6 +14,7 @@
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/SpecialAppearances.h"
 #include "backend/routes/Vips.h"
+#include "backend/routes/Wings.h"
 #include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -31,6 +32,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/vip/Vip.h"
+#include "player/models/wing/Wing.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
@@ -219,6 +221,16 @@ void RefusalWorld::GiveCarriage(int copies) {
         held = backend::Carriages::List(context, character);
     });
     Player::Carriage::Init(held);
+}
+
+void RefusalWorld::GiveAWing() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetWingList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        backend::Wings::Grant(context, character, context.Shared().wingData[0].id, 1);
+        held = backend::Wings::List(context, character);
+    });
+    Player::Wing::UpdateWingList(held);
 }
 
 void RefusalWorld::GiveSpecialLook(int copies) {

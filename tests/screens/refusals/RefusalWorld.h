@@ -51,6 +51,8 @@ public:
     static std::vector<std::string> ChatLines();
     /// The first carriage with so many copies to spare, held by the backend and loaded into the game.
     static void GiveCarriage(int copies = 0);
+    /// The first wing, held by the backend and loaded into the game, and worn by no one.
+    static void GiveAWing();
     /// The special look that the look popup lists first, with so many copies, held by the backend and loaded
     /// into the game.
     static void GiveSpecialLook(int copies);

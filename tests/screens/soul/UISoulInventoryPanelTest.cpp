@@ -348,6 +348,23 @@ TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACa
     EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
 }
 
+TEST_F(UISoulInventoryPanelTest, AnEquipOrLookThatTheServerRefusesSaysSo) {
+    struct Case {
+        int soul;
+        void (UISoulInfoPopup::*tap)();
+        const char* url;
+    };
+    UISoulInventoryPanel& panel = Open();
+    for (const Case c : {Case{SHORT_SOUL, &UISoulInfoPopup::OnClickEquip, EQUIP_URL},
+                         Case{HELD_SOUL, &UISoulInfoPopup::OnClickChangeLook, LOOK_URL}}) {
+        network->Answer(c.url, R"({"successCode":1})");
+        (Info(panel, c.soul).*c.tap)();
+        StepSeconds(0.5);
+        EXPECT_EQ(network->Sent(c.url).size(), 1u) << c.url;
+        EXPECT_TRUE(IsTextShown("That did not go through. Please try again.")) << c.url;
+    }
+}
+
 TEST_F(UISoulInventoryPanelTest, TheLookButtonOnTheShownLookGoesBackToTheDefaultAndKeepsTheOthers) {
     network->Answer(LOOK_URL, R"({"successCode":0})");
     user->Companions().UpdateLookSoulData(HELD_SOUL);
