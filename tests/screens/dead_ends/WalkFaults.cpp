@@ -35,6 +35,12 @@ constexpr const char* ARENA_DOT_GONE_AFTER_A_RESTART =
     "started again from its save";
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
+    {"journey_skill_stones",
+     "On UISkillStoneCollectionPanel, after the drop under it, "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
+    {"journey_skill_stones",
+     "On UISkillStoneCollectionPanel, after the spend under it, "
+     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
     {"journey_map_bosses", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"journey_ordeal_tower", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"journey_old_dungeons", ARENA_DOT_GONE_AFTER_A_RESTART},
