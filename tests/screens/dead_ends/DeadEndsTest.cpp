@@ -173,6 +173,23 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
+void FinishTheTrainingAndCheckIn() {
+    RefusalWorld::FinishTheTraining();
+    RefusalWorld::CheckInTheDay();
+}
+
+/// The events that run on the walks' clock, for a player whose training has ended, as their icons wait
+/// for: the fishing event and the hot time, each from its icon in the drawer of side buttons.
+const std::vector<ScreenGroup> EVENT_GROUPS = {
+    {"fishing_event",
+     {{"fishing event", {"tap sideButtonsToggle", "tap fishingEventIcon/ShortcutButton/button", "wait 2"}}},
+     FinishTheTrainingAndCheckIn},
+    {"hot_time",
+     {{"hot time", {"tap sideButtonsToggle", "tap hotTimeIcon/button", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+};
+
 /// Enough of each currency that the black market takes for its dearest offer, and of the dark stones for a
 /// redraw of its offers.
 void GiveBlackMarketCurrencies() {
@@ -439,6 +456,9 @@ std::vector<WalkCase> AllCases() {
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
     for (const ScreenGroup& group : SHOP_AND_ACCOUNT_GROUPS) {
+        cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : EVENT_GROUPS) {
         cases.push_back({Player::LATE, &group});
     }
     return cases;

@@ -28,7 +28,44 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {};
+const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
+    // After a start the arena's icon stands in the drawer of side buttons, where before it stood in the
+    // column.
+    {"late_fishing_event",
+     "GamePanelNormalSideUI/sideButtons/arenaIcon/ShortcutButton/goWrap/button/goRedDot#0 of main view: "
+     "gone, "
+     "opened after the game started again from its save"},
+    {"late_fishing_event",
+     "GamePanelNormalSideUI/sideButtonsDrawerView/scrollContent/sideButtonsDrawer/arenaIcon/ShortcutButton/"
+     "goWrap/"
+     "button/goRedDot#0 of main view: new  red_dot FFFFFFFF lit, opened after the game started again from "
+     "its "
+     "save"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
+     "(/fishing-event/1/fishing-pass/), refused: nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/missionTab#0 "
+     "(/fishing-event/1/quest/), refused: nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage/Row/"
+     "challengeButton#0 (/fishing-event/1/fishing/), refused: nothing said that it was refused"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/ButtonRow/rankingBtn#0 "
+     "(/fishing-event/1/rank/character/?start=0&stop=-1), refused: nothing said that it was refused; the "
+     "screen "
+     "changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
+    {"late_hot_time",
+     "On hot time, a tap on "
+     "MainScene/UICanvas/popupLayer/UIHotTimePopup/Stack/Row/Stack/_viewProfileSlot/_buttonProfile#0 shows "
+     "nothing"},
+};
 
 /// The newly found faults that the walk met.
 std::set<const NewlyFoundFault*> newlyFoundMet;

@@ -29,6 +29,9 @@ constexpr const char* NO_BATTLE_FIELD_FIGHT =
     "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
 constexpr const char* NO_EVENT_RUNS =
     "it opens from an event that is not running, or not open to the walks' players, on their clock";
+constexpr const char* NO_JACKPOT_POINTS =
+    "the fishing event's jackpot page opens it, which stays dimmed for the walk's player, who holds no "
+    "jackpot points";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NO_VIP_TRADE = "the trading post opens for a VIP, and the walks' players are none";
@@ -121,6 +124,12 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIExchangeConfirmPopup", "late_exchange"},
     {"UIExchangePanel", "new_menu_mail"},
     {"UIExpeditionInfoPopup", "late_menu_souls"},
+    {"UIFishingEventDropInfoPopup", "late_fishing_event"},
+    {"UIFishingEventFishingRewardPopup", "late_fishing_event"},
+    {"UIFishingEventPanel", "late_fishing_event"},
+    {"UIFishingEventRankingListPopup", "late_fishing_event"},
+    {"UIFishingEventRewardInfoPopup", "late_fishing_event"},
+    {"UIFishingEventShopPopup", "late_fishing_event"},
     {"UIFlagBattleRecordListPopup", "new_main"},
     {"UIFoodInfoPanel", "late_menu_alchemy"},
     {"UIFriendInvitePanel", "new_menu"},
@@ -130,6 +139,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIGuildMemberListPopup", "new_founded_guild"},
     {"UIGuildPanel", "new_guild"},
     {"UIHelpPopup", "new_main"},
+    {"UIHotTimePopup", "late_hot_time"},
     {"UIInputFriendCodePopup", "new_menu"},
     {"UIInquiryPanel", "new_menu_options"},
     {"UIItemInfoPopup", "new_main"},
@@ -312,14 +322,8 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIExpeditionSoulInventoryPopup", NO_ROUTE_YET},
     {"UIFinalTowerRankingListPopup", NO_ROUTE_YET},
     {"UIFinalTowerSweepPopup", NO_ROUTE_YET},
-    {"UIFishingEventDropInfoPopup", NO_EVENT_RUNS},
-    {"UIFishingEventFishingRewardPopup", NO_EVENT_RUNS},
-    {"UIFishingEventJackpotRewardPopup", NO_EVENT_RUNS},
-    {"UIFishingEventPanel", NO_EVENT_RUNS},
-    {"UIFishingEventRankingListPopup", NO_EVENT_RUNS},
-    {"UIFishingEventRecord", NO_EVENT_RUNS},
-    {"UIFishingEventRewardInfoPopup", NO_EVENT_RUNS},
-    {"UIFishingEventShopPopup", NO_EVENT_RUNS},
+    {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_POINTS},
+    {"UIFishingEventRecord", NO_JACKPOT_POINTS},
     {"UIGachaSoulStoneConfirmPopup", NO_ROUTE_YET},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
     {"UIGuildJoinListPopup", NO_GUILD_PAGES},
@@ -330,7 +334,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIHiddenTempleDetailPopup", NO_ROUTE_YET},
     {"UIHiddenTempleOrbInventoryPopup", NO_ROUTE_YET},
     {"UIHiddenTemplePanel", NO_ROUTE_YET},
-    {"UIHotTimePopup", NO_EVENT_RUNS},
     {"UIInheritRuneResultPopup", NO_ROUTE_YET},
     {"UIInheritRuneSelectPopup", NO_ROUTE_YET},
     {"UIInstantPackagePopup", NO_ROUTE_YET},

@@ -96,6 +96,9 @@ public:
     /// Ends the player's training missions, as their last one does, which starts the starter packages and
     /// opens the mission pass, and stands on the main view again.
     static void FinishTheTraining();
+    /// The player checks in every attendance that the day offers, so that no check-in popup comes up over
+    /// the main view after a start.
+    static void CheckInTheDay();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
