@@ -180,13 +180,20 @@ void FinishTheTrainingAndCheckIn() {
 }
 
 /// The events that run on the walks' clock, for a player whose training has ended, as their icons wait
-/// for: the fishing event and the hot time, each from its icon in the drawer of side buttons.
+/// for: the fishing event, the hot time and the spending event from their icons in the drawer of side
+/// buttons, the ranking events and the special mission from theirs on the main view.
 const std::vector<ScreenGroup> EVENT_GROUPS = {
     {"fishing_event",
      {{"fishing event", {"tap sideButtonsToggle", "tap fishingEventIcon/ShortcutButton/button", "wait 2"}}},
      FinishTheTrainingAndCheckIn},
     {"hot_time",
      {{"hot time", {"tap sideButtonsToggle", "tap hotTimeIcon/button", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+    {"spending_event",
+     {{"spending event", {"tap sideButtonsToggle", "tap consumeEventIcon/button", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+    {"ranking_events",
+     {{"ranking events", {"tap _rankingEventIconObj/Button", "wait 1"}}},
      FinishTheTrainingAndCheckIn},
 };
 

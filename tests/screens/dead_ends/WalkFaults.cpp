@@ -65,6 +65,23 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On hot time, a tap on "
      "MainScene/UICanvas/popupLayer/UIHotTimePopup/Stack/Row/Stack/_viewProfileSlot/_buttonProfile#0 shows "
      "nothing"},
+    // A day's reward that is not yet reached, or whose day is still to come, takes a tap in silence.
+    {"late_spending_event",
+     "On spending event, a tap on "
+     "MainScene/UICanvas/popupLayer/UIConsumeEventPopup/_body/_scrollView/scrollContent/"
+     "UIConsumeEventProductSlot/"
+     "Stack/rewardBtn#"},
+    // A mission's reward not yet reached takes a tap in silence.
+    {"late_ranking_events",
+     "On UIRankingEventContentPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIRankingEventContentPopup/Stack/_goWrap/_goContentWraps/"
+     "_missionSlotsScrollView/scrollContent/UIRankingEventMissionSlot/_goWrap/_goReceiveButton/button#"},
+    {"late_ranking_events",
+     "On ranking events, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIRankingEventPopup/Stack/_rankingEventReuseScrollView/scrollContent/"
+     "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
+     "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
+     "refused: nothing said that it was refused"},
 };
 
 /// The newly found faults that the walk met.
