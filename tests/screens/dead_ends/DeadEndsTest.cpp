@@ -197,6 +197,11 @@ const std::vector<ScreenGroup> EVENT_GROUPS = {
      FinishTheTrainingAndCheckIn},
 };
 
+/// The beast demon event, whose icon waits for the beast demons to open, for a player who holds them.
+const ScreenGroup BEAST_DEMON_EVENT_GROUP = {
+    "beast_demon_event",
+    {{"beast demon event", {"tap sideButtonsToggle", "tap UIBeastDemonEventIcon/button", "wait 1"}}}};
+
 /// Enough of each currency that the black market takes for its dearest offer, and of the dark stones for a
 /// redraw of its offers.
 void GiveBlackMarketCurrencies() {
@@ -460,6 +465,7 @@ std::vector<WalkCase> AllCases() {
         }
     }
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
+    cases.push_back({Player::RIDER, &BEAST_DEMON_EVENT_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
     for (const ScreenGroup& group : SHOP_AND_ACCOUNT_GROUPS) {
