@@ -195,6 +195,11 @@ const std::vector<ScreenGroup> EVENT_GROUPS = {
     {"ranking_events",
      {{"ranking events", {"tap _rankingEventIconObj/Button", "wait 1"}}},
      FinishTheTrainingAndCheckIn},
+    // The summon event's own walk stops at its panel; its dungeon page leads to the dungeon's ranking.
+    {"summon_event_dungeon",
+     {{"summon event dungeon",
+       {"tap _summonEventIconObj/Button", "wait 2", "tap lmk=953066", "wait 1"},
+       "SummonEventContentDungeon"}}},
 };
 
 /// The beast demon event, whose icon waits for the beast demons to open, for a player who holds them.

@@ -98,6 +98,18 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "(/beast-demon-event/1/product), refused: nothing said that it was refused"},
     // The event's state, read again as a screen above the popup closes, changes the screen when refused.
     {"rider_beast_demon_event", "(/beast-demon-event/1/event-status), refused: the screen changed: "},
+    {"late_summon_event_dungeon",
+     "On summon event dungeon, a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
+     "_buttonHelp#0 "
+     "shows nothing"},
+    // A refused ranking opens its popup all the same.
+    {"late_summon_event_dungeon",
+     "On summon event dungeon, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
+     "_buttonRanking#0 (/summon-event/1/dungeon-rank?eventId=1&start=0&stop=99), refused: the screen "
+     "changed: "
+     "MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
 };
 
 /// The newly found faults that the walk met.
