@@ -181,7 +181,8 @@ void FinishTheTrainingAndCheckIn() {
 
 /// The events that run on the walks' clock, for a player whose training has ended, as their icons wait
 /// for: the fishing event, the hot time and the spending event from their icons in the drawer of side
-/// buttons, the ranking events and the special mission from theirs on the main view.
+/// buttons, the ranking events from theirs on the main view; and the summon event's dungeon, which runs for
+/// every late player.
 const std::vector<ScreenGroup> EVENT_GROUPS = {
     {"fishing_event",
      {{"fishing event", {"tap sideButtonsToggle", "tap fishingEventIcon/ShortcutButton/button", "wait 2"}}},
