@@ -120,6 +120,14 @@ void UIHotTimePopup::InitOnce() {
     _rewardScrollView->Init<UIBuffSlot>(this, &UIHotTimePopup::OnUpdateBuffSlot,
                                         &UIHotTimePopup::_hottimeBuffDatas);
     _rewardScrollView->Refresh(true);
+    TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIHotTimePopup::OnNewDay);
+}
+
+// The new day gives the starts back: the server says how many, and the countdown starts over.
+void UIHotTimePopup::OnNewDay() {
+    if (ActiveInHierarchy()) {
+        TryOpen(false);
+    }
 }
 
 Task<> UIHotTimePopup::TryOpen(bool isOpen) {

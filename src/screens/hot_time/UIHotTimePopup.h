@@ -48,6 +48,7 @@ protected:
 private:
     void DrawStatus();
     void InitOnce();
+    void OnNewDay();
     void OnClickHelp();
     void OnClickChangeTime();
     void ShowGuide();

@@ -198,6 +198,41 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
+void FinishTheTrainingAndCheckIn() {
+    RefusalWorld::FinishTheTraining();
+    RefusalWorld::CheckInTheDay();
+}
+
+/// The events that run on the walks' clock, for a player whose training has ended, as their icons wait
+/// for: the fishing event, the hot time and the spending event from their icons in the drawer of side
+/// buttons, the ranking events from theirs on the main view; and the summon event's dungeon, which runs for
+/// every late player.
+const std::vector<ScreenGroup> EVENT_GROUPS = {
+    {"fishing_event",
+     {{"fishing event", {"tap sideButtonsToggle", "tap fishingEventIcon/ShortcutButton/button", "wait 2"}}},
+     FinishTheTrainingAndCheckIn},
+    {"hot_time",
+     {{"hot time", {"tap sideButtonsToggle", "tap hotTimeIcon/button", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+    {"spending_event",
+     {{"spending event", {"tap sideButtonsToggle", "tap consumeEventIcon/button", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+    {"ranking_events",
+     {{"ranking events", {"tap _rankingEventIconObj/Button", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+    // The summon event's own walk stops at its panel; its dungeon page leads to the dungeon's ranking.
+    {"summon_event_dungeon",
+     {{"summon event dungeon",
+       {"tap _summonEventIconObj/Button", "wait 2", "tap lmk=953066", "wait 1"},
+       "SummonEventContentDungeon"}}},
+};
+
+/// The beast demon event, whose icon waits for the beast demons to open, for a player who holds them.
+const ScreenGroup BEAST_DEMON_EVENT_GROUP = {
+    "beast_demon_event",
+    {{"beast demon event", {"tap sideButtonsToggle", "tap UIBeastDemonEventIcon/button", "wait 1"}}}};
+
 /// Enough of each currency that the black market takes for its dearest offer, and of the dark stones for a
 /// redraw of its offers.
 void GiveBlackMarketCurrencies() {
@@ -751,6 +786,7 @@ std::vector<WalkCase> AllCases() {
         }
     }
     cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
+    cases.push_back({Player::RIDER, &BEAST_DEMON_EVENT_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_GUILD_GROUP});
     cases.push_back({Player::NEW, &FOUNDED_TROOP_GROUP});
     for (const auto* groups : {&SHOP_AND_ACCOUNT_GROUPS, &EVENT_AND_SOCIAL_GROUPS}) {
@@ -766,6 +802,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : GROWTH_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
+    }
+    for (const ScreenGroup& group : EVENT_GROUPS) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }

@@ -937,6 +937,7 @@ void ScreenWalk::CloseEverything() {
         guide->Hide();
     }
     world.CloseAll();
+    CloseSideDrawers();
     if (auto* tabs = Node::FindComponent<UIMainTabView>()) {
         const MainTabType open = tabs->CurTabType();
         if (open != MainTabType::NONE && open != MainTabType::EMPTY) {
@@ -945,6 +946,15 @@ void ScreenWalk::CloseEverything() {
     }
     world.GetDriver().WaitUntil([] { return !IsNoticeShown(); }, NOTICE_PATIENCE_SECONDS);
     world.Settle();
+}
+
+// A drawer of side buttons stays open as it was left, so a route that opens one would close it again.
+void ScreenWalk::CloseSideDrawers() {
+    for (UISideButtonColumns* columns : Node::FindComponents<UISideButtonColumns>()) {
+        if (columns->IsDrawerOpen()) {
+            columns->ToggleDrawer();
+        }
+    }
 }
 
 bool ScreenWalk::IsCalm() const {

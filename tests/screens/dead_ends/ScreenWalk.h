@@ -221,6 +221,7 @@ private:
     /// tap left something that the back key does not end, as a boss fight's fade, the game starts afresh.
     void Restore();
     void CloseEverything();
+    static void CloseSideDrawers();
     /// Whether every control of the bare main view is in reach.
     bool IsCalm() const;
     BackVerdict PressBack(const std::string& screen);

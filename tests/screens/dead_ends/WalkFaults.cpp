@@ -62,6 +62,86 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"journey_boss_raids",
      "On UISeasonPassDetailPopup, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0 (/season-pass/1/), refused"},
+    // After a start the arena's icon stands in the drawer of side buttons, where before it stood in the
+    // column.
+    {"late_fishing_event",
+     "GamePanelNormalSideUI/sideButtons/arenaIcon/ShortcutButton/goWrap/button/goRedDot#0 of main view: "
+     "gone, "
+     "opened after the game started again from its save"},
+    {"late_fishing_event",
+     "GamePanelNormalSideUI/sideButtonsDrawerView/scrollContent/sideButtonsDrawer/arenaIcon/ShortcutButton/"
+     "goWrap/button/goRedDot#0 of main view: new  red_dot FFFFFFFF lit, opened after the game started again "
+     "from its "
+     "save"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
+     "(/fishing-event/1/fishing-pass/), refused: nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/missionTab#0 "
+     "(/fishing-event/1/quest/), refused: nothing said that it was refused; the screen changed: "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage/Row/"
+     "challengeButton#0 (/fishing-event/1/fishing/), refused: nothing said that it was refused"},
+    {"late_fishing_event",
+     "On fishing event, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/ButtonRow/rankingBtn#0 "
+     "(/fishing-event/1/rank/character/?start=0&stop=-1), refused: nothing said that it was refused; the "
+     "screen "
+     "changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
+    {"late_hot_time",
+     "On hot time, a tap on "
+     "MainScene/UICanvas/popupLayer/UIHotTimePopup/Stack/Row/Stack/_viewProfileSlot/_buttonProfile#0 shows "
+     "nothing"},
+    // A day's reward that is not yet reached, or whose day is still to come, takes a tap in silence.
+    {"late_spending_event",
+     "On spending event, a tap on "
+     "MainScene/UICanvas/popupLayer/UIConsumeEventPopup/_body/_scrollView/scrollContent/"
+     "UIConsumeEventProductSlot/"
+     "Stack/rewardBtn#"},
+    // A mission's reward not yet reached takes a tap in silence.
+    {"late_ranking_events",
+     "On UIRankingEventContentPopup, a tap on "
+     "MainScene/UICanvas/popupLayer/UIRankingEventContentPopup/Stack/_goWrap/_goContentWraps/"
+     "_missionSlotsScrollView/scrollContent/UIRankingEventMissionSlot/_goWrap/_goReceiveButton/button#"},
+    {"late_ranking_events",
+     "On ranking events, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIRankingEventPopup/Stack/_rankingEventReuseScrollView/scrollContent/"
+     "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
+     "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
+     "refused: nothing said that it was refused"},
+    // A quest's claim not yet reached takes a tap in silence.
+    {"rider_beast_demon_event",
+     "On beast demon event, a tap on "
+     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/Stack/_questPage/_reuseScrollView/"
+     "scrollContent/"
+     "ViewBeastDemonEventQuestSlot/Row/Stack/claim/button#"},
+    {"rider_beast_demon_event",
+     "On beast demon event, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_passTab#0 "
+     "(/beast-demon-event/1/summon-pass), refused: nothing said that it was refused"},
+    {"rider_beast_demon_event",
+     "On beast demon event, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_packageTab#0 "
+     "(/beast-demon-event/1/product), refused: nothing said that it was refused"},
+    // The event's state, read again as a screen above the popup closes, changes the screen when refused.
+    {"rider_beast_demon_event", "(/beast-demon-event/1/event-status), refused: the screen changed: "},
+    {"late_summon_event_dungeon",
+     "On summon event dungeon, a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
+     "_buttonHelp#0 "
+     "shows nothing"},
+    // A refused ranking opens its popup all the same.
+    {"late_summon_event_dungeon",
+     "On summon event dungeon, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
+     "_buttonRanking#0 (/summon-event/1/dungeon-rank?eventId=1&start=0&stop=99), refused: the screen "
+     "changed: "
+     "MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
 };
 
 /// The newly found faults that the walk met.

@@ -215,5 +215,19 @@ TEST_F(UIHotTimePopupTest, TheOpenPopupFollowsTheStatusThatTheServerGives) {
     EXPECT_NE(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
 }
 
+TEST_F(UIHotTimePopupTest, TheDaysTurnReadsTheStartsThatTheNewDayGivesBack) {
+    Open(StatusJson(3, 3, false));
+    ASSERT_EQ(TextOf("_textCount"), "0/3");
+
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    network->Answer(STATUS_URL, StatusJson(0, 3, false));
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+
+    EXPECT_EQ(TextOf("_textCount"), "3/3");
+    EXPECT_EQ(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ember

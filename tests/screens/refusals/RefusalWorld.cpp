@@ -33,6 +33,7 @@
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/vip/Vip.h"
 #include "player/models/wing/Wing.h"
+#include "player/rules/attendance/AttendanceRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
@@ -426,6 +427,17 @@ void RefusalWorld::FinishTheTraining() {
     }
     Time::SetTimeScale(0);
     current->CloseAll();
+}
+
+void RefusalWorld::CheckInTheDay() {
+    AttendanceRules& attendance = UserInfoManager::Instance().Attendance();
+    for (const int64_t groupId : TableManager::CachedAttendanceInfoTable().Keys()) {
+        if (attendance.CanAttendance(groupId)) {
+            int64_t rewardId = 0;
+            Decimal rewardCount;
+            attendance.CheckAttendance(groupId, rewardId, rewardCount);
+        }
+    }
 }
 
 void RefusalWorld::FoundATroop() {

@@ -119,6 +119,9 @@ public:
     /// The player founds a shock troop as `FoundATroop` does, which another player of the server has joined
     /// and a third asks to join; its storage holds two of one reward to divide.
     static void LeadATroopOfMany();
+    /// The player checks in every attendance that the day offers, so that no check-in popup comes up over
+    /// the main view after a start.
+    static void CheckInTheDay();
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
