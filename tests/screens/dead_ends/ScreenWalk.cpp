@@ -497,6 +497,19 @@ std::string KindAndWords(const std::string& control, const ScrollView& list) {
     return shown;
 }
 
+/// Where a node lies and how big it is, as `Describe` opens with it.
+const std::regex PLACE(R"(^at -?\d+,-?\d+ size \d+x\d+ )");
+
+/// The power strip's node, or one of its own, that only moved.
+bool IsPowerStripMove(const std::string& key, const Sight& before, const Sight& after) {
+    const auto was = before.find(key);
+    const auto is = after.find(key);
+    if (!key.starts_with(POWER_STRIP) || was == before.end() || is == after.end()) {
+        return false;
+    }
+    return WithoutPlace(was->second) == WithoutPlace(is->second);
+}
+
 }  // namespace
 
 Sight LookAtScreen() {
@@ -505,6 +518,19 @@ Sight LookAtScreen() {
 
 Sight ScreenChanges(const Sight& before, const Sight& after) {
     return Changes(before, after);
+}
+
+std::string WithoutPlace(const std::string& seen) {
+    return std::regex_replace(seen, PLACE, "");
+}
+
+std::string FirstChangeShown(const Sight& before, const Sight& after, const Sight& restless) {
+    for (const auto& [key, change] : Changes(before, after)) {
+        if (!restless.contains(key) && !IsPowerStripMove(key, before, after)) {
+            return key + " " + change;
+        }
+    }
+    return "";
 }
 
 std::string SavedRecords() {
@@ -699,12 +725,7 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
                        isChosenTab,
                        world.GetDriver().Answers().SentCount() - sentBefore,
                        route.steps};
-    for (const auto& [key, change] : Changes(before, Look())) {
-        if (!restless.contains(key)) {
-            verdict.seen = key + " " + change;
-            break;
-        }
-    }
+    verdict.seen = FirstChangeShown(before, Look(), restless);
     taps.push_back(verdict);
     if (std::string mode = UnstoppableAutoMode(); !mode.empty()) {
         unstoppable.push_back({route.name, control, std::move(mode)});

@@ -37,24 +37,6 @@ const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
     {"journey_map_bosses", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"journey_ordeal_tower", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"journey_old_dungeons", ARENA_DOT_GONE_AFTER_A_RESTART},
-    {"journey_old_dungeons",
-     "On UIAutoPlayConfirmPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIAutoPlayConfirmPopup/ButtonRow/EnterBtn#0 "
-     "(/beast-demon-event/1/clear/quest), refused: nothing said that it was refused"},
-    {"journey_arena",
-     "On arena, the answer to a tap on MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/tabs/"
-     "Tab#0 (/server-arena/1/receive/reward), refused: nothing said that it was refused"},
-    {"journey_arena",
-     "On arena, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/Stack/_serverArena/_body/_pageGroup/"
-     "_pageNextBtn#0 (/server-arena/1/receive/reward), refused: nothing said that it was refused"},
-    {"journey_arena",
-     "On arena, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/Stack/_serverArena/_body/Row/"
-     "_enterBtn#0 (/server-arena/1/recommend), refused: nothing said that it was refused"},
-    {"journey_boss_raids",
-     "On UISeasonPassDetailPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0 (/season-pass/1/), refused"},
     {"new_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
