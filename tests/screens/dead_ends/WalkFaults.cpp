@@ -27,16 +27,7 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-/// The arena's red dot by the map's button, which a restart loses: the walks of the journey's player find it
-/// after their first tap that is compared after a restart.
-constexpr const char* ARENA_DOT_GONE_AFTER_A_RESTART =
-    "sideButtons/arenaIcon/ShortcutButton/goWrap/button/goRedDot#0 of main view: gone, opened after the game "
-    "started again from its save";
-
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
-    {"journey_map_bosses", ARENA_DOT_GONE_AFTER_A_RESTART},
-    {"journey_ordeal_tower", ARENA_DOT_GONE_AFTER_A_RESTART},
-    {"journey_old_dungeons", ARENA_DOT_GONE_AFTER_A_RESTART},
     {"new_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
