@@ -28,6 +28,10 @@ struct NewlyFoundFault {
 };
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
+    {"late_main",
+     "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
+     "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
+     "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
     {"new_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
