@@ -29,6 +29,7 @@ constexpr TextId SEASON_REMAIN_TEXT{13992};
 constexpr TextId SEASON_OVER_TEXT{15033};
 constexpr TextId DAILY_SETTLEMENT_TEXT{31818};
 constexpr TextId NEXT_SEASON_TEXT{10495};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId HELP_TITLE{12168};
 constexpr TextId HELP_TEXT{31823};
 constexpr float FX_STEP_SECONDS = 0.05f;
@@ -70,7 +71,6 @@ void UIServerArena::Show(std::function<void()> callback) {
     _loadEnd = false;
     _isClosed = false;
     Init();
-    nowPage = 0;
     (void)LoadFirstPage(std::move(callback));
 }
 
@@ -128,6 +128,14 @@ Task<> UIServerArena::AsyncRefreshPage(int page) {
     std::optional<InputLock> lock(std::in_place, true);
     const vantel::ResponseGetServerArenaRecommend recommend =
         co_await Player::Arena::AsyncGetServerArenaRecommend();
+    if (!recommend.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        // A page in view stays as it was; one that comes into view shows its rows without the day's tries.
+        if (_body->ActiveSelf()) {
+            _loadEnd = true;
+            co_return;
+        }
+    }
     const vantel::ResponseGetServerArenaRanking ranking = co_await Player::Arena::AsyncGetServerArenaRanking(
         page * PAGE_SIZE, page * PAGE_SIZE + PAGE_SIZE - 1);
     rankingData = ranking;

@@ -62,6 +62,7 @@ constexpr TextId PURCHASED_TEXT{10235};
 constexpr TextId BUY_CONFIRM_TEXT{22361};
 constexpr TextId LIMIT_TEXT{12376};
 constexpr TextId TICKET_REFUSED_TEXT{940116};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int TICKET_ITEM = 20239;
 constexpr int FREE_REFRESH = 0;
 constexpr int PAID_REFRESH = 1;
@@ -266,6 +267,12 @@ Task<> UIServerArenaSelectPopup::AsyncRefreshPage(bool useRefresh, int refreshTy
         User().Items().UseItem(paid->itemId, Decimal(paid->amount), LogSourceType::none);
     } else if (useRefresh && !answer.IsSuccess()) {
         answer = co_await Player::Arena::AsyncGetServerArenaRecommend();
+    }
+    if (!answer.IsSuccess()) {
+        // Without the day's opponents there is no one to challenge: the arena below stays as it was.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        CloseWithAbove();
+        co_return;
     }
     findDataList = answer.opponent;
     _enemyScrollView->Refresh(true);

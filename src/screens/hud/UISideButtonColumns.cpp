@@ -15,6 +15,8 @@
 #include "engine/widgets/LayoutItem.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SettingWords.h"
+#include "ui/controls/UIShortCutBtnBase.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 
@@ -97,6 +99,9 @@ void UISideButtonColumns::Update() {
     if (HoldsPlaces()) {
         SortButtons();
     }
+    if (Folds()) {
+        ShowFoldedRedDot();
+    }
     const float room = RoomHeight();
     const float laterRoom = LaterRoomHeight();
     if (isWidthStale || std::abs(room - measuredRoomHeight) > ROOM_TOLERANCE ||
@@ -129,6 +134,23 @@ void UISideButtonColumns::PrepareSorting() {
     if (auto* button = Toggle->GetComponentInChildren<Button>(Inactive::INCLUDE)) {
         button->SetOnClick(this, &UISideButtonColumns::ToggleDrawer);
     }
+}
+
+void UISideButtonColumns::ShowFoldedRedDot() {
+    auto* toggle = Toggle->GetComponent<UIShortCutBtnBase>();
+    if (!toggle) {
+        return;
+    }
+    const auto isLitInDrawer = [this](const UIReddot* dot) {
+        for (const Node* node = &dot->GetNode(); node != Drawer.Get(); node = node->Parent()) {
+            if (!node->ActiveSelf()) {
+                return false;
+            }
+        }
+        return dot->IsRedDotOn();
+    };
+    const std::vector<UIReddot*> dots = Drawer->GetComponentsInChildren<UIReddot>(Inactive::INCLUDE);
+    toggle->SetActiveRedDot(!isDrawerOpen && std::ranges::any_of(dots, isLitInDrawer));
 }
 
 void UISideButtonColumns::ToggleDrawer() {

@@ -59,6 +59,8 @@ private:
     /// Keeps the shown buttons in their places, as many as the columns hold with the toggle after them where
     /// buttons fold, and puts the others into the drawer, in their order.
     void SortButtons();
+    /// The toggle of a closed drawer carries the red dot of a folded button, which is out of sight there.
+    void ShowFoldedRedDot();
     /// The shown buttons that stay in the group: the pinned one, and the others first to last while the
     /// columns hold them.
     std::vector<Node*> KeptButtons(const std::vector<Node*>& shown) const;

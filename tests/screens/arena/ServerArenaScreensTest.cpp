@@ -183,6 +183,14 @@ TEST_F(ServerArenaScreensTest, APaidRefreshIsPaidOnlyWhenTheServerDrawsAnew) {
     }
 }
 
+TEST_F(ServerArenaScreensTest, ARefusedListOfOpponentsSaysSoAndLeavesTheArenaAsItWas) {
+    Ref<UIServerArenaSelectPopup> popup = Open(REFUSED);
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup))
+        << "no empty list waits behind its backdrop";
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(ServerArenaScreensTest, WithoutTriesOrTicketsNeitherARefreshNorAChallengeIsAsked) {
     Ref<UIServerArenaSelectPopup> popup = Open(Recommend(0, 0, 3));
     popup->OnClickRefresh();

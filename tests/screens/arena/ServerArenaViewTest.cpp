@@ -308,6 +308,20 @@ TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPre
     EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=10"), std::string::npos);
 }
 
+TEST_F(ServerArenaViewTest, ARefusedReloadSaysSoAndKeepsThePageInView) {
+    Load(Ranking(0.5, 24, 10));
+    ASSERT_TRUE(view->LoadEnd());
+    const size_t asked = network->Sent(RANKING_URL).size();
+    network->Answer("/server-arena/7/recommend", R"({"successCode": 3})");
+    view->ShowPage(1);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(UITest::IsTextShown(REFUSED));
+    EXPECT_EQ(network->Sent(RANKING_URL).size(), asked) << "the page in view is not asked for again";
+    EXPECT_EQ(view->NowPage(), 0);
+    EXPECT_EQ(view->RankingDataList().size(), 10u);
+    EXPECT_TRUE(view->LoadEnd());
+}
+
 /// A medal names one place: every place that earns a medal has a row of its own, on both tabs.
 TEST_F(ServerArenaViewTest, EachMedalPlaceOfTheShippedRewardsHasItsOwnRow) {
     constexpr const char* MEDALS[] = {"gold", "silver", "bronze"};

@@ -273,12 +273,7 @@ void GestureWalk::MakeGesture(const ScreenRoute& route, const std::string& contr
     }
     world.Settle();
     GestureVerdict verdict{route.name, control, gesture};
-    for (const auto& [key, change] : ScreenChanges(before, LookAtScreen())) {
-        if (!restless.contains(key)) {
-            verdict.seen = key + " " + change;
-            break;
-        }
-    }
+    verdict.seen = FirstChangeShown(before, LookAtScreen(), restless);
     gestures.push_back(verdict);
 }
 

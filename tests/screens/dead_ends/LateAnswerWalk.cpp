@@ -52,7 +52,6 @@ std::string OtherScreen(const ScreenRoute& route) {
 
 /// The panels, the popups and the bars above them (the popups' status bar and the top bar over the panels,
 /// the power strip among the notices), which an answer to an opening that was left must not change.
-constexpr const char* POWER_STRIP = "MainScene/UICanvas/alarmLayer/UINoticeUserPower";
 constexpr const char* SCREEN_LAYERS[] = {"MainScene/UICanvas/panelLayer", "MainScene/UICanvas/popupLayer",
                                          "MainScene/UICanvas/overPanelLayer", POWER_STRIP};
 
@@ -100,6 +99,22 @@ constexpr const char* MILL_STOCK =
 constexpr const char* AD_BIRD =
     "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/ADbird";
 
+/// What changes by itself beside a refusal: the notice that tells of it, and what moves on its own clock.
+const std::vector<std::string> BESIDE_A_REFUSAL = {NOTICE_LAYER, CHAT_LINE, MILL_STOCK, AD_BIRD};
+
+/// Requests that the game sends on its own beside what a tap asked, whose refusal the player has no need to
+/// hear of: the server arena asks for the day's reward at every load of its page, and only a grant shows; a
+/// clear reports its progress to the running beast demon event's quests, which count it on the device first,
+/// and reads the quests again. A refusal is judged on the request that the tap itself sends after them.
+const std::regex OWN_REQUEST(
+    R"(^/(server-arena/\d+/receive/reward|beast-demon-event/\d+/(clear/quest|daily-quest))$)");
+/// More of them than one tap sends before its own.
+constexpr int MOST_OWN_REQUESTS = 4;
+
+bool IsOwnRequest(const std::string& path) {
+    return std::regex_match(path, OWN_REQUEST);
+}
+
 /// The chat's requests: its stream opens again and reloads its history on a clock of its own, so one of them
 /// can fall into any tap's wait. They are left out of what a tap sent.
 constexpr const char* CHAT_REQUESTS = "/chat/";
@@ -139,13 +154,11 @@ bool IsUnder(const std::string& key, const std::string& path) {
     return key.size() == path.size() || key[path.size()] == '/' || key[path.size()] == '#';
 }
 
-/// Where a node lies and how big it is, which an animation moves by a little as it pleases.
-const std::regex PLACE(R"(^at -?\d+,-?\d+ size \d+x\d+ )");
-
+/// Without where the nodes lie and how big they are, which an animation moves by a little as it pleases.
 ScreenLook WithoutPlaces(const ScreenLook& look) {
     ScreenLook content;
     for (const auto& [key, seen] : look) {
-        content[key] = std::regex_replace(seen, PLACE, "");
+        content[key] = WithoutPlace(seen);
     }
     return content;
 }
@@ -170,7 +183,7 @@ constexpr std::string_view SCENE_KEY = "scene";
 
 /// A node with no words, picture or colour of its own: a frame that only holds others.
 bool DrawsNothing(const std::string& seen) {
-    return std::regex_replace(seen, PLACE, "") == "\"\"";
+    return WithoutPlace(seen) == "\"\"";
 }
 
 /// A late answer may change the state, and so what the main view draws of it, as what the player holds;
@@ -285,6 +298,18 @@ void LateAnswerWalk::Walk() {
     OpenAfresh({"main view", {}});
 }
 
+void LateAnswerWalk::PassOwnRequests() {
+    AnswerGate& answers = world.GetDriver().Answers();
+    for (int passed = 0; passed < MOST_OWN_REQUESTS; ++passed) {
+        const std::vector<std::string> paths = answers.Held();
+        if (paths.empty() || !std::ranges::all_of(paths, IsOwnRequest)) {
+            return;
+        }
+        answers.AnswerLate();
+        world.Settle();
+    }
+}
+
 std::string LateAnswerWalk::TapHeld(const ScreenRoute& route, const std::string& control) {
     AnswerGate& answers = world.GetDriver().Answers();
     if (!OpenAfresh(route)) {
@@ -329,9 +354,18 @@ bool LateAnswerWalk::OpenTheScreenBelow(const ScreenRoute& route, const ScreenLo
         }
         const std::string front = FrontOf(LookAtScreen());
         if (front.empty() || std::ranges::find(left, front) != left.end()) {
-            return true;
+            break;
         }
     }
+    if (OpenScreens(LookAtScreen()) == left) {
+        return true;
+    }
+    // A shortcut that opens a list with its entry's details over it: the list stands below them.
+    if (!OpenAfresh(route)) {
+        return false;
+    }
+    world.Run("back");
+    world.Settle();
     return true;
 }
 
@@ -471,6 +505,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     answers.SetHolding(true);
     const bool isTapped = walk.TapAgain(control);
     world.Settle();
+    PassOwnRequests();
     answers.SetHolding(false);
     const std::vector<std::string> paths = HeldByTheTap(answers);
     const bool isFile =
@@ -510,8 +545,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         restless.insert(left.begin(), left.end());
     }
     const bool isSaveOnly = std::ranges::all_of(paths, IsSaveUpload);
-    if (const std::string change =
-            FirstChange(expected, refused, restless, {NOTICE_LAYER, CHAT_LINE, MILL_STOCK, AD_BIRD});
+    if (const std::string change = FirstChange(expected, refused, restless, BESIDE_A_REFUSAL);
         !change.empty() && !isSaveOnly) {
         verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
     }

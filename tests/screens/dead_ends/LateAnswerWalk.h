@@ -53,6 +53,9 @@ private:
     bool OpenAfresh(const ScreenRoute& route);
     void JudgeLate(const ScreenRoute& route, const std::string& control, Leaving leaving);
     void JudgeRefusal(const ScreenRoute& route, const std::string& control);
+    /// Lets the requests that the game sends on its own beside a tap go on while the gate holds, so that the
+    /// tap's own request comes to be held.
+    void PassOwnRequests();
     /// Opens the screen, and taps the control with the gate holding what the tap sends; empty when nothing
     /// was held.
     std::string TapHeld(const ScreenRoute& route, const std::string& control);
@@ -66,7 +69,9 @@ private:
                               const ScreenLook& restless, bool isPowerChanged);
     /// Opens afresh what the tap left in front once its popup closed: the route but its last step, and fewer
     /// steps where one was a confirmation that had closed on its own tap before the popup came, or a screen
-    /// that closed with the popup, as an item's once the popup spent the last of it.
+    /// that closed with the popup, as an item's once the popup spent the last of it. Where the last step
+    /// opened the popup below with it, the route is opened whole and its front closed by the back key, as the
+    /// player closes it.
     bool OpenTheScreenBelow(const ScreenRoute& route, const ScreenLook& leftByTheTap);
     /// A second look a settle after the first, without what changed by itself in between.
     ScreenLook SteadyLook(ScreenLook& restless);

@@ -279,21 +279,53 @@ FrontArrival ArriveAt(const std::string& front) {
     return {front, PanelContent(front, {}), BarCurrencies()};
 }
 
+/// The side buttons stand in their row, or fold into its drawer where the row has no room; which one a button
+/// takes follows the buttons that came before it since the start. Its marks are judged wherever it stands,
+/// folded ones too, and the toggle's dot, which carries the folded ones', is left to them.
+const std::regex SIDE_BUTTON_PLACE(
+    R"(/GamePanelNormalSideUI/(sideButtons|sideButtonsDrawerView/scrollContent/sideButtonsDrawer)/)");
+constexpr const char* SIDE_BUTTON = "/GamePanelNormalSideUI/side button/";
+constexpr std::string_view SIDE_BUTTONS_TOGGLE = "/GamePanelNormalSideUI/sideButtons/sideButtonsToggle/";
+constexpr std::string_view SIDE_BUTTONS_DRAWER = "sideButtonsDrawer";
+
+std::string MarkOf(const Node& node, const UIReddot& dot) {
+    return LookOf(node) + (dot.IsRedDotOn() ? " lit" : " dark");
+}
+
+/// The dots of the buttons folded into the closed drawer, which would show once it opens.
+void AddFoldedDots(Sight& marks) {
+    for (const UIReddot* dot : Node::FindComponents<UIReddot>(Inactive::INCLUDE)) {
+        const Node& node = dot->GetNode();
+        const std::string path = node.Path();
+        if (node.ActiveInHierarchy() || path.find(SIDE_BUTTONS_DRAWER) == std::string::npos) {
+            continue;
+        }
+        bool isFolded = true;
+        for (const Node* up = &node; up && up->Name() != SIDE_BUTTONS_DRAWER; up = up->Parent()) {
+            isFolded = isFolded && up->ActiveSelf();
+        }
+        if (isFolded) {
+            marks[std::regex_replace(path, SIDE_BUTTON_PLACE, SIDE_BUTTON) + "#0"] = MarkOf(node, *dot);
+        }
+    }
+}
+
 /// The red dots, and the counts of the currencies, outside every panel: on the main view's tabs, side
 /// buttons and status bar, and on the top bar that stands over the windows.
 Sight MainViewMarks() {
     static const std::regex panelOrFight(R"(MainScene/UICanvas/(panelLayer|popupLayer|gameLayer)/.*)");
     Sight marks;
     for (const auto& [key, node] : KeyedNodes()) {
-        if (std::regex_match(key, panelOrFight)) {
+        if (std::regex_match(key, panelOrFight) || key.find(SIDE_BUTTONS_TOGGLE) != std::string::npos) {
             continue;
         }
         if (const auto* dot = node->GetComponent<UIReddot>()) {
-            marks[key] = LookOf(*node) + (dot->IsRedDotOn() ? " lit" : " dark");
+            marks[std::regex_replace(key, SIDE_BUTTON_PLACE, SIDE_BUTTON)] = MarkOf(*node, *dot);
         } else if (node->GetComponent<Text>() && node->GetComponentInParent<UIResValue>()) {
             marks[key] = LookOf(*node);
         }
     }
+    AddFoldedDots(marks);
     return marks;
 }
 
@@ -566,6 +598,19 @@ std::string KindAndWords(const std::string& control, const ScrollView& list) {
     return shown;
 }
 
+/// Where a node lies and how big it is, as `Describe` opens with it.
+const std::regex PLACE(R"(^at -?\d+,-?\d+ size \d+x\d+ )");
+
+/// The power strip's node, or one of its own, that only moved.
+bool IsPowerStripMove(const std::string& key, const Sight& before, const Sight& after) {
+    const auto was = before.find(key);
+    const auto is = after.find(key);
+    if (!key.starts_with(POWER_STRIP) || was == before.end() || is == after.end()) {
+        return false;
+    }
+    return WithoutPlace(was->second) == WithoutPlace(is->second);
+}
+
 }  // namespace
 
 Sight LookAtScreen() {
@@ -574,6 +619,19 @@ Sight LookAtScreen() {
 
 Sight ScreenChanges(const Sight& before, const Sight& after) {
     return Changes(before, after);
+}
+
+std::string WithoutPlace(const std::string& seen) {
+    return std::regex_replace(seen, PLACE, "");
+}
+
+std::string FirstChangeShown(const Sight& before, const Sight& after, const Sight& restless) {
+    for (const auto& [key, change] : Changes(before, after)) {
+        if (!restless.contains(key) && !IsPowerStripMove(key, before, after)) {
+            return key + " " + change;
+        }
+    }
+    return "";
 }
 
 std::string SavedRecords() {
@@ -768,12 +826,7 @@ void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) 
                        isChosenTab,
                        world.GetDriver().Answers().SentCount() - sentBefore,
                        route.steps};
-    for (const auto& [key, change] : Changes(before, Look())) {
-        if (!restless.contains(key)) {
-            verdict.seen = key + " " + change;
-            break;
-        }
-    }
+    verdict.seen = FirstChangeShown(before, Look(), restless);
     taps.push_back(verdict);
     if (std::string mode = UnstoppableAutoMode(); !mode.empty()) {
         unstoppable.push_back({route.name, control, std::move(mode)});

@@ -97,6 +97,16 @@ std::map<std::string, std::string> LookAtScreen();
 /// What changed between two looks, by key: what it was, and what it became.
 std::map<std::string, std::string> ScreenChanges(const std::map<std::string, std::string>& before,
                                                  const std::map<std::string, std::string>& after);
+/// The battle-power strip among the notices, which keeps clear of the popup in front and so moves whenever
+/// one opens or closes.
+inline constexpr const char* POWER_STRIP = "MainScene/UICanvas/alarmLayer/UINoticeUserPower";
+/// What a node shows, without where it lies and how big it is.
+std::string WithoutPlace(const std::string& seen);
+/// The first change between two looks that shows what a gesture did, as `KEY CHANGE`: none of the restless
+/// keys, nor the power strip's move beside the popup in front; empty when none.
+std::string FirstChangeShown(const std::map<std::string, std::string>& before,
+                             const std::map<std::string, std::string>& after,
+                             const std::map<std::string, std::string>& restless);
 /// Every save record of the player that a tap may change, as uploaded.
 std::string SavedRecords();
 /// Whether what a node shows holds a time span or a clock, which runs on between two openings.

@@ -28,40 +28,17 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-/// The arena's red dot by the map's button, which a restart loses: the walks of the journey's player find it
-/// after their first tap that is compared after a restart.
-constexpr const char* ARENA_DOT_GONE_AFTER_A_RESTART =
-    "sideButtons/arenaIcon/ShortcutButton/goWrap/button/goRedDot#0 of main view: gone, opened after the game "
-    "started again from its save";
-
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
+    {"late_main",
+     "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
+     "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
+     "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the drop under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the spend under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    {"journey_map_bosses", ARENA_DOT_GONE_AFTER_A_RESTART},
-    {"journey_ordeal_tower", ARENA_DOT_GONE_AFTER_A_RESTART},
-    {"journey_old_dungeons", ARENA_DOT_GONE_AFTER_A_RESTART},
-    {"journey_old_dungeons",
-     "On UIAutoPlayConfirmPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIAutoPlayConfirmPopup/ButtonRow/EnterBtn#0 "
-     "(/beast-demon-event/1/clear/quest), refused: nothing said that it was refused"},
-    {"journey_arena",
-     "On arena, the answer to a tap on MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/tabs/"
-     "Tab#0 (/server-arena/1/receive/reward), refused: nothing said that it was refused"},
-    {"journey_arena",
-     "On arena, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/Stack/_serverArena/_body/_pageGroup/"
-     "_pageNextBtn#0 (/server-arena/1/receive/reward), refused: nothing said that it was refused"},
-    {"journey_arena",
-     "On arena, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIArenaPanel/windowArea/windowBody/Stack/_serverArena/_body/Row/"
-     "_enterBtn#0 (/server-arena/1/recommend), refused: nothing said that it was refused"},
-    {"journey_boss_raids",
-     "On UISeasonPassDetailPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/closeButton#0 (/season-pass/1/), refused"},
     // After a start the arena's icon stands in the drawer of side buttons, where before it stood in the
     // column.
     {"late_fishing_event",

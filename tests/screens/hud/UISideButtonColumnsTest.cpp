@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "screens/hud/UISideButtonColumns.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIShortCutBtnBase.h"
 
 namespace ember {
 namespace {
@@ -164,6 +165,43 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     EXPECT_TRUE(node("banner").ActiveSelf());
     EXPECT_LT(PlaceOf("b1").x, PlaceOf("b2").x);
     EXPECT_LT(PlaceOf("b2").x, PlaceOf("b3").x);
+}
+
+TEST_F(UISideButtonColumnsTest, AClosedDrawersToggleCarriesTheRedDotOfAFoldedButton) {
+    Show(R"(
+        <Row name="room" anchor="top-left" size="1000 150">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                maxColumns="2" Drawer="drawer" Toggle="toggle">
+            <ShortcutButton name="kept" icon="glyph_plus"/>
+            <ShortcutButton name="foldedFirst" icon="glyph_plus"/>
+            <ShortcutButton name="folded" icon="glyph_plus"/>
+            <ShortcutButton name="toggle" icon="glyph_plus" active="false"/>
+          </Rect>
+          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                active="false"/>
+        </Row>)");
+    Step();
+    Step();
+    const auto button = [](std::string_view name) -> UIShortCutBtnBase& {
+        return *Shown("room").FindDescendant(name)->GetComponent<UIShortCutBtnBase>();
+    };
+    const auto isToggleLit = [] {
+        return Shown("room").FindDescendant("toggle")->FindDescendant("goRedDot")->ActiveSelf();
+    };
+    ASSERT_EQ(Shown("room").FindDescendant("folded")->Parent(), Shown("room").FindDescendant("drawer"));
+    EXPECT_FALSE(isToggleLit());
+
+    button("folded").SetActiveRedDot(true);
+    Step();
+    EXPECT_TRUE(isToggleLit()) << "the folded button's dot is out of sight";
+    Shown("room").FindDescendant("buttons")->GetComponent<UISideButtonColumns>()->ToggleDrawer();
+    Step();
+    EXPECT_FALSE(isToggleLit()) << "the open drawer shows the dot itself";
+    Shown("room").FindDescendant("buttons")->GetComponent<UISideButtonColumns>()->ToggleDrawer();
+    button("kept").SetActiveRedDot(true);
+    button("folded").SetActiveRedDot(false);
+    Step();
+    EXPECT_FALSE(isToggleLit()) << "a kept button shows its own";
 }
 
 TEST_F(UISideButtonColumnsTest, AButtonThatComesTakesTheEndAndWhereAllFitNeedsNoToggle) {
