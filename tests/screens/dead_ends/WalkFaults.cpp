@@ -39,17 +39,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the spend under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    // After a start the arena's icon stands in the drawer of side buttons, where before it stood in the
-    // column.
-    {"late_fishing_event",
-     "GamePanelNormalSideUI/sideButtons/arenaIcon/ShortcutButton/goWrap/button/goRedDot#0 of main view: "
-     "gone, "
-     "opened after the game started again from its save"},
-    {"late_fishing_event",
-     "GamePanelNormalSideUI/sideButtonsDrawerView/scrollContent/sideButtonsDrawer/arenaIcon/ShortcutButton/"
-     "goWrap/button/goRedDot#0 of main view: new  red_dot FFFFFFFF lit, opened after the game started again "
-     "from its "
-     "save"},
     {"late_fishing_event",
      "On fishing event, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
@@ -68,8 +57,7 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On fishing event, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/ButtonRow/rankingBtn#0 "
      "(/fishing-event/1/rank/character/?start=0&stop=-1), refused: nothing said that it was refused; the "
-     "screen "
-     "changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
+     "screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
     {"late_hot_time",
      "On hot time, a tap on "
      "MainScene/UICanvas/popupLayer/UIHotTimePopup/Stack/Row/Stack/_viewProfileSlot/_buttonProfile#0 shows "
@@ -95,8 +83,7 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"rider_beast_demon_event",
      "On beast demon event, a tap on "
      "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/Stack/_questPage/_reuseScrollView/"
-     "scrollContent/"
-     "ViewBeastDemonEventQuestSlot/Row/Stack/claim/button#"},
+     "scrollContent/ViewBeastDemonEventQuestSlot/Row/Stack/claim/button#"},
     {"rider_beast_demon_event",
      "On beast demon event, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_passTab#0 "
@@ -110,15 +97,13 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"late_summon_event_dungeon",
      "On summon event dungeon, a tap on "
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
-     "_buttonHelp#0 "
-     "shows nothing"},
+     "_buttonHelp#0 shows nothing"},
     // A refused ranking opens its popup all the same.
     {"late_summon_event_dungeon",
      "On summon event dungeon, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
      "_buttonRanking#0 (/summon-event/1/dungeon-rank?eventId=1&start=0&stop=99), refused: the screen "
-     "changed: "
-     "MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
+     "changed: MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
 };
 
 /// The newly found faults that the walk met.
