@@ -33,6 +33,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/UIFxRectangle.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -170,6 +171,24 @@ TEST_F(UIAidePanelTest, APotionTryWhoseWalkWasCutShortLeavesThePageFree) {
         EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2) << c.name;
         StepSeconds(WALK_SECONDS);
     }
+}
+
+/// A drop in the fight while the potion page is open leaves its stat list where the player scrolled it.
+TEST_F(UIAidePanelTest, APotionStatListStaysWhereThePlayerScrolledItWhenTheStateChanges) {
+    constexpr int TOTAL = 30;
+    user.Potions().AddPotionData(FIRST_POTIONS).Upgrade = TOTAL;
+    UIAidePanelPotionPage& page = ShowPotions();
+    UIReuseScrollView& list =
+        *page.GetNode().FindDescendant("StatListView")->GetComponent<UIReuseScrollView>();
+    list.MoveTo(0);
+    Step();
+    const Vector2 scrolled =
+        RectTransform::Of(*list.GetNode().FindDescendant("scrollContent")).AnchoredPosition();
+
+    user.Items().SetItem(GameVariables::GoldItemId, PURSE);
+    Step();
+    EXPECT_EQ(RectTransform::Of(*list.GetNode().FindDescendant("scrollContent")).AnchoredPosition(),
+              scrolled);
 }
 
 /// The stat lines that still wear the flash of a step.
