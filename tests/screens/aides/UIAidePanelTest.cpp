@@ -173,6 +173,18 @@ TEST_F(UIAidePanelTest, APotionTryWhoseWalkWasCutShortLeavesThePageFree) {
     }
 }
 
+/// Every level of an aide has its step on the page's gauge, clear of the arrow beside it.
+TEST_F(UIAidePanelTest, EveryLevelStepOfTheAidesPageLiesWithinItsGauge) {
+    OpenFirstAidesPage();
+    Node& steps = *panel->GetNode().FindDescendant("steps");
+    const Rect gauge = RectTransform::Of(steps).WorldRect();
+    ASSERT_EQ(steps.ChildCount(), GameVariables::MaxAideLevel);
+    for (Node* step : steps.ChildrenView()) {
+        const Rect rect = RectTransform::Of(*step).WorldRect();
+        EXPECT_LE(rect.XMax(), gauge.XMax()) << step->Name();
+    }
+}
+
 /// A drop in the fight while the potion page is open leaves its stat list where the player scrolled it.
 TEST_F(UIAidePanelTest, APotionStatListStaysWhereThePlayerScrolledItWhenTheStateChanges) {
     constexpr int TOTAL = 30;
