@@ -93,9 +93,6 @@ void UIAidePanelAideSlot::SetUI(int64_t aideId, ClickAction click) {
     }
     AideViews::ShowAideIconAndName(*IconImage, *NameText, *aide);
     AideViews::FillArtifactSlots(SlotList, aideId, Callback(this, &UIAidePanelAideSlot::OnArtifactSlotClick));
-    for (const Ref<UIArtifactSlotTypeA>& slot : SlotList) {
-        slot->ResetBlankFx();
-    }
     const bool isOpen = Aides().IsOpenedAide(aideId);
     CommonUI::SetCustomColor(IconImage, isOpen ? CustomColorType::WHITE : CustomColorType::GRAY);
     CoverObj->SetActive(!isOpen);
