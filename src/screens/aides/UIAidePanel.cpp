@@ -267,7 +267,12 @@ void UIAidePanel::RefreshUI(bool reset) {
             break;
         case TabType::POTION:
             ShowPage(TabType::POTION);
-            PotionPage->SetUI();
+            // A redraw keeps the group and the stat list where the player left them.
+            if (reset) {
+                PotionPage->SetUI();
+            } else {
+                PotionPage->RefreshUI(false);
+            }
             break;
         default:
             DebugWrapper::LogErrorFormat("{0}은 정의되지 않은 타입", static_cast<int>(curTabType));
