@@ -105,9 +105,6 @@ void UIAidePanelAideSlot::SetUI(int64_t aideId, ClickAction click) {
     }
     AideViews::ShowAideIconAndName(*IconImage, *NameText, *aide);
     AideViews::FillArtifactSlots(SlotList, aideId, Callback(this, &UIAidePanelAideSlot::OnArtifactSlotClick));
-    for (const Ref<UIArtifactSlotTypeA>& slot : SlotList) {
-        slot->ResetBlankFx();
-    }
     const bool isOpen = Aides().IsOpenedAide(aideId);
     CommonUI::SetCustomColor(IconImage, isOpen ? CustomColorType::WHITE : CustomColorType::GRAY);
     CoverObj->SetActive(!isOpen);
@@ -282,7 +279,12 @@ void UIAidePanel::RefreshUI(bool reset) {
             break;
         case TabType::POTION:
             ShowPage(TabType::POTION);
-            PotionPage->SetUI();
+            // A redraw keeps the group and the stat list where the player left them.
+            if (reset) {
+                PotionPage->SetUI();
+            } else {
+                PotionPage->RefreshUI(false);
+            }
             break;
         default:
             DebugWrapper::LogErrorFormat("{0}은 정의되지 않은 타입", static_cast<int>(curTabType));

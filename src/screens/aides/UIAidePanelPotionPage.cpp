@@ -225,7 +225,7 @@ void UIAidePanelPotionPage::OnCreate() {
 
 void UIAidePanelPotionPage::OnEnable() {
     if (std::exchange(isWalkCutShort, false)) {
-        RefreshUI();
+        RefreshUI(true);
     }
 }
 
@@ -251,7 +251,7 @@ void UIAidePanelPotionPage::SetUI() {
         return;
     }
     curGroupNo = Preferences::GetInt(GROUP_KEY, 1);
-    RefreshUI();
+    RefreshUI(true);
 }
 
 bool UIAidePanelPotionPage::IsUpgrading(bool showNotice) const {
@@ -261,7 +261,7 @@ bool UIAidePanelPotionPage::IsUpgrading(bool showNotice) const {
     return isUpgrading;
 }
 
-void UIAidePanelPotionPage::RefreshUI(bool /*reset*/) {
+void UIAidePanelPotionPage::RefreshUI(bool reset) {
     const auto* rows = TableManager::CachedPotionInfoTable().GetValue(curGroupNo);
     const AideInfoData* aide =
         rows && !rows->empty() ? TableManager::AideInfoTable().GetValue(rows->front()->AideId) : nullptr;
@@ -277,6 +277,9 @@ void UIAidePanelPotionPage::RefreshUI(bool /*reset*/) {
     _potionName = Localization::Dev(aide->Name);
     TitleText->SetText(Localization::Dev(TITLE_TEXT, _potionName));
     RefreshStatUI(false, total, false);
+    if (reset) {
+        ShowLastAppliedLine();
+    }
     const int tries = Potions().GetRemainPotionUpgradeTryCount(curGroupNo);
     RemainCountText->SetText(tries == 0 || Potions().IsMaxPotionUpgradeLevel(curGroupNo)
                                  ? Localization::Dev(NO_TRY_TEXT)
@@ -299,16 +302,25 @@ void UIAidePanelPotionPage::RefreshStatUI(bool reset, int totalLevel, bool showF
                                              CommonUI::GetStatValueText(all[i].Type, all[i].Value));
         sortedStatTextList.push_back(i < applied ? CommonUI::Highlighted(line) : line);
     }
+    _appliedStatDataCount = static_cast<int>(applied);
     StatListView->Refresh(reset);
-    if (!all.empty()) {
-        StatListView->MoveTo(static_cast<float>(static_cast<int>(applied) - LINES_ABOVE) /
-                             static_cast<float>(all.size()));
+    if (reset) {
+        ShowLastAppliedLine();
     }
     if (showFx && applied > 0) {
         if (UIDefaultStatSlot* row =
                 StatListView->GetItem<UIDefaultStatSlot>(static_cast<int>(applied) - 1)) {
             row->ShowFx();
         }
+    }
+}
+
+// Only an opening, a group change, a reset or a step of the walk moves the list: a redraw keeps the
+// player's scroll.
+void UIAidePanelPotionPage::ShowLastAppliedLine() {
+    if (_totalStatDataCount > 0) {
+        StatListView->MoveTo(static_cast<float>(_appliedStatDataCount - LINES_ABOVE) /
+                             static_cast<float>(_totalStatDataCount));
     }
 }
 
@@ -356,7 +368,7 @@ void UIAidePanelPotionPage::ChangeGroup(bool isNext) {
     }
     curGroupNo = target;
     Preferences::SetInt(GROUP_KEY, target);
-    RefreshUI();
+    RefreshUI(true);
 }
 
 void UIAidePanelPotionPage::OnLeftBtnClick() {
@@ -427,7 +439,7 @@ Routine UIAidePanelPotionPage::UpgradeRoutine() {
     }
     isUpgrading = false;
     ShowUpgradeNotice(StepKind::FINAL, Potions().GetPotionTotalUpgradeLevel(group));
-    RefreshUI();
+    RefreshUI(true);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
 }
 
@@ -493,7 +505,7 @@ void UIAidePanelPotionPage::ResetPotion() {
         return;
     }
     UINoticeManager::ShowDefaultNotice(RESET_DONE_TEXT);
-    RefreshUI();
+    RefreshUI(true);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     SaveLoadManager::SaveChangedDataToServer(SAVE_AT_ONCE);
 }

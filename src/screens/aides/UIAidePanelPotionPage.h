@@ -73,6 +73,7 @@ private:
     };
 
     void RefreshStatUI(bool reset, int totalLevel, bool showFx);
+    void ShowLastAppliedLine();
     void OnUpdateStat(int index, UIDefaultStatSlot& row);
     bool CanChangeGroup(bool isNext, bool showNotice, int* target) const;
     void ChangeGroup(bool isNext);
@@ -105,6 +106,7 @@ private:
     /// A walk was cut short while the page was hidden, so what it shows is a step of it.
     bool isWalkCutShort = false;
     int _totalStatDataCount = 0;
+    int _appliedStatDataCount = 0;
     std::string _potionName;
     RoutineSlot upgradeRoutine;
 };

@@ -58,6 +58,11 @@ void UIArtifactSlotTypeA::SetUI(int64_t artifactId, int slotIndex, bool isLocked
     const bool isEmpty = !isLocked && artifactId < 1;
     LockObj->SetActive(isLocked);
     PlusObj->SetActive(isEmpty);
+    // A redraw leaves a running pulse alone: only a plus that has just been shown, and so stands still,
+    // starts.
+    if (isEmpty && BlankTweener && BlankTweener->TweenState() == TweenBase::State::STOP) {
+        ResetBlankFx();
+    }
     if (isLocked || isEmpty) {
         RootGradeObj->SetActive(false);
         IconImage->GetNode().SetActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
@@ -87,10 +88,11 @@ const ItemInfoData* FindItem(int64_t itemId) {
     return TableManager::ItemInfoTable().TryGetValue(itemId);
 }
 
-/// A value below a thousand keeps its first decimal, cut and not rounded.
+/// A value below a thousand keeps its first decimal, cut and not rounded. The cut allows for rounding
+/// error, so that a sum such as 0.7 + 0.1 still reads 0.8.
 std::string FormatStatValue(double value) {
     if (value < PLAIN_VALUE_LIMIT) {
-        return ToString(std::trunc(value * 10) / 10);
+        return ToString(Common::GetTruncateValue(value, 1));
     }
     return ToString(value, "n0");
 }

@@ -231,10 +231,9 @@ void UIQuickMenuViewSlot::SetLockImage() {
         }
         return;
     }
+    // Slots are reused, so an entry without a lock clears the mark a former entry may have left.
     const std::optional<ContentsLockType> lock = FindEntry(menuType)->lock;
-    if (lock) {
-        LockObj->SetActive(!Contents().CheckContentsActivate(*lock, false));
-    }
+    LockObj->SetActive(lock && !Contents().CheckContentsActivate(*lock, false));
 }
 
 void UIQuickMenuViewSlot::OnBtnClick() {

@@ -93,7 +93,9 @@ void UIUpgradeRuneOptionPopup::OnUpdateItemList(int index, ViewOptionListSlot& s
         return;
     }
 
-    const bool selected = filter.size() == _statList.size();
+    // A saved filter may hold stats that an older table offered, so contents are compared, not counts.
+    const bool selected = std::ranges::all_of(
+        _statList, [&filter](StatType stat) { return std::ranges::find(filter, stat) != filter.end(); });
     slot.SetTextTitle(Localization::Dev(SELECT_ALL_TEXT))
         .SetActiveCheck(selected)
         .SetOnClickSelect(Callback(this, [this, selected] {

@@ -33,6 +33,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/UIFxRectangle.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -49,6 +50,8 @@ constexpr double WALK_SECONDS = 30;
 constexpr TextId POLISHING_CHANCE_TEXT{9649};
 constexpr TextId FIRST_GROUP_TEXT{10781};
 constexpr TextId POLISH_ROSE_TEXT{10209};
+/// The plus's alpha where its pulse starts.
+constexpr float DIM_PLUS_ALPHA = 0.35f;
 constexpr TextId POLISH_NOT_RAISED_TEXT{9846};
 constexpr const char* GROUP_KEY = "AidePanel_SaveGroupNoKey";
 
@@ -175,6 +178,55 @@ TEST_F(UIAidePanelTest, APotionTryWhoseWalkWasCutShortLeavesThePageFree) {
         EXPECT_EQ(user.Potions().GetRemainPotionUpgradeTryCount(FIRST_POTIONS), tries - 2) << c.name;
         StepSeconds(WALK_SECONDS);
     }
+}
+
+/// The plus of an open empty artifact slot pulses on through the drops of the fight behind the list.
+TEST_F(UIAidePanelTest, AnEmptySlotsPulseRunsOnThroughADrop) {
+    user.Items().SetItem(BLOOD, PURSE);
+    LevelUpAideErrorType error{};
+    ASSERT_TRUE(user.Aides().LevelUpAide(FIRST_AIDE, error));
+    Step();
+    const Ref<UIAidePanelAideSlot> row = FirstAidesRow();
+    ASSERT_TRUE(row);
+    const Image& plus = *row->GetNode().FindDescendant("PlusObj")->GetComponent<Image>();
+    ASSERT_TRUE(plus.GetNode().ActiveInHierarchy()) << "the first slot is open and empty";
+    StepSeconds(0.5);
+    const float pulsed = plus.GetColor().a;
+    ASSERT_GT(pulsed, DIM_PLUS_ALPHA) << "the plus pulses from the opening on";
+
+    user.Items().SetItem(GameVariables::GoldItemId, PURSE);
+    Step();
+    EXPECT_GE(plus.GetColor().a, pulsed);
+}
+
+/// Every level of an aide has its step on the page's gauge, clear of the arrow beside it.
+TEST_F(UIAidePanelTest, EveryLevelStepOfTheAidesPageLiesWithinItsGauge) {
+    OpenFirstAidesPage();
+    Node& steps = *panel->GetNode().FindDescendant("steps");
+    const Rect gauge = RectTransform::Of(steps).WorldRect();
+    ASSERT_EQ(steps.ChildCount(), GameVariables::MaxAideLevel);
+    for (Node* step : steps.ChildrenView()) {
+        const Rect rect = RectTransform::Of(*step).WorldRect();
+        EXPECT_LE(rect.XMax(), gauge.XMax()) << step->Name();
+    }
+}
+
+/// A drop in the fight while the potion page is open leaves its stat list where the player scrolled it.
+TEST_F(UIAidePanelTest, APotionStatListStaysWhereThePlayerScrolledItWhenTheStateChanges) {
+    constexpr int TOTAL = 30;
+    user.Potions().AddPotionData(FIRST_POTIONS).Upgrade = TOTAL;
+    UIAidePanelPotionPage& page = ShowPotions();
+    UIReuseScrollView& list =
+        *page.GetNode().FindDescendant("StatListView")->GetComponent<UIReuseScrollView>();
+    list.MoveTo(0);
+    Step();
+    const Vector2 scrolled =
+        RectTransform::Of(*list.GetNode().FindDescendant("scrollContent")).AnchoredPosition();
+
+    user.Items().SetItem(GameVariables::GoldItemId, PURSE);
+    Step();
+    EXPECT_EQ(RectTransform::Of(*list.GetNode().FindDescendant("scrollContent")).AnchoredPosition(),
+              scrolled);
 }
 
 /// The stat lines that still wear the flash of a step.

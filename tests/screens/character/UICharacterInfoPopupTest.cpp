@@ -48,6 +48,16 @@ TEST_F(UICharacterInfoPopupTest, AStatBookRowShowsTheLevelAndWhatItGives) {
     EXPECT_FALSE(Shown("IconImage", &row).GetComponent<Image>()->GetSprite().Name().empty());
 }
 
+/// A stat that several sources add up shows its tenths as the sum reads, not a tenth less for the last bit of
+/// the floating point: 0.7 and 0.1 make 0.8.
+TEST_F(UICharacterInfoPopupTest, AStatSummedFromSeveralSourcesShowsItsTenthsWhole) {
+    UICharacterInfoPopupSlot& row =
+        *Show("<UICharacterInfoPopupSlot/>")->GetComponent<UICharacterInfoPopupSlot>();
+    const double summed = 0.7 + 0.1;
+    row.SetUI(StatType::CRI_CHANCE, summed);
+    EXPECT_EQ(WordsOf("StatValueText", &row.GetNode()), "0.8");
+}
+
 TEST_F(UICharacterInfoPopupTest, TheCurrencyTabFollowsWhatIsHeldAndStaysChosen) {
     struct Change {
         const char* what;

@@ -114,6 +114,18 @@ TEST_F(UIQuickMenuViewTest, ALockedEntryShowsItsMarkSaysWhatOpensItAndDoesNotOpe
     EXPECT_EQ(passedOn, 1);
 }
 
+// The grid's slots are reused for other entries: one that showed a locked entry keeps no lock mark for an
+// entry that has no lock.
+TEST_F(UIQuickMenuViewTest, ASlotReboundToAnEntryWithoutALockShowsNoMark) {
+    CloseContents([](vantel::ContentsLock&) {});
+    UIQuickMenuViewSlot& slot = SlotOf(QuickMenuType::Arena);
+    ASSERT_TRUE(IsMarkShown(slot));
+
+    slot.SetUI(QuickMenuType::EXCHANGE, {});
+
+    EXPECT_FALSE(IsMarkShown(slot));
+}
+
 // A slot carries its entry's dot, and one whose entry has none shows no dot at all.
 TEST_F(UIQuickMenuViewTest, EachSlotCarriesTheDotOfItsEntry) {
     const Node& mailDot = *SlotOf(QuickMenuType::MAIL).GetNode().FindDescendant("Reddot");

@@ -77,6 +77,22 @@ TEST_F(RuneOptionPopupsTest, TheOptionFilterSelectsAllAndNone) {
     EXPECT_EQ(saved(), (std::vector<StatType>{StatType::MOD_STR}));
 }
 
+// A filter saved under an older table may hold a stat that no rune offers now: "all" is checked exactly
+// when every offered stat is.
+TEST_F(RuneOptionPopupsTest, TheSelectAllRowIsCheckedExactlyWhenEveryOfferedStatIs) {
+    ReplaceRows(TableManager::RuneStatInfoTable(), {});
+    ReplaceRows(TableManager::RuneInfoTable(), {});
+    PutRows(TableManager::RuneInfoTable(),
+            {{.Id = 1, .StatType1 = StatType::MOD_STR}, {.Id = 2, .StatType1 = StatType::MOD_POWER}});
+    CommonGame::SaveRuneFilterDataList(GameVariables::RuneFilterKey, {StatType::MOD_STR, StatType::MOD_DEX});
+    PushPanel<UIUpgradeRuneOptionPopup>();
+    EXPECT_EQ(Checks(), (std::vector<bool>{true, false, false}));
+
+    Node::FindComponents<ViewOptionListSlot>().at(1)->OnClickSelect();
+
+    EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(RuneOptionPopupsTest, TheSummonLevelStaysBetweenOneAndNine) {
     Ref<UISummonChanceInfoPopup> popup = PushPanel<UISummonChanceInfoPopup>();
     popup->Open(SummonType::RUNE);
