@@ -489,9 +489,28 @@ constexpr const char* DEALS_SORTED_AGAIN =
     "the time deals put those sold out today last, so at the day's turn the list under it puts another deal "
     "where the route taps, while the open popup keeps the deal, or the deal's reward, that the player chose";
 
+constexpr const char* LABYRINTH_SEASON_OVER =
+    "the shortest time that the labyrinth shows is its season's, and the labyrinth in view closes to the "
+    "town "
+    "map as its season ends, as the player then sees it; the route taps the labyrinth again, which opens "
+    "over "
+    "between two seasons and shows the season that ended";
+
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
+    {"new_built_town", "UIDemonTownPanel", "timer", LABYRINTH_SEASON_OVER},
+    {"new_built_town", BARS_ABOVE, "timer", LABYRINTH_SEASON_OVER},
+    {"late_built_town", "UIDemonTownPanel", "timer", LABYRINTH_SEASON_OVER},
+    {"late_built_town", BARS_ABOVE, "timer", LABYRINTH_SEASON_OVER},
+};
+
+/// The walks whose routes are judged to open their screens on the same state past the upload time that each
+/// opening stamps, as their differences after a change are sorted; the others compare the whole save yet, and
+/// so leave most screens uncompared after a change.
+const std::set<std::string> WALKS_PAST_THE_UPLOAD_TIME = {
+    "new_built_town", "late_built_town", "new_items",     "late_items",
+    "new_main",       "new_skills",      "new_menu_mail", "new_menu_souls",
 };
 
 const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {
@@ -639,6 +658,9 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         group.setUp();
     }
     walk.LeaveOut(PanelsLeftOut(group));
+    if (WALKS_PAST_THE_UPLOAD_TIME.contains(GetParam().Name())) {
+        walk.LeaveOutUploadTime();
+    }
     CountControlWalk counts(world, walk);
     walk.Walk(group.routes, group.name == std::string("main"));
 

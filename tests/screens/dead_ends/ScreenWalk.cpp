@@ -291,13 +291,8 @@ const std::set<LocalSaveDataType> TICKING_RECORDS = {LocalSaveDataType::MISSION,
 
 /// Every save record of the player, as uploaded: what a tap changed of the game's state, where a scroll, a
 /// tab or a choice of what to look at changes nothing.
-std::string SavedState() {
-    const UserInfoManager* user = UserInfoManager::Find();
-    if (!user) {
-        return "";
-    }
+std::string SavedStateOf(PlayerRecords records) {
     // Every answer moves the last connection to the server's time, whatever was tapped.
-    PlayerRecords records = user->Records();
     records.userSubDataInfo.LastConnectedGameTime = 0;
     std::string state;
     for (const LocalSaveDataType type : SaveNames::AllTypes()) {
@@ -306,6 +301,23 @@ std::string SavedState() {
         }
     }
     return state;
+}
+
+std::string SavedState() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    return user ? SavedStateOf(user->Records()) : "";
+}
+
+/// The saved state less what an opening writes of itself and no player sees: the upload that a route's
+/// opening sends stamps the save with its own time.
+std::string StateThatAnOpeningKeeps() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return "";
+    }
+    PlayerRecords records = user->Records();
+    records.userUploadTimeData.UploadTime = 0;
+    return SavedStateOf(std::move(records));
 }
 
 bool IsTappable(Node& node) {
@@ -830,9 +842,10 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
     const std::string frontPath = FrontScreenPath();
     const ScreenSights before = ScreensContent(frontPath, restless);
     const Sight barsBefore = BarsAbove(before, restless);
-    const std::string state = SavedState();
+    const auto stateNow = [this] { return isUploadTimeLeftOut ? StateThatAnOpeningKeeps() : SavedState(); };
+    const std::string state = stateNow();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
-    if (frontPath.empty() || !Open(route) || SavedState() != state || !IsInFront(frontPath)) {
+    if (frontPath.empty() || !Open(route) || stateNow() != state || !IsInFront(frontPath)) {
         return false;
     }
     // A node that comes or goes is a difference too: a stale screen shows what it should hide.
