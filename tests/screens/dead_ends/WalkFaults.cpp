@@ -28,6 +28,20 @@ struct NewlyFoundFault {
 };
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
+    {"late_main",
+     "On UIEventInfoPanel, after a tap on "
+     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
+    {"late_main",
+     "On UIEventInfoPanel, after a tap on "
+     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
+     "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
+    {"late_main",
+     "On UIVantelPackageConfirmPopup, "
+     "MainScene/UICanvas/popupLayer/UIVantelPackageConfirmPopup/_rectContent/Column/_quantityController/"
+     "decreaseButton pressed past its bottom"},
+    {"new_shop",
+     "On UIMailInfoPopup, after the day under it, "
+     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
     {"new_items",
      "On UISummonPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UISummonPopup/closeButton#0"},
     {"new_skills",
