@@ -157,6 +157,9 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
      "and the save does not hold"},
     {"UICharacterView/InfoPage/Row/Column/Box/ExpText",
      "the idle fight earns experience in the second that the game plays as it starts again"},
+    {"ViewGuildMemberSlot/Row/Column/_textState",
+     "a member's last access is a running time that reads \"Just now\" within the first minute, and the "
+     "player's own moves on with every answer"},
     {"PopupTopStatusBar/ResValues/Column/resValue1/resFlash1", BAR_FLASH},
     {"PopupTopStatusBar/ResValues/Column/resValue2/resFlash2", BAR_FLASH},
     {"PopupTopStatusBar/ResValues/Column/resValue3/resFlash3", BAR_FLASH},
