@@ -505,19 +505,6 @@ const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"late_built_town", BARS_ABOVE, "timer", LABYRINTH_SEASON_OVER},
 };
 
-/// The walks whose routes are judged to open their screens on the same state past the upload time that each
-/// opening stamps, as their differences after a change are sorted; the others compare the whole save yet, and
-/// so leave most screens uncompared after a change.
-const std::set<std::string> WALKS_PAST_THE_UPLOAD_TIME = {
-    "new_built_town",     "late_built_town",   "new_items",      "late_items",     "new_main",
-    "new_skills",         "new_menu_mail",     "new_menu_souls", "new_shop",       "new_character",
-    "new_dolls",          "new_menu_options",  "new_guild",      "new_menu",       "new_menu_rankings",
-    "new_menu_alchemy",   "new_map",           "new_town",       "late_main",      "late_character",
-    "late_skills",        "late_shop",         "late_dolls",     "late_menu_mail", "late_menu_souls",
-    "late_menu_rankings", "late_menu_alchemy", "late_map",       "late_town",      "new_founded_guild",
-    "late_menu_options",
-};
-
 const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {
     const auto found = std::ranges::find_if(ROUTES_TO_ANOTHER_SUBJECT, [&](const AnotherSubject& left) {
         return left.walk == walk && left.panel == redraw.panel && left.change == redraw.cause;
@@ -663,9 +650,6 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         group.setUp();
     }
     walk.LeaveOut(PanelsLeftOut(group));
-    if (WALKS_PAST_THE_UPLOAD_TIME.contains(GetParam().Name())) {
-        walk.LeaveOutUploadTime();
-    }
     CountControlWalk counts(world, walk);
     walk.Walk(group.routes, group.name == std::string("main"));
 

@@ -845,10 +845,9 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
     const std::string frontPath = FrontScreenPath();
     const ScreenSights before = ScreensContent(frontPath, restless);
     const Sight barsBefore = BarsAbove(before, restless);
-    const auto stateNow = [this] { return isUploadTimeLeftOut ? StateThatAnOpeningKeeps() : SavedState(); };
-    const std::string state = stateNow();
+    const std::string state = StateThatAnOpeningKeeps();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
-    if (frontPath.empty() || !Open(route) || stateNow() != state || !IsInFront(frontPath)) {
+    if (frontPath.empty() || !Open(route) || StateThatAnOpeningKeeps() != state || !IsInFront(frontPath)) {
         return false;
     }
     // A node that comes or goes is a difference too: a stale screen shows what it should hide.

@@ -117,9 +117,6 @@ public:
     void LeaveOut(const std::vector<std::string>& panels) {
         panelsLeftOut.insert(panels.begin(), panels.end());
     }
-    /// Judges whether a route opens its screen on the same state past the upload time that the opening
-    /// itself stamps, so that the screens of a walk whose differences are sorted are compared after a change.
-    void LeaveOutUploadTime() { isUploadTimeLeftOut = true; }
     /// What the back key did on every screen walked: on the panels that taps opened, as soon as each opened;
     /// on the screens of the table, each freshly opened.
     std::vector<BackVerdict> WalkBackKeys();
@@ -230,7 +227,6 @@ private:
     std::vector<ScreenRoute> walked;
     std::vector<ScreenRoute> pending;
     bool isMainViewJudged = false;
-    bool isUploadTimeLeftOut = false;
     /// The controls of the bare main view.
     std::vector<std::string> ground;
     /// The panels that the walk walked, by their class and the kinds of control in reach on them.

@@ -28,6 +28,13 @@ struct NewlyFoundFault {
 };
 
 const NewlyFoundFault NEWLY_FOUND_FAULTS[] = {
+    {"late_menu",
+     "On UIEventInfoPanel, after a tap on "
+     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
+    {"late_menu",
+     "On UIEventInfoPanel, after a tap on "
+     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
+     "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
     {"late_main",
      "On UIEventInfoPanel, after a tap on "
      "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
