@@ -929,6 +929,13 @@ constexpr const char* GOODS_HELD_FIRST =
     "the inventory lists first the goods that the player holds, so a spend or its undoing puts another good "
     "where the route taps, while the open sale keeps the good that the player chose";
 
+constexpr const char* LABYRINTH_SEASON_OVER =
+    "the shortest time that the labyrinth shows is its season's, and the labyrinth in view closes to the "
+    "town "
+    "map as its season ends, as the player then sees it; the route taps the labyrinth again, which opens "
+    "over "
+    "between two seasons and shows the season that ended";
+
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
@@ -936,6 +943,10 @@ const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"late_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},
     {"late_trading_post", "UICommerceSalePopup", "spend", GOODS_HELD_FIRST},
     {"late_trading_post", "UICommerceSalePopup", "restore", GOODS_HELD_FIRST},
+    {"new_built_town", "UIDemonTownPanel", "timer", LABYRINTH_SEASON_OVER},
+    {"new_built_town", BARS_ABOVE, "timer", LABYRINTH_SEASON_OVER},
+    {"late_built_town", "UIDemonTownPanel", "timer", LABYRINTH_SEASON_OVER},
+    {"late_built_town", BARS_ABOVE, "timer", LABYRINTH_SEASON_OVER},
 };
 
 const AnotherSubject* FindAnotherSubject(const std::string& walk, const RedrawVerdict& redraw) {

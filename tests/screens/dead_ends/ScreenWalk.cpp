@@ -170,6 +170,9 @@ const std::map<std::string, std::string> LEFT_OUT_OF_REBUILD = {
      "and the save does not hold"},
     {"UICharacterView/InfoPage/Row/Column/Box/ExpText",
      "the idle fight earns experience in the second that the game plays as it starts again"},
+    {"ViewGuildMemberSlot/Row/Column/_textState",
+     "a member's last access is a running time that reads \"Just now\" within the first minute, and the "
+     "player's own moves on with every answer"},
     {"PopupTopStatusBar/ResValues/Column/resValue1/resFlash1", BAR_FLASH},
     {"PopupTopStatusBar/ResValues/Column/resValue2/resFlash2", BAR_FLASH},
     {"PopupTopStatusBar/ResValues/Column/resValue3/resFlash3", BAR_FLASH},
@@ -336,13 +339,8 @@ const std::set<LocalSaveDataType> TICKING_RECORDS = {LocalSaveDataType::MISSION,
 
 /// Every save record of the player, as uploaded: what a tap changed of the game's state, where a scroll, a
 /// tab or a choice of what to look at changes nothing.
-std::string SavedState() {
-    const UserInfoManager* user = UserInfoManager::Find();
-    if (!user) {
-        return "";
-    }
+std::string SavedStateOf(PlayerRecords records) {
     // Every answer moves the last connection to the server's time, whatever was tapped.
-    PlayerRecords records = user->Records();
     records.userSubDataInfo.LastConnectedGameTime = 0;
     std::string state;
     for (const LocalSaveDataType type : SaveNames::AllTypes()) {
@@ -351,6 +349,23 @@ std::string SavedState() {
         }
     }
     return state;
+}
+
+std::string SavedState() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    return user ? SavedStateOf(user->Records()) : "";
+}
+
+/// The saved state less what an opening writes of itself and no player sees: the upload that a route's
+/// opening sends stamps the save with its own time.
+std::string StateThatAnOpeningKeeps() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return "";
+    }
+    PlayerRecords records = user->Records();
+    records.userUploadTimeData.UploadTime = 0;
+    return SavedStateOf(std::move(records));
 }
 
 bool IsTappable(Node& node) {
@@ -912,9 +927,9 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
     const std::string frontPath = FrontScreenPath();
     const ScreenSights before = ScreensContent(frontPath, restless);
     const Sight barsBefore = BarsAbove(before, restless);
-    const std::string state = SavedState();
+    const std::string state = StateThatAnOpeningKeeps();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
-    if (frontPath.empty() || !Open(route) || SavedState() != state || !IsInFront(frontPath)) {
+    if (frontPath.empty() || !Open(route) || StateThatAnOpeningKeeps() != state || !IsInFront(frontPath)) {
         return false;
     }
     // A node that comes or goes is a difference too: a stale screen shows what it should hide.
