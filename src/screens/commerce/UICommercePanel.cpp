@@ -359,19 +359,13 @@ void UICommercePanel::PutBack(TabType tab, const std::optional<SearchChoice>& se
         DrawOrderLabels();
     }
     ShowTab(tab);
-    switch (tab) {
-        case TabType::Search:
-            DrawSearchFrame();
-            DrawPager(search ? _heardTotalCount : 0);
-            return;
-        case TabType::Sale:
-            DrawSaleList();
-            RefreshPrivateSellTrade();
-            return;
-        case TabType::History:
-            DrawHistoryList();
-            return;
+    if (tab != TabType::Search) {
+        // The own sales and the history are drawn from what the panel holds, as on any redraw.
+        Redraw();
+        return;
     }
+    DrawSearchFrame();
+    DrawPager(search ? _heardTotalCount : 0);
 }
 
 void UICommercePanel::RefreshUI() {

@@ -11,6 +11,7 @@
 #include "screens/account/UIAccountLogOutPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
 #include "screens/account/UIPlatformLoginBtn.h"
+#include "tests/support/HeldUploads.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -18,21 +19,6 @@
 
 namespace ember {
 namespace {
-
-/// A server that answers an upload only when the test tells it to.
-class HeldUploads : public SaveServices {
-public:
-    std::vector<CompletionSource<bool>> answers;
-
-    Task<bool> SaveData(SaveDataMap /*dataMap*/, SaveCallback onSend) override {
-        answers.emplace_back();
-        const bool isStored = co_await answers.back().GetTask();
-        if (onSend) {
-            onSend(isStored);
-        }
-        co_return isStored;
-    }
-};
 
 class AccountPopupsTest : public UITest {
 protected:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -28,6 +29,32 @@ protected:
               </Rect>
             </Column>)",
                          height));
+        Step();
+        Step();
+    }
+
+    /// A row whose columns, at most `maxColumns` of them, fold the buttons past them into a drawer that the
+    /// toggle among the buttons opens; `attributes` go on the columns and `after` stands after the drawer.
+    struct FoldingRow {
+        int height = 100;
+        int maxColumns = 3;
+        std::string_view attributes;
+        std::string_view buttons;
+        std::string_view after;
+    };
+
+    void ShowFoldingRow(const FoldingRow& row) {
+        Show(fmt::format(R"(
+            <Row name="room" anchor="top-left" size="1000 {}">
+              <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                    maxColumns="{}" Drawer="drawer" Toggle="toggle" {}>
+                {}
+              </Rect>
+              <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                    active="false"/>
+              {}
+            </Row>)",
+                         row.height, row.maxColumns, row.attributes, row.buttons, row.after));
         Step();
         Step();
     }
@@ -114,23 +141,15 @@ TEST_F(UISideButtonColumnsTest, AGroupAmongTheButtonsFlowsByTheSameRoom) {
 }
 
 TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheToggleOpens) {
-    Show(R"(
-        <Row name="room" anchor="top-left" size="1000 100">
-          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                maxColumns="3" Drawer="drawer" Toggle="toggle" Covered="banner">
-            <Box name="b0" size="100 100"/>
-            <Box name="b1" size="100 100"/>
-            <Box name="hidden" size="100 100" active="false"/>
-            <Box name="b2" size="100 100"/>
-            <Box name="b3" size="100 100"/>
-            <Button name="toggle" size="100 100" active="false"/>
-          </Rect>
-          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                active="false"/>
-          <Box name="banner" size="100 100"/>
-        </Row>)");
-    Step();
-    Step();
+    ShowFoldingRow({.attributes = R"(Covered="banner")",
+                    .buttons = R"(
+        <Box name="b0" size="100 100"/>
+        <Box name="b1" size="100 100"/>
+        <Box name="hidden" size="100 100" active="false"/>
+        <Box name="b2" size="100 100"/>
+        <Box name="b3" size="100 100"/>
+        <Button name="toggle" size="100 100" active="false"/>)",
+                    .after = R"(<Box name="banner" size="100 100"/>)"});
     const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
     Node& drawer = node("drawer");
     EXPECT_FLOAT_EQ(Shown("buttons").GetComponent<RectTransform>()->Width(), 320);
@@ -168,20 +187,11 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
 }
 
 TEST_F(UISideButtonColumnsTest, AClosedDrawersToggleCarriesTheRedDotOfAFoldedButton) {
-    Show(R"(
-        <Row name="room" anchor="top-left" size="1000 150">
-          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                maxColumns="2" Drawer="drawer" Toggle="toggle">
-            <ShortcutButton name="kept" icon="glyph_plus"/>
-            <ShortcutButton name="foldedFirst" icon="glyph_plus"/>
-            <ShortcutButton name="folded" icon="glyph_plus"/>
-            <ShortcutButton name="toggle" icon="glyph_plus" active="false"/>
-          </Rect>
-          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                active="false"/>
-        </Row>)");
-    Step();
-    Step();
+    ShowFoldingRow({.height = 150, .maxColumns = 2, .buttons = R"(
+        <ShortcutButton name="kept" icon="glyph_plus"/>
+        <ShortcutButton name="foldedFirst" icon="glyph_plus"/>
+        <ShortcutButton name="folded" icon="glyph_plus"/>
+        <ShortcutButton name="toggle" icon="glyph_plus" active="false"/>)"});
     const auto button = [](std::string_view name) -> UIShortCutBtnBase& {
         return *Shown("room").FindDescendant(name)->GetComponent<UIShortCutBtnBase>();
     };
@@ -205,20 +215,11 @@ TEST_F(UISideButtonColumnsTest, AClosedDrawersToggleCarriesTheRedDotOfAFoldedBut
 }
 
 TEST_F(UISideButtonColumnsTest, AButtonThatComesTakesTheEndAndWhereAllFitNeedsNoToggle) {
-    Show(R"(
-        <Row name="room" anchor="top-left" size="1000 100">
-          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                maxColumns="3" Drawer="drawer" Toggle="toggle">
-            <Box name="b0" size="100 100"/>
-            <Box name="late" size="100 100" active="false"/>
-            <Box name="b1" size="100 100"/>
-            <Button name="toggle" size="100 100" active="false"/>
-          </Rect>
-          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                active="false"/>
-        </Row>)");
-    Step();
-    Step();
+    ShowFoldingRow({.buttons = R"(
+        <Box name="b0" size="100 100"/>
+        <Box name="late" size="100 100" active="false"/>
+        <Box name="b1" size="100 100"/>
+        <Button name="toggle" size="100 100" active="false"/>)"});
     const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
     const float b1 = PlaceOf("b1").x;
     node("late").SetActive(true);
@@ -231,21 +232,12 @@ TEST_F(UISideButtonColumnsTest, AButtonThatComesTakesTheEndAndWhereAllFitNeedsNo
 }
 
 TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAroundIt) {
-    Show(R"(
-        <Row name="room" anchor="top-left" size="1000 100">
-          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                maxColumns="3" Drawer="drawer" Toggle="toggle" Pinned="map">
-            <Box name="b0" size="100 100"/>
-            <Box name="b1" size="100 100"/>
-            <Box name="b2" size="100 100"/>
-            <Box name="map" size="100 100"/>
-            <Button name="toggle" size="100 100" active="false"/>
-          </Rect>
-          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                active="false"/>
-        </Row>)");
-    Step();
-    Step();
+    ShowFoldingRow({.attributes = R"(Pinned="map")", .buttons = R"(
+        <Box name="b0" size="100 100"/>
+        <Box name="b1" size="100 100"/>
+        <Box name="b2" size="100 100"/>
+        <Box name="map" size="100 100"/>
+        <Button name="toggle" size="100 100" active="false"/>)"});
     const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
     EXPECT_EQ(node("map").Parent(), &Shown("buttons"));
     EXPECT_EQ(node("b1").Parent(), &node("drawer"));
@@ -394,21 +386,12 @@ TEST_F(UISideButtonColumnsTest, HeldButtonsKeepTheirColumnsAsTheFloorSinksUntilA
 
 // The sorting is kept from frame to frame, but not past a change of the buttons' sizes.
 TEST_F(UISideButtonColumnsTest, ButtonsThatShrinkMakeRoomForAFoldedOne) {
-    Show(R"(
-        <Row name="room" anchor="top-left" size="1000 100">
-          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                maxColumns="3" Drawer="drawer" Toggle="toggle">
-            <Box name="b0" size="100 100"/>
-            <Box name="b1" size="100 100"/>
-            <Box name="b2" size="100 100"/>
-            <Box name="b3" size="100 100"/>
-            <Button name="toggle" size="100 100" active="false"/>
-          </Rect>
-          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
-                active="false"/>
-        </Row>)");
-    Step();
-    Step();
+    ShowFoldingRow({.buttons = R"(
+        <Box name="b0" size="100 100"/>
+        <Box name="b1" size="100 100"/>
+        <Box name="b2" size="100 100"/>
+        <Box name="b3" size="100 100"/>
+        <Button name="toggle" size="100 100" active="false"/>)"});
     const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
     ASSERT_EQ(node("b2").Parent(), &node("drawer"));
 

@@ -23,6 +23,7 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/ItemGrowthRows.h"
+#include "tests/support/HeldUploads.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -46,21 +47,6 @@ public:
 
 private:
     double draw;
-};
-
-/// A server that answers an upload only when the test tells it to.
-class HeldUploads : public SaveServices {
-public:
-    std::vector<CompletionSource<bool>> answers;
-
-    Task<bool> SaveData(SaveDataMap /*dataMap*/, SaveCallback onSend) override {
-        answers.emplace_back();
-        const bool isStored = co_await answers.back().GetTask();
-        if (onSend) {
-            onSend(isStored);
-        }
-        co_return isStored;
-    }
 };
 
 class UIAccessoryLimitBreakPopupTest : public UITest {
