@@ -32,6 +32,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -197,6 +198,17 @@ TEST_F(RuneInheritanceScreensTest, UndoingAnInheritanceRefundsItsShareAndMovesTh
     // 0.3 of a hundred million for each of the three inheritances.
     EXPECT_EQ(player->Items().GetItemCount(GOLD), 90'000'000);
     EXPECT_EQ(popup->SortedDataList().size(), 3u);
+}
+
+/// The question's button that takes the set out says so: the player must tell it from Cancel.
+TEST_F(RuneInheritanceScreensTest, TheUndoQuestionNamesTheButtonThatUndoes) {
+    Ref<UIRemoveInheritRuneStatPopup> popup = PushPanel<UIRemoveInheritRuneStatPopup>();
+    popup->SetUI(OwnInherited(1));
+    Step();
+    Tap("RemoveOptionBtn");
+
+    const Node& question = UIManagedPanel::Get<UIConfirmPopup>()->GetNode();
+    EXPECT_EQ(WordsOf("first", &question), "Remove");
 }
 
 // Past the fifteenth a set gives the share of its band, and its row says so.

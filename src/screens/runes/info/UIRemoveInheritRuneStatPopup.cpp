@@ -31,7 +31,8 @@ namespace {
 
 constexpr TextId REMOVE_FIRST_TEXT{32143};
 constexpr TextId REMOVE_QUESTION_TEXT{9547};
-constexpr TextId REMOVE_LABEL_TEXT{9431};
+/// Names the action: the shared "None" label would not tell it from Cancel.
+constexpr TextId REMOVE_LABEL_TEXT{934129};
 constexpr TextId DECLINE_TEXT{10803};
 constexpr TextId REFUNDED_TEXT{10020};
 constexpr const char* LEVEL_TEXT = "Lv.{0}";
