@@ -261,6 +261,26 @@ TEST_F(RuneInheritanceScreensTest, AFinishedRuneGivesItsPlaceToTheFifthChosen) {
     }
 }
 
+/// A run that brings every chosen rune to its target says so, not that there was nothing to upgrade.
+TEST_F(RuneInheritanceScreensTest, ARunThatFinishesEveryChosenRuneSaysTheyReachedTheirTarget) {
+    UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 9), 0, 1'000'000'000);
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsRunning(); }));
+
+    EXPECT_TRUE(IsTextShown("Every chosen rune reached its target."));
+    EXPECT_FALSE(IsTextShown("There is no rune to upgrade."));
+}
+
+TEST_F(RuneInheritanceScreensTest, AStartWithNothingChosenSaysThereIsNoRuneToUpgrade) {
+    Own(1, 0);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    popup.OnStartBtnClick();
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsRunning(); }));
+
+    EXPECT_TRUE(IsTextShown("There is no rune to upgrade."));
+    EXPECT_FALSE(IsTextShown("Every chosen rune reached its target."));
+}
+
 /// The filter rebuilds the list and the places: while a run goes on it waits, as the other choices do.
 TEST_F(RuneInheritanceScreensTest, TheFilterWaitsForTheBulkRunToEnd) {
     UIBulkUpgradeRunePopup& popup = RunBulkOn(Own(1, 0), LOSES, 1'000'000);

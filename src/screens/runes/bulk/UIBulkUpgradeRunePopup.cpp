@@ -350,6 +350,7 @@ Routine UIBulkUpgradeRunePopup::AutoUpgradeRoutine() {
     totalUpgradeCount = 0;
     successCount = 0;
     failCount = 0;
+    finishedCount = 0;
     upgradeRuneErrorType = CanUpgradeRuneErrorType::NONE;
     isComplete = true;
     RunPass();
@@ -407,6 +408,7 @@ void UIBulkUpgradeRunePopup::RunPass() {
 }
 
 void UIBulkUpgradeRunePopup::FinishRune(size_t place, int64_t dbKey) {
+    ++finishedCount;
     regiDBKeys[place] = 0;
     std::erase(sortedDBKeyList, dbKey);
     Unselect(dbKey);
@@ -421,7 +423,7 @@ void UIBulkUpgradeRunePopup::FinishRune(size_t place, int64_t dbKey) {
 }
 
 void UIBulkUpgradeRunePopup::EndRun() {
-    if (selectedDBKeyList.empty()) {
+    if (selectedDBKeyList.empty() && finishedCount == 0) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_UPGRADE_TEXT);
     } else if (upgradeRuneErrorType == CanUpgradeRuneErrorType::NOT_ENOUGH_COST) {
         Player().Runes().ShowUpgradeRuneErrorNotice(upgradeRuneErrorType);

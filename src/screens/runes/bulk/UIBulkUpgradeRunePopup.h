@@ -99,6 +99,9 @@ private:
     int totalUpgradeCount = 0;
     int successCount = 0;
     int failCount = 0;
+    /// Runes of this run that reached the target: they leave the selection, which is then no sign that
+    /// nothing was chosen.
+    int finishedCount = 0;
     bool isComplete = true;
     CanUpgradeRuneErrorType upgradeRuneErrorType = CanUpgradeRuneErrorType::NONE;
 };
