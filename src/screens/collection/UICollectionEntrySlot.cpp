@@ -60,8 +60,9 @@ void UICollectionEntrySlot::ShowEntry(const Ref<Image>& icon, const Entry& entry
 
     ExpText->SetText(CountGauge::Pair(entry.exp, entry.needed));
     const float share = static_cast<float>(entry.exp) / static_cast<float>(entry.needed);
-    // A capped bar stays inside its card however much experience waits beyond the level.
-    const float fill = entry.capsFill ? std::min(share, FULL_BAR) : share;
+    // The bar stays inside its card however much experience waits beyond the level: the count and the lit
+    // button already say that a level-up waits.
+    const float fill = std::min(share, FULL_BAR);
     const Vector3 scale = ExpImage->GetNode().LocalScale();
     ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
 

@@ -36,8 +36,6 @@ protected:
         std::string name;
         int exp = 0;
         int needed = 0;
-        /// Whether the bar stops at full; where it doesn't, a pending level-up shows as an overfull bar.
-        bool capsFill = true;
         StatData stat;
         int64_t rewardId = 0;
         /// What levelling up pays, or zero where the table's own count stands.

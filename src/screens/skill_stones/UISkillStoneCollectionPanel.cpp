@@ -80,7 +80,6 @@ void UISkillStoneCollectionPanelSlot::SetUI(int64_t skillStoneId, std::function<
                                .name = CommonUI::GetSkillStoneName(SkillStoneId),
                                .exp = collection.GetSkillStoneCollectionExp(SkillStoneId),
                                .needed = SkillStoneCollectionRules::GetSkillStoneCollectionMaxExp(level),
-                               .capsFill = false,
                                .stat = collection.GetSkillStoneCollectionStatData(SkillStoneId, level),
                                .rewardId = row->RewardId,
                                .reward = collection.GetTotalSkillStoneCollectionRewardValue(SkillStoneId),

@@ -1,3 +1,5 @@
+#include "engine/base/Geometry.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/skill_stones/SkillStoneCollectionRules.h"
@@ -79,6 +81,22 @@ TEST_F(UISkillStoneCollectionPanelTest, TheOpenBookFollowsAStoneThatIsCollected)
             return *panel;
         },
         [&] { Collect(last); });
+}
+
+/// A kind whose experience pays for two levels keeps its bar inside the card, as the rune book does.
+TEST_F(UISkillStoneCollectionPanelTest, AnOverfullBarStaysInsideItsCard) {
+    const int64_t stoneId = TableManager::SkillStoneCollectionInfoTable().begin()->second.SkillStoneId;
+    Collect(stoneId);
+    for (int copy = 0; copy < 6; ++copy) {
+        user.SkillStoneCollection().AddSkillStoneCollection(stoneId);
+    }
+    const Ref<UISkillStoneCollectionPanel> panel = PushPanel<UISkillStoneCollectionPanel>();
+    panel->SetUI(SkillStoneType::NONE);
+    Step();
+
+    const Node& bar = *CardOf(stoneId).GetNode().FindDescendant("ExpImage");
+    const Rect frame = bar.Parent()->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_LE(bar.GetComponent<RectTransform>()->WorldRect().XMax(), frame.XMax() + 0.5f);
 }
 
 }  // namespace
