@@ -7,6 +7,8 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -476,6 +478,40 @@ TEST_F(UISkillStonePanelTest, TheStoreAndTheCollectionShowTheDotsThatLightThePan
             EXPECT_EQ(dot != nullptr && dot->IsRedDotOn(), other == type) << otherButton;
         }
     }
+}
+
+/// A tap that lasts a little longer than the quickest still chooses the stone: only a real hold opens it.
+TEST_F(UISkillStonePanelTest, ASlowTapOnAComposeStoneChoosesItWithoutOpeningIt) {
+    constexpr double SLOW_TAP_SECONDS = 0.25;
+    UISkillStonePanelComposePage& page = OpenComposePage(1);
+    const Node& list = Shown("StoneSlotListView", &page.GetNode());
+    const Vector2 at = Shown("UISkillStoneSlot", &list).GetComponent<RectTransform>()->WorldRect().Center();
+
+    Point(TouchPhase::Began, at);
+    StepSeconds(SLOW_TAP_SECONDS);
+    Point(TouchPhase::Ended, at);
+
+    const Ref<UISkillStoneInfoPopup> info = UIManagedPanel::Get<UISkillStoneInfoPopup>();
+    EXPECT_FALSE(info && info->ActiveInHierarchy()) << "no details open";
+    ASSERT_EQ(page.SortedComposeDataList().size(), 1U);
+    EXPECT_EQ(page.SortedComposeDataList().front().StoneList.size(), 1U) << "the stone is chosen";
+}
+
+/// A real hold opens the stone's details once, however long the finger stays.
+TEST_F(UISkillStonePanelTest, AHoldOnAComposeStoneOpensItsDetailsOnce) {
+    constexpr double LONG_HOLD_SECONDS = 2;
+    UISkillStonePanelComposePage& page = OpenComposePage(1);
+    const Node& list = Shown("StoneSlotListView", &page.GetNode());
+    const Vector2 at = Shown("UISkillStoneSlot", &list).GetComponent<RectTransform>()->WorldRect().Center();
+
+    Point(TouchPhase::Began, at);
+    StepSeconds(LONG_HOLD_SECONDS);
+    Point(TouchPhase::Ended, at);
+
+    EXPECT_EQ(Node::FindComponents<UISkillStoneInfoPopup>().size(), 1U);
+    const Ref<UISkillStoneInfoPopup> info = UIManagedPanel::Get<UISkillStoneInfoPopup>();
+    EXPECT_TRUE(info && info->ActiveInHierarchy());
+    EXPECT_TRUE(page.SortedComposeDataList().empty()) << "the hold chose nothing";
 }
 
 // The page is redrawn from the stones held, and keeps the stones chosen that may still be composed.
