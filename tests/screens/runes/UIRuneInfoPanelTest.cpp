@@ -4,6 +4,8 @@
 
 #include "core/options/OptionManager.h"
 #include "engine/base/Random.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
@@ -208,6 +210,19 @@ protected:
         return *Shown("ComposePage").GetComponent<UIRuneInfoPanelComposePage>();
     }
 
+    /// A finger on the first card of the list for that long, then lifted.
+    void PressFirstCard(double seconds) {
+        const Vector2 at = Shown("UIRuneSlot", &Shown("RuneSlotListView"))
+                               .GetComponent<RectTransform>()
+                               ->WorldRect()
+                               .Center();
+        Point(TouchPhase::Began, at);
+        StepSeconds(seconds);
+        Point(TouchPhase::Ended, at);
+    }
+
+    static int OpenDetails() { return static_cast<int>(Node::FindComponents<UIRuneInfoPopup>().size()); }
+
     /// Chooses the eligible runes one by one, as taps on their cards do.
     void ChooseEachInTurn(UIRuneInfoPanelComposePage& page) {
         UIRuneSlot& card = *Shown("RuneSlotListView").GetComponentsInChildren<UIRuneSlot>().front();
@@ -265,6 +280,24 @@ TEST_F(UIRuneComposePageTest, ARuneLockedInItsDetailsIsNoLongerOfferedAndSaysSo)
     EXPECT_TRUE(IsTextShown("That rune can no longer be composed."));
     EXPECT_EQ(page.SelectedCount(), 0);
     EXPECT_EQ(page.ComposeRowCount(), 0);
+}
+
+TEST_F(UIRuneComposePageTest, ASlowTapOnARuneChoosesItWithoutOpeningIt) {
+    constexpr double SLOW_TAP_SECONDS = 0.25;
+    UIRuneInfoPanelComposePage& page = OpenWith(1);
+    PressFirstCard(SLOW_TAP_SECONDS);
+
+    EXPECT_EQ(OpenDetails(), 0);
+    EXPECT_EQ(page.SelectedCount(), 1);
+}
+
+TEST_F(UIRuneComposePageTest, AHoldOnARuneOpensItsDetailsOnceAndChoosesNothing) {
+    constexpr double LONG_HOLD_SECONDS = 2;
+    UIRuneInfoPanelComposePage& page = OpenWith(1);
+    PressFirstCard(LONG_HOLD_SECONDS);
+
+    EXPECT_EQ(OpenDetails(), 1);
+    EXPECT_EQ(page.SelectedCount(), 0);
 }
 
 // The page is redrawn from the runes held, and keeps the runes chosen that may still be composed.
