@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
@@ -19,6 +20,7 @@
 #include "screens/beast_demon_event/UIBeastDemonEventIcon.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "screens/beast_demon_event/UIBeastDemonEventQuestPage.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
@@ -45,6 +47,7 @@ constexpr const char* STATUS_URL = "/beast-demon-event/7/event-status";
 constexpr const char* QUEST_URL = "/beast-demon-event/7/daily-quest";
 constexpr const char* PRODUCT_URL = "/beast-demon-event/7/product";
 constexpr const char* PURCHASE_URL = "/beast-demon-event/7/product/purchase";
+constexpr const char* QUEST_CLAIM_URL = "/beast-demon-event/7/receive/reward/quest";
 constexpr const char* GRANT_URL = "/currency/7/grant";
 constexpr const char* STORE_PRODUCT = "beast_demon_event_package_0";
 constexpr int SYNCED_PRICE = 20129;
@@ -160,6 +163,30 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     Step();
     Open();
     EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
+}
+
+TEST_F(UIBeastDemonEventPopupTest, AClaimOfAQuestUnderWaySaysToFinishItAndSendsNothing) {
+    // The chat quest's goal is one message, the boss raid's three clears.
+    const std::string quests =
+        R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}, {"id": 1, "progressAmount": 2}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    const auto tapClaim = [this](std::string_view quest) {
+        for (const auto* slot : Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventQuestSlot>()) {
+            if (WordsIn(slot->GetNode()).find(quest) != std::string::npos) {
+                slot->GetNode().FindDescendant("claim")->GetComponentInChildren<Button>()->clicked.Emit();
+            }
+        }
+        StepSeconds(0.5);
+    };
+    tapClaim("Clear the boss raid 3 times");
+    EXPECT_EQ(LastNotice(), "Finish this quest first.");
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 0U);
+
+    network->Answer(QUEST_CLAIM_URL, R"({"successCode": 0})");
+    tapClaim("Send 1 chat message");
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "a finished quest is claimed";
 }
 
 // Offline every content reads as locked, a running event too: closing says what is wrong.

@@ -85,11 +85,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
      "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
      "refused: nothing said that it was refused"},
-    // A quest's claim not yet reached takes a tap in silence.
-    {"rider_beast_demon_event",
-     "On beast demon event, a tap on "
-     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/Stack/_questPage/_reuseScrollView/"
-     "scrollContent/ViewBeastDemonEventQuestSlot/Row/Stack/claim/button#"},
     {"rider_beast_demon_event",
      "On beast demon event, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_passTab#0 "
