@@ -113,7 +113,7 @@ void UIBeastDemonEventQuestPage::Bind(Bindings& b) {
 }
 
 void UIBeastDemonEventQuestPage::Show() {
-    Task<> load = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] { RefreshUI(true); }));
+    Task<> load = Load(BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] { RefreshUI(true); })));
 }
 
 void UIBeastDemonEventQuestPage::Init() {

@@ -85,16 +85,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
      "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
      "refused: nothing said that it was refused"},
-    {"rider_beast_demon_event",
-     "On beast demon event, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_passTab#0 "
-     "(/beast-demon-event/1/summon-pass), refused: nothing said that it was refused"},
-    {"rider_beast_demon_event",
-     "On beast demon event, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_packageTab#0 "
-     "(/beast-demon-event/1/product), refused: nothing said that it was refused"},
-    // The event's state, read again as a screen above the popup closes, changes the screen when refused.
-    {"rider_beast_demon_event", "(/beast-demon-event/1/event-status), refused: the screen changed: "},
     {"late_summon_event_dungeon",
      "On summon event dungeon, a tap on "
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
