@@ -85,10 +85,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
      "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
      "refused: nothing said that it was refused"},
-    {"late_summon_event_dungeon",
-     "On summon event dungeon, a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
-     "_buttonHelp#0 shows nothing"},
     // A refused ranking opens its popup all the same.
     {"late_summon_event_dungeon",
      "On summon event dungeon, the answer to a tap on "

@@ -42,6 +42,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
 namespace {
@@ -954,6 +955,17 @@ TEST_F(SummonEventDungeonPageTest, TheDungeonRankingClosedShowsAgainTheEventLast
     ranking->OnBackBtnClick();
     Step();
     EXPECT_EQ(Dungeon().TargetSummonEventId(), 3);
+}
+
+TEST_F(SummonEventDungeonPageTest, TheHelpTellsHowTheDungeonIsPlayed) {
+    OpenDungeon(0, 0, 0);
+    Dungeon().GetNode().FindDescendant("_buttonHelp")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    const Ref<UIHelpPopup> help = UIManagedPanel::Get<UIHelpPopup>();
+    ASSERT_TRUE(help && help->ActiveInHierarchy());
+    const std::string words = WordsIn(help->GetNode());
+    EXPECT_NE(words.find("Event Dungeon"), std::string::npos) << words;
+    EXPECT_NE(words.find("auto-clear"), std::string::npos) << words;
 }
 
 TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
