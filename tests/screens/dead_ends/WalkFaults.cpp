@@ -85,12 +85,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
      "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
      "refused: nothing said that it was refused"},
-    // A refused ranking opens its popup all the same.
-    {"late_summon_event_dungeon",
-     "On summon event dungeon, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
-     "_buttonRanking#0 (/summon-event/1/dungeon-rank?eventId=1&start=0&stop=99), refused: the screen "
-     "changed: MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
     {"late_menu",
      "On UIEventInfoPanel, after a tap on "
      "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
