@@ -39,12 +39,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
      "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
-    {"journey_skill_stones",
-     "On UISkillStoneCollectionPanel, after the drop under it, "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    {"journey_skill_stones",
-     "On UISkillStoneCollectionPanel, after the spend under it, "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
     {"late_fishing_event",
      "On fishing event, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
