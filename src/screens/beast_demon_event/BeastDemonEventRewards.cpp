@@ -20,13 +20,13 @@ constexpr int FULL_UPLOAD_CHANCE = 100;
 }  // namespace
 
 Task<> BeastDemonEventRewards::Claim(Task<vantel::ResponseBeastDemonEventReward> claim,
-                                     std::function<bool()> isInView, std::function<Task<>()> reload) {
+                                     std::function<bool()> isInView, std::function<Task<bool>()> reload) {
     const vantel::ResponseBeastDemonEventReward res = co_await claim;
     if (res.successCode != 0) {
         co_return;
     }
     const bool inView = isInView();
-    Task<> reading = reload();
+    Task<bool> reading = reload();
     ShowAndGrant(res.rewardedBundles, inView);
 }
 

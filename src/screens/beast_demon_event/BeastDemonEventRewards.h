@@ -22,7 +22,7 @@ void ShowAndGrant(const std::vector<vantel::MailBundleDto>& rewardedBundles, boo
 /// It is no coroutine of the page, whose waits end with its opening. The record is then read again, for the
 /// tab's red dot.
 Task<> Claim(Task<vantel::ResponseBeastDemonEventReward> claim, std::function<bool()> isInView,
-             std::function<Task<>()> reload);
+             std::function<Task<bool>()> reload);
 
 /// Fills a slot with a reward whose tap opens its info.
 void FillSlot(UIItemSlot& slot, const vantel::MailBundleDto& reward);

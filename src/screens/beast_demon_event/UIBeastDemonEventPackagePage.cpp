@@ -232,7 +232,7 @@ void UIBeastDemonEventPackagePage::Bind(Bindings& b) {
 }
 
 void UIBeastDemonEventPackagePage::Show() {
-    Task<> load = BeastDemonEvent::AsyncDataProduct(Callback(this, [this] { RefreshUI(true); }));
+    Task<> load = Load(BeastDemonEvent::AsyncDataProduct(Callback(this, [this] { RefreshUI(true); })));
 }
 
 void UIBeastDemonEventPackagePage::Init() {

@@ -15,6 +15,10 @@ void UIBeastDemonEventPage::Hide() {
     _body->SetActive(false);
 }
 
+bool UIBeastDemonEventPage::IsBodyShown() const {
+    return _body->ActiveSelf();
+}
+
 Ref<UIBeastDemonEventPopup> UIBeastDemonEventPage::Popup() {
     return UIManagedPanel::Get<UIBeastDemonEventPopup>();
 }
@@ -30,6 +34,15 @@ void UIBeastDemonEventPage::ShowBody() {
 bool UIBeastDemonEventPage::IsInView() {
     const Ref<UIBeastDemonEventPopup> popup = Popup();
     return popup && popup->Shows(*this);
+}
+
+Task<> UIBeastDemonEventPage::Load(Task<bool> load) {
+    if (co_await load) {
+        co_return;
+    }
+    if (const Ref<UIBeastDemonEventPopup> popup = Popup()) {
+        popup->OnPageRefused();
+    }
 }
 
 void UIBeastDemonEventPage::LiftLoading() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 
 namespace ember {
@@ -14,6 +15,7 @@ public:
     /// Draws the page again from the data already come, keeping its place in the list.
     virtual void Redraw() = 0;
     void Hide();
+    bool IsBodyShown() const;
 
     void Bind(Bindings& b) override;
 
@@ -26,6 +28,8 @@ protected:
     static void LiftLoading();
     /// The popup is open on this page.
     bool IsInView();
+    /// Waits for the page's data: a refusal is the popup's to tell.
+    Task<> Load(Task<bool> load);
 
     Ref<Node> _body;
 };

@@ -221,10 +221,10 @@ void UIBeastDemonEventPassPage::Bind(Bindings& b) {
 }
 
 void UIBeastDemonEventPassPage::Show() {
-    Task<> load = BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] {
+    Task<> load = Load(BeastDemonEvent::AsyncDataSummonPass(Callback(this, [this] {
         RefreshUI(true);
         MoveToFirstOpenLevel();
-    }));
+    })));
 }
 
 void UIBeastDemonEventPassPage::MoveToFirstOpenLevel() {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr TextId SPAWN_COUNT_TEXT{31693};
 constexpr TextId EVENT_ENDED_TEXT{9167};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double TICK_SECONDS = 1;
 
 using Player::BeastDemonEvent;
@@ -65,7 +66,14 @@ void UIBeastDemonEventPopup::OnOpen() {
     HideAllPage();
     UpdateTabRedDot();
     LoadingSetAct(true);
-    Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { SetPage(EventPage::Quest); }));
+    Task<> load = LoadOnOpening();
+}
+
+Task<> UIBeastDemonEventPopup::LoadOnOpening() {
+    if (!co_await BeastDemonEvent::AsyncDataAll(Callback(this, [this] { SetPage(EventPage::Quest); }))) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        CloseWithAbove();
+    }
 }
 
 void UIBeastDemonEventPopup::OnMaximize() {
@@ -73,14 +81,20 @@ void UIBeastDemonEventPopup::OnMaximize() {
         OnBackBtnClick();
         return;
     }
-    Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }));
+    Task<> load = ReadStatusAgain();
+}
+
+Task<> UIBeastDemonEventPopup::ReadStatusAgain() {
+    if (!co_await BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }))) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
 }
 
 /// The day's quests and packages start again at the Korean midnight, on the server alone: the popup in view
 /// asks for them anew, as on its return to the top; one under a window asks on that return.
 void UIBeastDemonEventPopup::OnNewDay() {
     if (ActiveInHierarchy()) {
-        Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }));
+        Task<bool> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }));
     }
 }
 
@@ -118,6 +132,11 @@ void UIBeastDemonEventPopup::SetPage(EventPage page) {
     if (page == nowPage) {
         return;
     }
+    MarkTab(page);
+    RefreshUI(true);
+}
+
+void UIBeastDemonEventPopup::MarkTab(EventPage page) {
     nowPage = page;
     for (const Ref<UITabButton>& tab : {_questTab, _passTab, _packageTab}) {
         tab->DoClick(false);
@@ -125,7 +144,26 @@ void UIBeastDemonEventPopup::SetPage(EventPage page) {
     if (const Ref<UITabButton> tab = TabOf(page)) {
         tab->DoClick(true);
     }
-    RefreshUI(true);
+}
+
+void UIBeastDemonEventPopup::OnPageRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    LoadingSetAct(false);
+    const EventPage shown = ShownPage();
+    if (shown == EventPage::None) {
+        CloseWithAbove();
+        return;
+    }
+    MarkTab(shown);
+}
+
+UIBeastDemonEventPopup::EventPage UIBeastDemonEventPopup::ShownPage() const {
+    for (const EventPage page : {EventPage::Quest, EventPage::Pass, EventPage::Package}) {
+        if (PageOf(page)->IsBodyShown()) {
+            return page;
+        }
+    }
+    return EventPage::None;
 }
 
 void UIBeastDemonEventPopup::RefreshUI(bool refreshPage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -37,6 +38,9 @@ public:
     void UpdateTabRedDot();
     void HideAllPage();
     void LoadingSetAct(bool active);
+    /// A page whose data the server refused: the popup says so and goes back to the page in view, or closes
+    /// when none is.
+    void OnPageRefused();
 
     void Bind(Bindings& b) override;
 
@@ -54,6 +58,14 @@ private:
     void OnClickSpawn();
     void OnNewDay();
     void ShowNowPage();
+    /// Refused, the opening has nothing to show: it says so and closes.
+    Task<> LoadOnOpening();
+    /// Refused, the popup says so and stays as it was.
+    Task<> ReadStatusAgain();
+    /// Gives the page's tab the chosen look, without loading the page.
+    void MarkTab(EventPage page);
+    /// The page whose body is in view; none before the first page has come.
+    EventPage ShownPage() const;
     Ref<UITabButton> TabOf(EventPage page) const;
     /// Null for no page.
     UIBeastDemonEventPage* PageOf(EventPage page) const;

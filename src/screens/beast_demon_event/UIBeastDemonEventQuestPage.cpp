@@ -23,12 +23,14 @@
 #include "tables/wording/AmountTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
 
 /// The claim's id that takes every finished quest.
 constexpr int ALL_QUESTS = -1;
+constexpr TextId NOT_FINISHED_TEXT{972013};
 
 using Player::BeastDemonEvent;
 using vantel::ResponseBeastDemonEventQuest;
@@ -111,7 +113,7 @@ void UIBeastDemonEventQuestPage::Bind(Bindings& b) {
 }
 
 void UIBeastDemonEventQuestPage::Show() {
-    Task<> load = BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] { RefreshUI(true); }));
+    Task<> load = Load(BeastDemonEvent::AsyncDataDailyQuest(Callback(this, [this] { RefreshUI(true); })));
 }
 
 void UIBeastDemonEventQuestPage::Init() {
@@ -175,9 +177,11 @@ void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEven
     }
     const int64_t goal = row.questValue;
     slot.SetRewardBtnEvent(Callback(this, [this, progress, goal] {
-        if (progress >= goal) {
-            Task<> claim = QuestReward(ALL_QUESTS);
+        if (progress < goal) {
+            UINoticeManager::ShowDefaultNotice(NOT_FINISHED_TEXT);
+            return;
         }
+        Task<> claim = QuestReward(ALL_QUESTS);
     }));
     slot.SetGaugeBar(goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal))
                               : 0)

@@ -29,32 +29,32 @@ void UIEventDungeonRankingListPopup::Init() {
 }
 
 Task<> UIEventDungeonRankingListPopup::LoadAndPush(std::function<void()> onCloseCallback) {
+    bool isHeard = false;
     {
         // The player waits for the ranking: come later, it would open over whatever came since.
         const InputLock lock(true);
-        co_await SetUI();
+        isHeard = co_await SetUI();
     }
-    // Refused, a ranking that it showed of the event before opens again; else it never opens.
-    if (!board.Holds(TargetSummonEventId)) {
+    if (!isHeard) {
         co_return;
     }
     PushPanel(*this, {}, {.onClose = std::move(onCloseCallback)});
 }
 
-Task<> UIEventDungeonRankingListPopup::SetUI() {
+Task<bool> UIEventDungeonRankingListPopup::SetUI() {
     vantel::ResponseGetSummonEventRank answer =
         co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonRank(
             TargetSummonEventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
     if (RankingRows::IsRefused(answer)) {
-        // The player is kept until the answer, which is so never late: it is said over the page below.
+        // The player is kept until the answer, which is so never late: it is said over the page below, and
+        // the popup stays shut, as a board of before would show what the server did not confirm.
         RankingRows::SayRefused();
-        if (!board.Holds(TargetSummonEventId)) {
-            co_return;
-        }
+        co_return false;
     }
     // Shown first: its lists fill and its countdown runs only while it is active.
     GetNode().SetActive(true);
     board.Fill(TargetSummonEventId, std::move(answer), SharedData().summonEventDungeonRewardByRankingData);
+    co_return true;
 }
 
 }  // namespace ember

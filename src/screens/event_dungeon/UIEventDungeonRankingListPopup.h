@@ -15,7 +15,8 @@ public:
     /// Loads the event's dungeon ranking and then pushes the popup; `onClose` runs when it closes.
     void Open(int eventId, std::function<void()> onCloseCallback);
     void Init();
-    Task<> SetUI();
+    /// Ends false when the server refused: the board stays as it was.
+    Task<bool> SetUI();
 
     void OnClickTab(int index) { board.OnClickTab(index); }
     std::string GetServerListString() const { return board.GetServerListString(); }

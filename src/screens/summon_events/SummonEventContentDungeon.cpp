@@ -35,6 +35,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
 namespace {
@@ -50,6 +51,7 @@ constexpr TextId AUTO_CLEAR_TEXT{31882};
 constexpr TextId CONFIRM_LABEL_TEXT{9640};
 constexpr TextId CANCEL_LABEL_TEXT{10803};
 constexpr TextId SCORE_TEXT{20944};
+constexpr TextId HELP_TEXT{980027};
 constexpr Vector3 MODEL_OFFSET{0, -0.5f, 0};
 constexpr float MODEL_ORTH_SIZE = 0.9f;
 constexpr float MODEL_SCALE = 0.7f;
@@ -117,7 +119,7 @@ void SummonEventContentDungeon::WireOnce(std::function<void()> onShown) {
     InitOnce = true;
     // The popups' closes show the page again on the event shown last: the first one may have ended since.
     const auto showAgain = Callback(this, [this, onShown] { Show(_targetSummonEventId, onShown); });
-    _buttonHelp->SetOnClick(this, [] {});
+    _buttonHelp->SetOnClick(this, [] { UIHelpPopupManager::CreateHelpPopup(CONTENTS_NAME_TEXT, HELP_TEXT); });
     _buttonReward->SetOnClick(this, [this] {
         if (const Ref<UIEventDungeonRewardInfoPopup> popup =
                 UIManagedPanel::Get<UIEventDungeonRewardInfoPopup>()) {

@@ -224,12 +224,30 @@ void UITopBar::PutCountersOnTheRightFrom(size_t first) {
 }
 
 void UITopBar::LateUpdate() {
-    if (RootObj->ActiveSelf() && std::abs(RightRoom() - placedRightRoom) > ROOM_TOLERANCE) {
+    if (RootObj->ActiveSelf() &&
+        (std::abs(RightRoom() - placedRightRoom) > ROOM_TOLERANCE || CountersResized())) {
         PlaceTitle();
     }
 }
 
+std::vector<float> UITopBar::CounterWidths() const {
+    std::vector<float> widths;
+    for (const UIResValue* counter : Counters()) {
+        widths.push_back(RectTransform::Of(counter->GetNode()).Width());
+    }
+    return widths;
+}
+
+bool UITopBar::CountersResized() const {
+    const std::vector<float> widths = CounterWidths();
+    return widths.size() != placedCounterWidths.size() ||
+           !std::ranges::equal(widths, placedCounterWidths, [](float now, float placed) {
+               return std::abs(now - placed) <= ROOM_TOLERANCE;
+           });
+}
+
 void UITopBar::PlaceTitle() {
+    placedCounterWidths = CounterWidths();
     auto* band = NameText->GetNode().Parent()->GetComponent<LayoutGroup>();
     if (!band) {
         return;

@@ -103,8 +103,12 @@ public:
 
 private:
     /// A window's header may show a button of its own after the bar was laid out over it, as the guild's
-    /// help once its page is in view: the bar then makes room for it.
+    /// help once its page is in view: the bar then makes room for it. A count that gains or loses digits
+    /// lays the bar out again too, as a fresh opening would.
     void LateUpdate() override;
+    /// The widths of the shown counters, first to third.
+    std::vector<float> CounterWidths() const;
+    bool CountersResized() const;
     /// In the middle of the bar, clear of the counters and of the panel's close button. The counters stand on
     /// its left as far as they leave it the middle, and the others on its right, before the close button; the
     /// title stands to the right of them all when the middle has no room for it.
@@ -129,6 +133,8 @@ private:
     Ref<Node> CounterGap;
     /// The room at the right that the bar was last laid out with.
     float placedRightRoom = 0;
+    /// The counters' widths that the bar was last laid out with.
+    std::vector<float> placedCounterWidths;
     Ref<Node> panelLayer;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
@@ -19,6 +20,7 @@
 #include "screens/beast_demon_event/UIBeastDemonEventIcon.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "screens/beast_demon_event/UIBeastDemonEventQuestPage.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
@@ -33,6 +35,8 @@
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopup.h"
+#include "ui/popups/UIHelpPopupManager.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -44,7 +48,11 @@ using Page = UIBeastDemonEventPopup::EventPage;
 constexpr const char* STATUS_URL = "/beast-demon-event/7/event-status";
 constexpr const char* QUEST_URL = "/beast-demon-event/7/daily-quest";
 constexpr const char* PRODUCT_URL = "/beast-demon-event/7/product";
+constexpr const char* PASS_URL = "/beast-demon-event/7/summon-pass";
+constexpr const char* REFUSED = R"({"successCode": 2})";
+constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
 constexpr const char* PURCHASE_URL = "/beast-demon-event/7/product/purchase";
+constexpr const char* QUEST_CLAIM_URL = "/beast-demon-event/7/receive/reward/quest";
 constexpr const char* GRANT_URL = "/currency/7/grant";
 constexpr const char* STORE_PRODUCT = "beast_demon_event_package_0";
 constexpr int SYNCED_PRICE = 20129;
@@ -160,6 +168,86 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     Step();
     Open();
     EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
+}
+
+TEST_F(UIBeastDemonEventPopupTest, AClaimOfAQuestUnderWaySaysToFinishItAndSendsNothing) {
+    // The chat quest's goal is one message, the boss raid's three clears.
+    const std::string quests =
+        R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}, {"id": 1, "progressAmount": 2}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    const auto tapClaim = [this](std::string_view quest) {
+        for (const auto* slot : Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventQuestSlot>()) {
+            if (WordsIn(slot->GetNode()).find(quest) != std::string::npos) {
+                slot->GetNode().FindDescendant("claim")->GetComponentInChildren<Button>()->clicked.Emit();
+            }
+        }
+        StepSeconds(0.5);
+    };
+    tapClaim("Clear the boss raid 3 times");
+    EXPECT_EQ(LastNotice(), "Finish this quest first.");
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 0U);
+
+    network->Answer(QUEST_CLAIM_URL, R"({"successCode": 0})");
+    tapClaim("Send 1 chat message");
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "a finished quest is claimed";
+}
+
+TEST_F(UIBeastDemonEventPopupTest, ATabWhoseDataIsRefusedSaysSoAndLeavesThePageInView) {
+    const std::string quests = R"("quest": [{"id": 0}], "summonPass": [{"id": 0, "isCleared": true}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    const std::string questsShown = WordsBelow("_questPage");
+    for (const Page page : {Page::Pass, Page::Package}) {
+        network->Answer(PASS_URL, REFUSED);
+        network->Answer(PRODUCT_URL, REFUSED);
+        Popup().SetPage(page);
+        StepSeconds(0.5);
+        EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+        EXPECT_EQ(Popup().NowPage(), Page::Quest);
+        EXPECT_EQ(WordsBelow("_questPage"), questsShown);
+        EXPECT_FALSE(IsShown("_loading"));
+        EXPECT_EQ(BeastDemonEvent::beastDemonEventCache->value().summonPass.size(), 1U) << "the record stays";
+    }
+
+    Answer(PASS_URL, R"("summonPass": [{"id": 0, "isCleared": true}])");
+    Popup().SetPage(Page::Pass);
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup().NowPage(), Page::Pass) << "a tab heard opens its page";
+    EXPECT_TRUE(IsShown("_passPage"));
+}
+
+TEST_F(UIBeastDemonEventPopupTest, AStatusRefusedOnOpeningSaysSoAndCloses) {
+    Answer(STATUS_URL, R"("quest": [])");
+    Answer(QUEST_URL, R"("quest": [])");
+    Open();
+    Popup().OnBackBtnClick();
+    Step();
+    network->Answer(STATUS_URL, REFUSED);
+    Open();
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonEventPopupTest, AStatusRefusedWhenAWindowAboveClosesLeavesThePopupAsItWas) {
+    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    const std::string shown = WordsBelow("_body");
+    const Ref<UIHelpPopup> above = UIHelpPopupManager::CreateHelpPopup("Help", "Words");
+    StepSeconds(0.5);
+    network->Answer(STATUS_URL, REFUSED);
+    above->OnBackBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    ASSERT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(WordsBelow("_body"), shown);
+    EXPECT_TRUE(BeastDemonEvent::IsActiveEvent()) << "a refusal is no event without times";
+    EXPECT_TRUE(DotOn("_questTabRedDot"));
 }
 
 // Offline every content reads as locked, a running event too: closing says what is wrong.
@@ -466,7 +554,7 @@ TEST_F(UIBeastDemonEventPopupTest, TheOpenQuestsFollowTheProgressReadAgain) {
         [this] {
             Answer(QUEST_URL, R"("quest": [{"id": 0, "progressAmount": 2},
                                            {"id": 1, "progressAmount": 3, "isCleared": true}])");
-            Task<> reload = BeastDemonEvent::AsyncDataDailyQuest();
+            Task<bool> reload = BeastDemonEvent::AsyncDataDailyQuest();
         },
         [this] { StepSeconds(0.5); });
 }

@@ -39,12 +39,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
      "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
-    {"journey_skill_stones",
-     "On UISkillStoneCollectionPanel, after the drop under it, "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    {"journey_skill_stones",
-     "On UISkillStoneCollectionPanel, after the spend under it, "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
     {"late_fishing_event",
      "On fishing event, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
@@ -85,31 +79,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
      "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
      "refused: nothing said that it was refused"},
-    // A quest's claim not yet reached takes a tap in silence.
-    {"rider_beast_demon_event",
-     "On beast demon event, a tap on "
-     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/Stack/_questPage/_reuseScrollView/"
-     "scrollContent/ViewBeastDemonEventQuestSlot/Row/Stack/claim/button#"},
-    {"rider_beast_demon_event",
-     "On beast demon event, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_passTab#0 "
-     "(/beast-demon-event/1/summon-pass), refused: nothing said that it was refused"},
-    {"rider_beast_demon_event",
-     "On beast demon event, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBeastDemonEventPopup/_body/TabRow/_packageTab#0 "
-     "(/beast-demon-event/1/product), refused: nothing said that it was refused"},
-    // The event's state, read again as a screen above the popup closes, changes the screen when refused.
-    {"rider_beast_demon_event", "(/beast-demon-event/1/event-status), refused: the screen changed: "},
-    {"late_summon_event_dungeon",
-     "On summon event dungeon, a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
-     "_buttonHelp#0 shows nothing"},
-    // A refused ranking opens its popup all the same.
-    {"late_summon_event_dungeon",
-     "On summon event dungeon, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
-     "_buttonRanking#0 (/summon-event/1/dungeon-rank?eventId=1&start=0&stop=99), refused: the screen "
-     "changed: MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
     {"late_menu",
      "On UIEventInfoPanel, after a tap on "
      "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},

@@ -42,6 +42,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
 namespace {
@@ -956,6 +957,37 @@ TEST_F(SummonEventDungeonPageTest, TheDungeonRankingClosedShowsAgainTheEventLast
     EXPECT_EQ(Dungeon().TargetSummonEventId(), 3);
 }
 
+// A board shown before is no answer to this tap: the refusal is said over the page, which stays as it was.
+TEST_F(SummonEventDungeonPageTest, ARefusedRankingSaysSoAndStaysShutAlsoAfterOneShown) {
+    OpenDungeon(0, 0, 0);
+    Button& rankingButton = *Dungeon().GetNode().FindDescendant("_buttonRanking")->GetComponent<Button>();
+    const Ref<UIEventDungeonRankingListPopup> ranking = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    rankingButton.clicked.Emit();
+    Step();
+    ASSERT_TRUE(ranking->ActiveInHierarchy());
+    ranking->OnBackBtnClick();
+    Step();
+
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 5})");
+    rankingButton.clicked.Emit();
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(ranking->ActiveInHierarchy());
+    EXPECT_TRUE(Dungeon().GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(SummonEventDungeonPageTest, TheHelpTellsHowTheDungeonIsPlayed) {
+    OpenDungeon(0, 0, 0);
+    Dungeon().GetNode().FindDescendant("_buttonHelp")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    const Ref<UIHelpPopup> help = UIManagedPanel::Get<UIHelpPopup>();
+    ASSERT_TRUE(help && help->ActiveInHierarchy());
+    const std::string words = WordsIn(help->GetNode());
+    EXPECT_NE(words.find("Event Dungeon"), std::string::npos) << words;
+    EXPECT_NE(words.find("auto-clear"), std::string::npos) << words;
+}
+
 TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
     OpenDungeon(3, 2, 500);
     Dungeon().OnEnterBtnClick();
@@ -1045,7 +1077,6 @@ TEST_F(SummonEventDungeonPageTest, TheDungeonRankingKeepsThePlayerUntilItComes) 
 }
 
 // An event that nobody has a score in yet lists nobody, not the players of the ranking opened before it.
-// Only a refused reload of the same ranking keeps its rows.
 TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownBefore) {
     const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
     const auto listed = [&] {
@@ -1061,13 +1092,6 @@ TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownB
     popup->Open(1, {});
     Step();
     ASSERT_THAT(listed(), HasSubstr("Ann"));
-    popup->OnBackBtnClick();
-    Step();
-
-    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 1})");
-    popup->Open(1, {});
-    Step();
-    EXPECT_THAT(listed(), HasSubstr("Ann")) << "a refused reload keeps the ranking it had";
     popup->OnBackBtnClick();
     Step();
 
@@ -1088,34 +1112,6 @@ TEST_F(SummonEventDungeonPageTest, ARefusedDungeonRankingSaysSoAndOpensNothing) 
     EXPECT_FALSE(popup->ActiveInHierarchy());
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
     EXPECT_FALSE(InputManager::IsLocked());
-}
-
-// A refused reload keeps the whole ranking it had: the podium, the player's own row and the servers with the
-// list.
-TEST_F(SummonEventDungeonPageTest, ARefusedReloadKeepsThePodiumAndOwnRowOfTheRankingItShows) {
-    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
-    const auto words = [&](std::string_view name) {
-        std::string shown;
-        for (const Text* text : popup->GetNode().FindDescendant(name)->GetComponentsInChildren<Text>()) {
-            shown += text->GetNode().ActiveInHierarchy() ? text->GetText() + " " : "";
-        }
-        return shown;
-    };
-    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 0, "serverList": [3],
-        "rankList": [{"characterId": 5, "rank": 0, "nickname": "Ann", "languageDivisionServerId": 3, "score": 4200}],
-        "myRank": {"characterId": 7, "rank": 1, "nickname": "Me", "score": 900}})");
-    popup->Open(1, {});
-    Step();
-    popup->OnBackBtnClick();
-    Step();
-
-    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 1})");
-    popup->Open(1, {});
-    Step();
-
-    EXPECT_THAT(words("top3PhaseSlots"), HasSubstr("[S0003] Ann"));
-    EXPECT_THAT(words("_rankingSlotMine"), HasSubstr("Me"));
-    EXPECT_EQ(popup->GetServerListString(), "S0003");
 }
 
 }  // namespace

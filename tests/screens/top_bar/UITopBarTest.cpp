@@ -1,8 +1,11 @@
+#include <tuple>
+
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -140,6 +143,34 @@ TEST_F(UITopBarTest, TheTitleStandsInTheMiddleOfTheBarWithTheCountersBesideIt) {
             EXPECT_TRUE(isOnTheLeft ? place.XMax() <= wordsStart : place.x >= wordsEnd)
                 << each.title << " " << name;
             EXPECT_LE(place.XMax(), CLOSE_BUTTON_LEFT) << each.title << " " << name;
+        }
+    }
+}
+
+// A count that gains or loses digits widens or narrows its counter: the bar then stands as laid out afresh.
+TEST_F(UITopBarTest, ACountThatChangesItsWidthLaysTheBarOutAsAFreshOpeningDoes) {
+    const std::vector<int64_t> ids = {100, 101};
+    bar->GetNode().FindDescendant("RootObj")->SetActive(true);
+    const auto layout = [this] {
+        const Node& gap = *bar->GetNode().FindDescendant("CounterGap");
+        const Rect title = Title().Rt().WorldRect();
+        return std::tuple(gap.ActiveSelf(), gap.SiblingIndex(), title.x, title.XMax());
+    };
+    for (const char* title : {"Guild", "Skill Stone Collection", "The Long Road Through the Halls"}) {
+        for (const int64_t count : {int64_t{1}, int64_t{999'999'999'999}, int64_t{2}}) {
+            Title().SetText(title);
+            bar->SetResValues(ids);
+            Step();
+            for (const int64_t id : ids) {
+                UserInfoManager::Instance().Items().SetItem(id, Decimal(count));
+            }
+            Step();
+            Step();
+            const auto inView = layout();
+            bar->SetResValues(ids);
+            Step();
+            Step();
+            EXPECT_EQ(inView, layout()) << title << " at " << count;
         }
     }
 }

@@ -165,18 +165,26 @@ Task<> BeastDemonEvent::AsyncDataStart(Callback callBack) {
     Call(callBack);
 }
 
-Task<> BeastDemonEvent::AsyncDataAll(Callback callBack) {
+Task<bool> BeastDemonEvent::AsyncDataAll(Callback callBack) {
     {
         const InputLock lock(true);
-        Take(co_await Calls().AsyncBeastDemonEventData(), true);
+        const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventData();
+        if (res.successCode != 0) {
+            co_return false;
+        }
+        Take(res, true);
     }
     Call(callBack);
+    co_return true;
 }
 
-Task<> BeastDemonEvent::AsyncDataDailyQuest(Callback callBack) {
+Task<bool> BeastDemonEvent::AsyncDataDailyQuest(Callback callBack) {
     {
         const InputLock lock(true);
         const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventDailyQuest();
+        if (res.successCode != 0) {
+            co_return false;
+        }
         if (ResponseBeastDemonEventDto* record = Record()) {
             record->quest = res.quest;
             SetCountersFrom(record->quest);
@@ -184,30 +192,39 @@ Task<> BeastDemonEvent::AsyncDataDailyQuest(Callback callBack) {
         ResetSpawnCount();
     }
     Call(callBack);
+    co_return true;
 }
 
-Task<> BeastDemonEvent::AsyncDataSummonPass(Callback callBack) {
+Task<bool> BeastDemonEvent::AsyncDataSummonPass(Callback callBack) {
     {
         const InputLock lock(true);
         const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventSummonPass();
+        if (res.successCode != 0) {
+            co_return false;
+        }
         if (ResponseBeastDemonEventDto* record = Record()) {
             record->summonPass = res.summonPass;
         }
         ResetSpawnCount();
     }
     Call(callBack);
+    co_return true;
 }
 
-Task<> BeastDemonEvent::AsyncDataProduct(Callback callBack) {
+Task<bool> BeastDemonEvent::AsyncDataProduct(Callback callBack) {
     {
         const InputLock lock(true);
         const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventProduct();
+        if (res.successCode != 0) {
+            co_return false;
+        }
         if (ResponseBeastDemonEventDto* record = Record()) {
             record->product = res.product;
         }
         ResetSpawnCount();
     }
     Call(callBack);
+    co_return true;
 }
 
 Task<> BeastDemonEvent::AsyncQuestClear(MissionType questType, int64_t processAmount) {

@@ -48,10 +48,12 @@ public:
 
     /// Nothing is sent once a run has started.
     static Task<> AsyncDataStart(Callback callBack = {});
-    static Task<> AsyncDataAll(Callback callBack = {});
-    static Task<> AsyncDataDailyQuest(Callback callBack = {});
-    static Task<> AsyncDataSummonPass(Callback callBack = {});
-    static Task<> AsyncDataProduct(Callback callBack = {});
+    /// The loads end false when the server refuses: the held record stays as it was and the callback is not
+    /// run, so that a refusal never reads as an event without times or lists.
+    static Task<bool> AsyncDataAll(Callback callBack = {});
+    static Task<bool> AsyncDataDailyQuest(Callback callBack = {});
+    static Task<bool> AsyncDataSummonPass(Callback callBack = {});
+    static Task<bool> AsyncDataProduct(Callback callBack = {});
 
     /// Counts progress of a quest type; the types that the server counts itself are only counted here.
     static Task<> AsyncQuestClear(MissionType questType, int64_t processAmount);
