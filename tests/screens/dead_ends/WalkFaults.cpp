@@ -64,10 +64,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/ButtonRow/rankingBtn#0 "
      "(/fishing-event/1/rank/character/?start=0&stop=-1), refused: nothing said that it was refused; the "
      "screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
-    {"late_hot_time",
-     "On hot time, a tap on "
-     "MainScene/UICanvas/popupLayer/UIHotTimePopup/Stack/Row/Stack/_viewProfileSlot/_buttonProfile#0 shows "
-     "nothing"},
     // A day's reward that is not yet reached, or whose day is still to come, takes a tap in silence.
     {"late_spending_event",
      "On spending event, a tap on "
