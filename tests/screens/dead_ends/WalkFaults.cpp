@@ -45,25 +45,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the spend under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
-     "(/fishing-event/1/fishing-pass/), refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/missionTab#0 "
-     "(/fishing-event/1/quest/), refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage/Row/"
-     "challengeButton#0 (/fishing-event/1/fishing/), refused: nothing said that it was refused"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/ButtonRow/rankingBtn#0 "
-     "(/fishing-event/1/rank/character/?start=0&stop=-1), refused: nothing said that it was refused; the "
-     "screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
     // A day's reward that is not yet reached, or whose day is still to come, takes a tap in silence.
     {"late_spending_event",
      "On spending event, a tap on "
