@@ -45,12 +45,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the spend under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    // A day's reward that is not yet reached, or whose day is still to come, takes a tap in silence.
-    {"late_spending_event",
-     "On spending event, a tap on "
-     "MainScene/UICanvas/popupLayer/UIConsumeEventPopup/_body/_scrollView/scrollContent/"
-     "UIConsumeEventProductSlot/"
-     "Stack/rewardBtn#"},
     // A mission's reward not yet reached takes a tap in silence.
     {"late_ranking_events",
      "On UIRankingEventContentPopup, a tap on "
