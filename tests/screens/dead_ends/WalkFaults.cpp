@@ -45,17 +45,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the spend under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
-    // A mission's reward not yet reached takes a tap in silence.
-    {"late_ranking_events",
-     "On UIRankingEventContentPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIRankingEventContentPopup/Stack/_goWrap/_goContentWraps/"
-     "_missionSlotsScrollView/scrollContent/UIRankingEventMissionSlot/_goWrap/_goReceiveButton/button#"},
-    {"late_ranking_events",
-     "On ranking events, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIRankingEventPopup/Stack/_rankingEventReuseScrollView/scrollContent/"
-     "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
-     "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
-     "refused: nothing said that it was refused"},
     // A quest's claim not yet reached takes a tap in silence.
     {"rider_beast_demon_event",
      "On beast demon event, a tap on "
