@@ -43,6 +43,7 @@ constexpr TextId AMOUNT_MISSION_TEXT{22366};
 constexpr TextId DAYS_TO_WAIT_TEXT{22315};
 constexpr TextId REWARD_SENT_TEXT{16070};
 constexpr TextId EVENT_ENDED_TEXT{9167};
+constexpr TextId NOT_CLEARED_TEXT{12704};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
 constexpr double DAY_CHECK_SECONDS = 1;
@@ -250,12 +251,18 @@ void UIConsumeEventPopup::OnUpdateItem(int index, UIConsumeEventProductSlot& row
 
 void UIConsumeEventPopup::OnRewardClick(Mission mission) {
     ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
-    if (!info || mission.isRewarded || !mission.isCleared) {
+    if (!info || mission.isRewarded) {
         return;
     }
-    // A day still to come is drawn off, and its claim would only be refused.
+    // A day still to come is drawn off, and its claim would only be refused: the tap says when it opens.
     const bool isSevenDay = eventType == EventType::SevenDayConsumeEvent;
-    if (isSevenDay && NowDay(info->EventStartTime()) < mission.day) {
+    const int nowDay = NowDay(info->EventStartTime());
+    if (isSevenDay && nowDay < mission.day) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(DAYS_TO_WAIT_TEXT, mission.day - nowDay));
+        return;
+    }
+    if (!mission.isCleared) {
+        UINoticeManager::ShowDefaultNotice(NOT_CLEARED_TEXT);
         return;
     }
     info->GetReward(mission.missionId, Callback(this, &UIConsumeEventPopup::AfterReward));

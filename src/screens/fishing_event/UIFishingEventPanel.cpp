@@ -62,6 +62,7 @@ void UIFishingEventPanel::OnOpen() {
 // A fresh opening lands on the fishing page again and reloads it.
 void UIFishingEventPanel::OnClose() {
     nowPage = EventPage::None;
+    shownPage = EventPage::None;
 }
 
 void UIFishingEventPanel::OnMaximize() {
@@ -117,13 +118,17 @@ void UIFishingEventPanel::SetPage(EventPage page) {
         return;
     }
     nowPage = page;
+    SelectTab(page);
+    Task<> refresh = RefreshUI(true);
+}
+
+void UIFishingEventPanel::SelectTab(EventPage page) {
     for (const Ref<UITabButton>& tab : {fishingTab, passTab, missionTab, jackpotTab}) {
         tab->DoClick(false);
     }
     if (const Ref<UITabButton> tab = TabOf(page)) {
         tab->DoClick(true);
     }
-    Task<> refresh = RefreshUI(true);
 }
 
 Task<> UIFishingEventPanel::RefreshUI(bool refreshPage) {
@@ -132,28 +137,49 @@ Task<> UIFishingEventPanel::RefreshUI(bool refreshPage) {
         co_return;
     }
     LoadingSetAct(true);
-    if (refreshPage) {
-        switch (nowPage) {
-            case EventPage::Quest:
-                co_await FishingEvent::UpdateFishingQuestData();
-                break;
-            case EventPage::Pass:
-                co_await FishingEvent::UpdateFishingPassData();
-                break;
-            case EventPage::Fishing:
-                co_await FishingEvent::UpdateFishingData();
-                break;
-            case EventPage::JackPot:
-            case EventPage::None:
-                break;
-        }
+    const EventPage asked = nowPage;
+    if (refreshPage && !co_await ReloadPage(asked)) {
+        OnReloadRefused(asked);
+        co_return;
     }
     // Tabs may have changed during the reload: the last one chosen is shown.
     ShowNowPage();
     RefreshRedDotState();
 }
 
+Task<bool> UIFishingEventPanel::ReloadPage(EventPage page) {
+    switch (page) {
+        case EventPage::Quest:
+            co_return co_await FishingEvent::UpdateFishingQuestData();
+        case EventPage::Pass:
+            co_return co_await FishingEvent::UpdateFishingPassData();
+        case EventPage::Fishing:
+            co_return co_await FishingEvent::UpdateFishingData();
+        case EventPage::JackPot:
+        case EventPage::None:
+            break;
+    }
+    co_return true;
+}
+
+// The page in view and its tab stay as they were; with none in view yet, the window has nothing to show.
+void UIFishingEventPanel::OnReloadRefused(EventPage page) {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (page != nowPage) {
+        return;
+    }
+    if (shownPage == EventPage::None) {
+        CloseWithAbove();
+        return;
+    }
+    nowPage = shownPage;
+    SelectTab(shownPage);
+    LoadingSetAct(false);
+    RefreshRedDotState();
+}
+
 void UIFishingEventPanel::ShowNowPage() {
+    shownPage = nowPage;
     switch (nowPage) {
         case EventPage::Fishing:
             fishPage->Show();

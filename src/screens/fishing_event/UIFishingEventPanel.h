@@ -53,6 +53,9 @@ private:
     void OnClickHelp();
     Task<> OpenStore();
     void ShowNowPage();
+    Task<bool> ReloadPage(EventPage page);
+    void OnReloadRefused(EventPage page);
+    void SelectTab(EventPage page);
     Ref<UITabButton> TabOf(EventPage page) const;
 
     Ref<UIFishingEventFishPage> fishPage;
@@ -70,6 +73,8 @@ private:
     Ref<Node> jackpotTabReddot;
 
     EventPage nowPage = EventPage::None;
+    /// The page in view, which a refused reload of another page leaves in view.
+    EventPage shownPage = EventPage::None;
 };
 
 }  // namespace ember

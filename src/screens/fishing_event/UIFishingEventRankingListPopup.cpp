@@ -69,11 +69,12 @@ const vantel::Table<vantel::SummonEventRankingRewardData>& RewardsOf(FishingEven
 
 REGISTER_COMPONENT(UIFishingEventRankingListPopup);
 
+// The popup's opening loads the characters' ranking: a second load would drop the first one's answer, and
+// with it a refusal that the player must hear.
 void FishingEventPopups::OpenRankingPopup() {
     if (const Ref<UIFishingEventRankingListPopup> popup =
             UIManagedPanel::Get<UIFishingEventRankingListPopup>()) {
         PushPanel(*popup);
-        popup->SetTabType(FishingEventRankingType::Character);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "screens/profiles/ViewProfileSlot.h"
 
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/controls/UIButton.h"
@@ -18,6 +20,10 @@ void ViewProfileSlot::Bind(Bindings& b) {
     b.Handler("OnClickProfile", &ViewProfileSlot::OnClickProfile);
 }
 
+void ViewProfileSlot::OnBound() {
+    ShowTouch();
+}
+
 ViewProfileSlot& ViewProfileSlot::SetActiveCrown(bool active) {
     _goCrown->SetActive(active);
     return *this;
@@ -30,8 +36,17 @@ ViewProfileSlot& ViewProfileSlot::SetActive(bool active) {
 
 ViewProfileSlot& ViewProfileSlot::SetOnClickProfile(std::function<void()> action) {
     onClickProfile = std::move(action);
-    _buttonProfile->TargetButton()->SetInteractable(static_cast<bool>(onClickProfile));
+    ShowTouch();
     return *this;
+}
+
+// Without an action it is a plain picture: it neither looks pressed nor takes the tap from what lies under
+// it.
+void ViewProfileSlot::ShowTouch() {
+    const bool takesTouch = static_cast<bool>(onClickProfile);
+    Node& button = _buttonProfile->GetNode();
+    button.GetComponent<Button>()->SetEnabled(takesTouch);
+    _buttonProfile->SetEnabled(takesTouch);
 }
 
 void ViewProfileSlot::OnClickProfile() {

@@ -24,8 +24,12 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void OnBound() override;
+
 private:
     void OnClickProfile();
+    void ShowTouch();
 
     Ref<Image> imageProfile;
     Ref<Node> _goCrown;

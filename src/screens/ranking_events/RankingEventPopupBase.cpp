@@ -136,43 +136,58 @@ Task<> RankingEventPopupBase::Open(vantel::RankingEventDto targetEventDto, bool 
     _buttonClose->SetInteractable(false);
     _cachedRankingEventDto = std::move(targetEventDto);
     _isLocalTime = isLocalTime;
+    _missionRanking.reset();
     const RankingEventData& event = EventRow();
     OnStartOpening(event);
     _textTitle->SetText(Localization::Dev(event.titleLmk));
     const TextId title = event.titleLmk;
     const TextId help = event.descLmk;
     _buttonHelp->ReplaceOnClick(this, [title, help] { UIHelpPopupManager::CreateHelpPopup(title, help); });
+    bool accepted = false;
     try {
-        co_await LoadLists();
+        accepted = co_await LoadLists();
     } catch (const Error&) {
-        // What came before the failure stays; the popup can still be used and closed.
+        accepted = false;
+    }
+    if (!accepted) {
         SayRefused();
+        // Without the event's ranking there is nothing to show; else what came before stays and can be used.
+        if (!_missionRanking) {
+            CloseWithAbove();
+            co_return;
+        }
     }
     FinishOpening();
 }
 
-Task<> RankingEventPopupBase::LoadLists() {
+Task<bool> RankingEventPopupBase::LoadLists() {
     const RankingEventData& event = EventRow();
-    _missionRanking = co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetMissionRank(
-        _cachedRankingEventDto.eventId, 0, RANKING_STOP);
+    vantel::ResponseGetMissionRank ranking =
+        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetMissionRank(
+            _cachedRankingEventDto.eventId, 0, RANKING_STOP);
+    if (ranking.successCode != 0) {
+        co_return false;
+    }
+    _missionRanking = std::move(ranking);
     ShowPodium();
     _rankingUserDatas.clear();
     for (const MissionRankingDto& entry : _missionRanking->rankList) {
         _rankingUserDatas.push_back(RowOf(entry));
     }
     ShowTabs(event);
-    if (event.hasRedgemProduct) {
-        co_await LoadShop();
+    if (event.hasRedgemProduct && !co_await LoadShop()) {
+        co_return false;
     }
-    if (event.hasRanking) {
-        co_await LoadRanking();
+    if (event.hasRanking && !co_await LoadRanking()) {
+        co_return false;
     }
     if (event.hasRankingReward) {
         LoadSeasonRewards();
     }
-    if (event.hasMissionReward) {
-        co_await LoadMissions();
+    if (event.hasMissionReward && !co_await LoadMissions()) {
+        co_return false;
     }
+    co_return true;
 }
 
 UserRaidRankingData RankingEventPopupBase::RowOf(const MissionRankingDto& entry) const {
@@ -212,12 +227,17 @@ void RankingEventPopupBase::ShowTabs(const RankingEventData& event) {
     }
 }
 
-Task<> RankingEventPopupBase::LoadShop() {
-    KeepPurchases(
-        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetRankingEventRedGemShopProduct());
+Task<bool> RankingEventPopupBase::LoadShop() {
+    const vantel::ResponseGetRankingEventShopProduct received =
+        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetRankingEventRedGemShopProduct();
+    if (received.successCode != 0) {
+        co_return false;
+    }
+    KeepPurchases(received);
     _redgemProductSlotsScrollView->Init<UIRankingEventProductSlot>(
         this, &RankingEventPopupBase::OnUpdateRedGemProduct, &RankingEventPopupBase::OnGetRedGemProductCount);
     _redgemProductSlotsScrollView->Refresh(true);
+    co_return true;
 }
 
 void RankingEventPopupBase::KeepPurchases(const vantel::ResponseGetRankingEventShopProduct& received) {
@@ -265,9 +285,14 @@ Task<> RankingEventPopupBase::ReloadShop() {
     RefreshShop();
 }
 
-Task<> RankingEventPopupBase::LoadRanking() {
-    _missionRanking = co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetMissionRank(
-        _cachedRankingEventDto.eventId, 0, OWN_ROW_STOP);
+Task<bool> RankingEventPopupBase::LoadRanking() {
+    vantel::ResponseGetMissionRank ranking =
+        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetMissionRank(
+            _cachedRankingEventDto.eventId, 0, OWN_ROW_STOP);
+    if (ranking.successCode != 0) {
+        co_return false;
+    }
+    _missionRanking = std::move(ranking);
     _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
         this, &RankingEventPopupBase::OnUpdateRankingSlot, &RankingEventPopupBase::OnGetRankingCount);
     _rankingSlotsScrollView->Refresh(true);
@@ -277,6 +302,7 @@ Task<> RankingEventPopupBase::LoadRanking() {
     } else {
         _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
     }
+    co_return true;
 }
 
 void RankingEventPopupBase::LoadSeasonRewards() {
@@ -290,9 +316,14 @@ void RankingEventPopupBase::LoadSeasonRewards() {
     _rankingRewardSlotsScrollView->Refresh(true);
 }
 
-Task<> RankingEventPopupBase::LoadMissions() {
-    _missionProcess = co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetMissionProcess(
-        _cachedRankingEventDto.eventId);
+Task<bool> RankingEventPopupBase::LoadMissions() {
+    vantel::ResponseGetRankingEventMissionProcess process =
+        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetMissionProcess(
+            _cachedRankingEventDto.eventId);
+    if (process.successCode != 0) {
+        co_return false;
+    }
+    _missionProcess = std::move(process);
     _cachedMissionProcess.clear();
     _rankingMissionDatas = RowsOfRotation(SharedData().rankingEventMissionData,
                                           &RankingEventMissionData::rankingEventRotationDataId,
@@ -309,6 +340,7 @@ Task<> RankingEventPopupBase::LoadMissions() {
     _missionSlotsScrollView->Init<UIRankingEventMissionSlot>(
         this, &RankingEventPopupBase::OnUpdateRankingEventMission, &RankingEventPopupBase::OnGetMissionCount);
     _missionSlotsScrollView->Refresh(true);
+    co_return true;
 }
 
 void RankingEventPopupBase::FinishOpening() {

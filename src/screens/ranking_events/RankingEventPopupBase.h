@@ -136,17 +136,18 @@ protected:
     bool _isLocalTime = false;
 
 private:
-    Task<> LoadLists();
+    /// Whether every list came: a refused one ends the opening there.
+    Task<bool> LoadLists();
     void ShowPodium();
     void ShowTabs(const vantel::RankingEventData& event);
-    Task<> LoadShop();
+    Task<bool> LoadShop();
     /// The server's counts, one entry for each of the rotation's products.
     void KeepPurchases(const vantel::ResponseGetRankingEventShopProduct& received);
     void OnNewDay();
     Task<> ReloadShop();
-    Task<> LoadRanking();
+    Task<bool> LoadRanking();
     void LoadSeasonRewards();
-    Task<> LoadMissions();
+    Task<bool> LoadMissions();
     void LeaveOutMissionsOutsideTheRotation();
     void FinishOpening();
     void WireTabsOnce();

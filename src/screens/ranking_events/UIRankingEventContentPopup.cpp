@@ -44,6 +44,7 @@ constexpr TextId GO_TO_STORE_TEXT{11767};
 constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId RESULT_TITLE_TEXT{10356};
 constexpr TextId SENT_BY_MAIL_TEXT{9682};
+constexpr TextId NOT_CLEARED_TEXT{12704};
 constexpr int EVERY_MISSION = -1;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr const char* ANALYTICS_PREFIX = "[초월 선물]_";
@@ -119,7 +120,11 @@ void UIRankingEventContentPopup::OnClickReceive(int position) {
         return;
     }
     const MissionState state = StateOf(position);
-    if (state.isReceived || !state.isCleared) {
+    if (state.isReceived) {
+        return;
+    }
+    if (!state.isCleared) {
+        UINoticeManager::ShowDefaultNotice(NOT_CLEARED_TEXT);
         return;
     }
     Task<> receive = AsyncReceiveMissions();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/time/TimeManager.h"
 #include "engine/base/Strings.h"
@@ -161,6 +162,22 @@ TEST_F(UIConsumeEventPopupTest, AnHourInTheFirstDayOpensAndTheLaterDaysWaitTheir
     EXPECT_TRUE(Shown(claimed, "clearText"));
     EXPECT_TRUE(Shown(claimed, "clearLock"));
     EXPECT_FALSE(Shown(claimed, "rewardBtn"));
+}
+
+// A reward not yet reached says why, and asks nothing of the server.
+TEST_F(UIConsumeEventPopupTest, ATapOnARewardNotYetReachedSaysWhy) {
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
+         Record(hour, day * 6, {{1, 1, false, false}, {3, 3, true, false}}));
+    const std::pair<const char*, const char*> taps[] = {
+        {"Day 1", "The mission is not cleared yet."},
+        {"Day 3", "Opens in 2d"},
+    };
+    for (const auto& [title, notice] : taps) {
+        Row(title)->FindDescendant("rewardBtn")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), notice) << title;
+    }
+    EXPECT_TRUE(network->Sent(SEVEN_DAY_REWARD_URL).empty());
 }
 
 // Any moment past the start is in the first day, which then opens: the popup is redrawn in the frame after

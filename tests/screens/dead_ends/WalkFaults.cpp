@@ -39,46 +39,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
      "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
      "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/passTab#0 "
-     "(/fishing-event/1/fishing-pass/), refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/TabRow/missionTab#0 "
-     "(/fishing-event/1/quest/), refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage#0 gone"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/Stack/fishPage/Row/"
-     "challengeButton#0 (/fishing-event/1/fishing/), refused: nothing said that it was refused"},
-    {"late_fishing_event",
-     "On fishing event, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIFishingEventPanel/windowArea/windowBody/ButtonRow/rankingBtn#0 "
-     "(/fishing-event/1/rank/character/?start=0&stop=-1), refused: nothing said that it was refused; the "
-     "screen changed: MainScene/UICanvas/popupLayer/PopupBgObj#0 new \"\"  050307B8"},
-    {"late_hot_time",
-     "On hot time, a tap on "
-     "MainScene/UICanvas/popupLayer/UIHotTimePopup/Stack/Row/Stack/_viewProfileSlot/_buttonProfile#0 shows "
-     "nothing"},
-    // A day's reward that is not yet reached, or whose day is still to come, takes a tap in silence.
-    {"late_spending_event",
-     "On spending event, a tap on "
-     "MainScene/UICanvas/popupLayer/UIConsumeEventPopup/_body/_scrollView/scrollContent/"
-     "UIConsumeEventProductSlot/"
-     "Stack/rewardBtn#"},
-    // A mission's reward not yet reached takes a tap in silence.
-    {"late_ranking_events",
-     "On UIRankingEventContentPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UIRankingEventContentPopup/Stack/_goWrap/_goContentWraps/"
-     "_missionSlotsScrollView/scrollContent/UIRankingEventMissionSlot/_goWrap/_goReceiveButton/button#"},
-    {"late_ranking_events",
-     "On ranking events, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIRankingEventPopup/Stack/_rankingEventReuseScrollView/scrollContent/"
-     "UIRankingEventSlot/Stack/Row/_buttonEnter#0 "
-     "(/ranking-event/1/rank/mission?eventId=0&start=0&stop=100), "
-     "refused: nothing said that it was refused"},
     {"late_menu",
      "On UIEventInfoPanel, after a tap on "
      "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},

@@ -43,6 +43,10 @@ using Page = UIFishingEventPanel::EventPage;
 constexpr int LURE = FishingEvent::LURE_ITEM_ID;
 constexpr const char* FISHING_URL = "/fishing-event/7/fishing/";
 constexpr const char* PRODUCT_URL = "/fishing-event/7/product/";
+constexpr const char* QUEST_URL = "/fishing-event/7/quest/";
+constexpr const char* CHARACTER_RANK_URL = "/fishing-event/7/rank/character/";
+constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
+constexpr const char* REFUSED_ANSWER = R"({"successCode": 3})";
 constexpr int LURE_CHARGE_SECONDS = 600;
 
 /// The fishing event's window over a scripted server, in the middle of a fishing day of an open event.
@@ -115,6 +119,60 @@ TEST_F(UIFishingEventPanelTest, OpeningLandsOnAFreshFishingPageAndATabReloadsOnl
     EXPECT_EQ(Popup().NowPage(), Page::Fishing);
     EXPECT_TRUE(IsShown("fishPage"));
     EXPECT_EQ(SentTo(STATUS_URL), 4U);
+}
+
+TEST_F(UIFishingEventPanelTest, ARefusedReloadSaysSoAndLeavesThePageInViewWithItsTab) {
+    Open();
+    for (const auto& [tab, url] : {std::pair{"passTab", PASS_URL}, std::pair{"missionTab", QUEST_URL}}) {
+        SCOPED_TRACE(tab);
+        network->Answer(url, REFUSED_ANSWER);
+        Tap(tab);
+        EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+        EXPECT_EQ(Popup().NowPage(), Page::Fishing);
+        EXPECT_TRUE(IsShown("fishPage"));
+        EXPECT_TRUE(IsShown("fishingTab/tabOn"));
+        EXPECT_FALSE(IsShown(std::string(tab) + "/tabOn"));
+        EXPECT_FALSE(IsShown("loading"));
+        StepSeconds(3);
+    }
+
+    network->Answer(PASS_URL, R"({"successCode": 0})");
+    Tap("passTab");
+    network->Answer(STATUS_URL, REFUSED_ANSWER);
+    Tap("fishingTab");
+    EXPECT_TRUE(IsOpen()) << "a refused reload keeps the event known";
+    EXPECT_EQ(Popup().NowPage(), Page::Pass);
+    EXPECT_TRUE(IsShown("passPage"));
+}
+
+TEST_F(UIFishingEventPanelTest, AWindowWhoseFirstLoadIsRefusedSaysSoAndCloses) {
+    Await(FishingEvent::UpdateFishingData());
+    network->Answer(STATUS_URL, REFUSED_ANSWER);
+    PushPanel<UIFishingEventPanel>();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIFishingEventPanelTest, ACastThatTheServerRefusesForAnyReasonSaysSo) {
+    user->Items().SetItem(LURE, Decimal(3));
+    Open();
+    network->Answer(FISHING_URL, R"({"successCode": 9})");
+    Tap("challengeButton");
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3));
+    EXPECT_FALSE(IsShown("dontClickObj"));
+}
+
+// The window's ranking asks once: a second ask would drop the first one's answer, a refusal with it.
+TEST_F(UIFishingEventPanelTest, TheRankingAsksOnceAndARefusalSaysSoAndLeavesTheWindow) {
+    Open();
+    network->Answer(CHARACTER_RANK_URL, REFUSED_ANSWER);
+    Tap("rankingBtn");
+    EXPECT_EQ(network->Sent(CHARACTER_RANK_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(IsShown("fishPage"));
 }
 
 TEST_F(UIFishingEventPanelTest, AFullGaugeCastsMythicInRedAndOneBelowCastsNormalInGreen) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "tests/support/UITest.h"
 
@@ -20,6 +21,21 @@ TEST_F(ViewProfileSlotTest, ThePictureOpensOnlyWhatItWasLastGivenAndTheCrownFoll
     Tap("_buttonProfile");
     EXPECT_EQ(opened, 1);
     EXPECT_ANY_THROW(Shown("_goCrown"));
+}
+
+// A portrait that opens nothing, as the hot time's own, must not take a tap as if it were a button.
+TEST_F(ViewProfileSlotTest, APictureWithNothingToOpenLeavesTheTapToWhatHoldsIt) {
+    Node& root = *Show(R"(<Button name="holder" size="200 200"><ViewProfileSlot name="slot"/></Button>)");
+    int under = 0;
+    root.GetComponent<Button>()->clicked.Subscribe(&root, [&] { ++under; });
+    Tap("_buttonProfile");
+    EXPECT_EQ(under, 1);
+
+    int opened = 0;
+    Shown("slot").GetComponent<ViewProfileSlot>()->SetOnClickProfile([&] { ++opened; });
+    Tap("_buttonProfile");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(under, 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -155,15 +158,48 @@ TEST_F(UIRankingEventContentPopupTest, AnEventWithOnlyItsRankingShowsThatTabAlon
     EXPECT_THAT(WordsBelow("_myRankingSlot"), HasSubstr("You are not ranked yet."));
 }
 
-TEST_F(UIRankingEventContentPopupTest, AnOpeningWhoseCallFailsStillEndsItsLoadingAndCanBeClosed) {
-    network->Drop(RANK_URL);
+// Without the event's ranking there is nothing to show; a later list's failure leaves what came before.
+TEST_F(UIRankingEventContentPopupTest, AnOpeningWhoseCallFailsSaysSoAndClosesOrEndsItsLoading) {
+    const std::function<void()> failures[] = {
+        [this] { network->Drop(RANK_URL); },
+        [this] { network->Answer(RANK_URL, R"({"successCode": 3})"); },
+        [this] { network->Drop(STATUS_URL); },
+        [this] { network->Answer(STATUS_URL, R"({"successCode": 3})"); },
+    };
+    for (size_t failure = 0; failure < std::size(failures); ++failure) {
+        SCOPED_TRACE(failure);
+        network->Answer(RANK_URL, NO_RANKING);
+        failures[failure]();
+        PushPanel(Popup());
+        Task<> init = Popup().Init(RunOf(0, 0), false);
+        Step();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        const bool rankingCame = failure >= 2;
+        EXPECT_EQ(UIPanelStackManager::Instance().Contains(Popup()), rankingCame);
+        if (rankingCame) {
+            EXPECT_FALSE(IsShown("_goLoading"));
+            EXPECT_TRUE(IsShown("_goWrap"));
+            EXPECT_TRUE(Below("closeButton")->GetComponent<Button>()->Interactable());
+            PopPanel();
+        }
+        Step();
+        StepSeconds(3);
+    }
+}
+
+TEST_F(UIRankingEventContentPopupTest, AMissionNotYetReachedSaysSoAndClaimsNothing) {
     PushPanel(Popup());
     Task<> init = Popup().Init(RunOf(0, 0), false);
     Step();
-    EXPECT_FALSE(IsShown("_goLoading"));
-    EXPECT_TRUE(IsShown("_goWrap"));
-    EXPECT_TRUE(Below("closeButton")->GetComponent<Button>()->Interactable());
-    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    for (UIRankingEventMissionSlot* row :
+         Below("_missionSlotsScrollView")->GetComponentsInChildren<UIRankingEventMissionSlot>()) {
+        if (WordsIn(row->GetNode()).find("16,777,217/20,000,000") != std::string::npos) {
+            Click(row->ButtonReceive());
+        }
+    }
+    Step();
+    EXPECT_EQ(LastNotice(), "The mission is not cleared yet.");
+    EXPECT_THAT(network->Sent(RECEIVE_URL), IsEmpty());
 }
 
 TEST_F(UIRankingEventContentPopupTest, TheSeasonRewardsShowTheRotationsTiersWithTheirRewards) {

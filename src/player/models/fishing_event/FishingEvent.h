@@ -103,9 +103,10 @@ public:
 
     // Server operations.
 
-    static Task<> UpdateFishingData();
-    static Task<> UpdateFishingQuestData();
-    static Task<> UpdateFishingPassData();
+    /// Each answers whether the server gave the data; a refusal keeps what was known.
+    static Task<bool> UpdateFishingData();
+    static Task<bool> UpdateFishingQuestData();
+    static Task<bool> UpdateFishingPassData();
     /// Whether the server gave the purchases made.
     static Task<bool> UpdateFishingProductData();
     static Task<> UpdateFishingJackpotData();

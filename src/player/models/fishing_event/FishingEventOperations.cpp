@@ -141,6 +141,7 @@ void ShowFishingRefusal(int code) {
             UINoticeManager::ShowDefaultNotice(FISHING_REFUSED_TEXT);
             break;
         default:
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
             break;
     }
 }
@@ -222,9 +223,12 @@ void PromptPassPurchase(FishingEvent::PassType type, const std::function<void()>
 
 }  // namespace
 
-Task<> FishingEvent::UpdateFishingData() {
+Task<bool> FishingEvent::UpdateFishingData() {
     const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventData();
-    cacheData = res;
+    // The first answer is kept whatever it is, as it was; a refused reload must not wipe the event in view.
+    if (res.IsSuccess() || !cacheData->has_value()) {
+        cacheData = res;
+    }
     if (res.lureInfo && !res.lureInfo->lastChargedTime.empty()) {
         if (const std::optional<DateTime> charged = DateTime::TryParse(res.lureInfo->lastChargedTime)) {
             ChargeTime = GameExtensions::ConvertUtcToKST(*charged);
@@ -233,20 +237,23 @@ Task<> FishingEvent::UpdateFishingData() {
     if (res.lureInfo) {
         WriteLures(*res.lureInfo);
     }
+    co_return res.IsSuccess();
 }
 
-Task<> FishingEvent::UpdateFishingQuestData() {
+Task<bool> FishingEvent::UpdateFishingQuestData() {
     const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventQuest();
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().quest = res.quest;
     }
+    co_return res.IsSuccess();
 }
 
-Task<> FishingEvent::UpdateFishingPassData() {
+Task<bool> FishingEvent::UpdateFishingPassData() {
     const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventPass();
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().fishingPassInfo = res.fishingPassInfo;
     }
+    co_return res.IsSuccess();
 }
 
 Task<bool> FishingEvent::UpdateFishingProductData() {
@@ -389,7 +396,7 @@ Task<> FishingEvent::GetJackpopupReward() {
 namespace ember::LoginModels {
 
 Task<> UpdateFishingData() {
-    return Player::FishingEvent::UpdateFishingData();
+    co_await Player::FishingEvent::UpdateFishingData();
 }
 
 }  // namespace ember::LoginModels
