@@ -277,6 +277,12 @@ std::vector<std::string> HiddenTempleOrbs() {
     return steps;
 }
 
+/// The demon wing's and the demon ego's steps past the free ones, with what the next of each costs.
+void PayForTheDemonSteps() {
+    RefusalWorld::MakeTheFreeDemonWingStep();
+    RefusalWorld::MakeTheFreeDemonEgoStep();
+}
+
 /// The popups of the growths that open from a slot or a button of their panels, for a player given what the
 /// panel opens on: a boss doll, the awakening's abilities, the hidden temple and a deep mine.
 const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
@@ -306,6 +312,17 @@ const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
          {"hidden temple orbs", HiddenTempleOrbs()},
      },
      RefusalWorld::SeeTheNewContents},
+    // The tracks' own walk finds their steps' payment beyond the player's means.
+    {"demon_steps",
+     {
+         {"demon wing payment",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "tap _buttonDemonWing", "wait 1",
+           "tap UIDemonWingPanel/upgradeBtn", "wait 1"}},
+         {"demon ego payment",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1",
+           "tap UIDemonEgoPanel/upgradeBtn", "wait 1"}},
+     },
+     PayForTheDemonSteps},
     {"auto_mining",
      {{"auto mining",
        {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/mine", "wait 2",

@@ -38,7 +38,7 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
-#include "screens/soul/UISoulPanel.h"
+#include "screens/soul/DemonTrackPanel.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -400,15 +400,36 @@ void RefusalWorld::BecomeAVip() {
 }
 
 void RefusalWorld::MakeTheFreeDemonDeal() {
-    for (const char* step : {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1",
-                             "tap UISoulPanel/upgradeBtn", "wait 3"}) {
+    MakeTheFreeStepOf({"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1"},
+                      "UISoulPanel/upgradeBtn");
+}
+
+void RefusalWorld::MakeTheFreeDemonWingStep() {
+    MakeTheFreeStepOf(
+        {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "tap _buttonDemonWing", "wait 1"},
+        "UIDemonWingPanel/upgradeBtn");
+}
+
+void RefusalWorld::MakeTheFreeDemonEgoStep() {
+    MakeTheFreeStepOf(
+        {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1"},
+        "UIDemonEgoPanel/upgradeBtn");
+}
+
+void RefusalWorld::MakeTheFreeStepOf(const std::vector<std::string>& route,
+                                     const std::string& upgradeButton) {
+    for (const std::string& step : route) {
         current->Run(step);
     }
-    const auto* deal = Node::FindComponent<UISoulPanel>();
-    if (!deal) {
-        throw KeyNotFoundError("The demon deal did not open.");
+    const auto* track = Node::FindComponent<DemonTrackPanel>();
+    if (!track) {
+        throw KeyNotFoundError("The demon track did not open.");
     }
-    const DemonStep& next = deal->CurrentStep();
+    if (track->CurrentStep().costAmount < 1) {
+        current->Run("tap " + upgradeButton);
+        current->Run("wait 3");
+    }
+    const DemonStep& next = track->CurrentStep();
     AddCounted(next.costId, next.costAmount);
     current->CloseAll();
 }
