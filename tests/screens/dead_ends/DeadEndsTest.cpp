@@ -22,12 +22,14 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -283,6 +285,18 @@ void PayForTheDemonSteps() {
     RefusalWorld::MakeTheFreeDemonEgoStep();
 }
 
+/// A stone of the first kind that fits no single skill, held and worn by none, so that its equip button asks
+/// for the skill to fit it to.
+void HoldAStoneForAnySkill() {
+    for (const auto& [id, row] : TableManager::SkillStoneInfoTable()) {
+        if (row.StoneType != SkillStoneType::ATTACK) {
+            UserInfoManager::Instance().SkillStones().AddSkillStone(id);
+            return;
+        }
+    }
+    FAIL() << "no stone that fits any skill";
+}
+
 /// The popups of the growths that open from a slot or a button of their panels, for a player given what the
 /// panel opens on: a boss doll, the awakening's abilities, the hidden temple and a deep mine.
 const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
@@ -323,6 +337,17 @@ const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
            "tap UIDemonEgoPanel/upgradeBtn", "wait 1"}},
      },
      PayForTheDemonSteps},
+    // A skill's stone slot lists the stones to fit it, and a stone for any skill lists the skills.
+    {"skill_stone_fitting",
+     {
+         {"stones for a skill",
+          {"tap tabSkill", "tap SkillListView/UISkillSlot", "wait 1", "tap UISkillInfoPopup/SkillStoneSlot",
+           "wait 1"}},
+         {"skills for a stone",
+          {"tap tabSkill", "tap SkillStoneBtn", "wait 1", "tap SlotListView/UISkillStoneSlot", "wait 1",
+           "tap UISkillStoneInfoPopup/EquipBtn", "wait 1"}},
+     },
+     HoldAStoneForAnySkill},
     {"auto_mining",
      {{"auto mining",
        {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/mine", "wait 2",
