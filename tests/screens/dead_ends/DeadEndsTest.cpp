@@ -220,14 +220,25 @@ constexpr ContentsOpenType TOWN_NEWS[] = {
     ContentsOpenType::DEMONTOWN_LABYRINTH,
 };
 
-/// The town built, with a mine deep enough for auto mining and the pickaxes for a run, and the news of the
-/// town's opening seen, which would stand over it.
-void BuildADeepMine() {
-    RefusalWorld::BuildTheTown();
-    RefusalWorld::BuildTheMine(DEEP_MINE);
+/// The news of the town's opening and of its buildings', seen, as it would stand over the town of a player
+/// whose town is built by the walk's set up.
+void SeeTheTownNews() {
     for (const ContentsOpenType news : TOWN_NEWS) {
         UserInfoManager::Instance().Flags().AddIsShowContentsOpenPopup(news);
     }
+}
+
+/// The town built, with a mine deep enough for auto mining and the pickaxes for a run.
+void BuildADeepMine() {
+    RefusalWorld::BuildTheTown();
+    RefusalWorld::BuildTheMine(DEEP_MINE);
+    SeeTheTownNews();
+}
+
+/// The town built and a town of the player's server to invade.
+void FindATownToInvade() {
+    RefusalWorld::BuildTheTown();
+    SeeTheTownNews();
 }
 
 /// The boss doll that the walk of its panel is given: the first.
@@ -348,6 +359,20 @@ const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
            "tap UISkillStoneInfoPopup/EquipBtn", "wait 1"}},
      },
      HoldAStoneForAnySkill},
+    // The invasions' list and a town's detail lie deeper than the walk follows the popups that taps open.
+    {"invasions",
+     {
+         {"invasion records",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
+           "tap UIDemonTownInvadeListPopup/_buttonHistory", "wait 2"}},
+         {"invasion of a town",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
+           "tap ViewDemonTownInvadeListSlot/_buttonMove", "wait 2",
+           "tap ViewDemonTownInvadeUserCurrencySlot/UIButtonInvade", "wait 1"}},
+     },
+     FindATownToInvade},
     {"auto_mining",
      {{"auto mining",
        {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/mine", "wait 2",
