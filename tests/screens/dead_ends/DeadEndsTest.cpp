@@ -308,6 +308,18 @@ void HoldAStoneForAnySkill() {
     FAIL() << "no stone that fits any skill";
 }
 
+const std::vector<std::string> BEAST_DEMONS_ROUTE = {
+    "tap tabMenu", "drag BtnListView 0 200", "tap text=Carriage", "tap \"text=Beast Demons\"", "wait 1"};
+
+/// The beast demons' list, then each tap, each given the while that its screen takes to open.
+std::vector<std::string> FromTheBeastDemons(const std::vector<std::string>& taps) {
+    std::vector<std::string> steps = BEAST_DEMONS_ROUTE;
+    for (const std::string& tap : taps) {
+        steps.insert(steps.end(), {tap, "wait 1"});
+    }
+    return steps;
+}
+
 /// The popups of the growths that open from a slot or a button of their panels, for a player given what the
 /// panel opens on: a boss doll, the awakening's abilities, the hidden temple and a deep mine.
 const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
@@ -373,6 +385,20 @@ const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
            "tap ViewDemonTownInvadeUserCurrencySlot/UIButtonInvade", "wait 1"}},
      },
      FindATownToInvade},
+    // The journey's player holds a shard of a beast demon, and is given a whole one, whose awakening and
+    // promotion lie deeper than the walk follows the popups that taps open.
+    {"beast_demon_popups",
+     {
+         {"beast demon pieces", FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot[1]"})},
+         {"beast demon awakening chances",
+          FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot",
+                              "tap UIBeastDemonInfoPopup/_buttonAwakening",
+                              "tap UIBeastDemonAwakeningPanel/_buttonChance"})},
+         {"beast demons combined at once",
+          FromTheBeastDemons({"tap UICarriagePanel/_buttonBeastDemonPromote",
+                              "tap UIBeastDemonPromotePanel/_buttonCombineAll"})},
+     },
+     GrowthSetUps::GiveABeastDemon},
     {"auto_mining",
      {{"auto mining",
        {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/mine", "wait 2",
@@ -776,6 +802,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIServerRandomBoxInfoPopUp/Row/_itemSlot", SHOWN_FOR_ITSELF},
     {"UICarriageInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPopup/Row/Box/_selectBeastDemonSlot", SHOWN_FOR_ITSELF},
+    {"UIBeastDemonPieceInfoPopup/Box/_pieceSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPromotePopup/Row/Box/_mainSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPromotePopup/materials/ViewBeastDemonSlot",
      "a slot shows what it asks for or holds; its beast demon is chosen and freed in the list below"},
