@@ -7,6 +7,7 @@
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Commerce.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Egos.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
@@ -28,6 +29,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/ego/Ego.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -232,6 +234,16 @@ void RefusalWorld::GiveAWing() {
         held = backend::Wings::List(context, character);
     });
     Player::Wing::UpdateWingList(held);
+}
+
+void RefusalWorld::GiveAnEgo() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetEgoList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        backend::Egos::Grant(context, character, context.Shared().egoData[0].id, 1);
+        held = backend::Egos::List(context, character);
+    });
+    Player::Ego::UpdateEgoList(held);
 }
 
 void RefusalWorld::GiveSpecialLook(int copies) {

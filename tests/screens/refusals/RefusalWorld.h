@@ -53,6 +53,8 @@ public:
     static void GiveCarriage(int copies = 0);
     /// The first wing, held by the backend and loaded into the game, and worn by no one.
     static void GiveAWing();
+    /// The first ego, held by the backend and loaded into the game.
+    static void GiveAnEgo();
     /// The special look that the look popup lists first, with so many copies, held by the backend and loaded
     /// into the game.
     static void GiveSpecialLook(int copies);
