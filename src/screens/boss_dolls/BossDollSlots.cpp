@@ -161,6 +161,11 @@ void UIBossDollInfoPanelUpgradeSlot::UpgradeBossDollStat(int count) {
         return;
     }
     BossDollRules& dolls = User().BossDolls();
+    // Without a free point the press would spend nothing, so it says why, as the all button does.
+    if (dolls.GetRemainBossDollStat(DollType) <= 0) {
+        UINoticeManager::ShowDefaultNotice(NO_POINTS_TEXT);
+        return;
+    }
     int spent = 0;
     bool isRefused = false;
     for (; spent < count && dolls.GetRemainBossDollStat(DollType) > 0; ++spent) {

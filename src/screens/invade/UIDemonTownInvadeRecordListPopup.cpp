@@ -164,6 +164,7 @@ void UIDemonTownInvadeRecordListPopup::Open() {
 void UIDemonTownInvadeRecordListPopup::OnOpen() {
     Init();
     _shownOnce = false;
+    ShowTab(TabType::History);
     OnTabBtnClick(static_cast<int>(TabType::History));
 }
 
@@ -205,8 +206,16 @@ void UIDemonTownInvadeRecordListPopup::OnTabBtnClick(int index) {
     if (index < static_cast<int>(TabType::History) || index > static_cast<int>(TabType::BattleRecord)) {
         return;
     }
-    _curTabType = static_cast<TabType>(index);
-    UITabButton::Choose(_tabButtons, index);
+    if (static_cast<TabType>(index) == TabType::History) {
+        (void)AsyncHistoryRefreshUI();
+    } else {
+        (void)AsyncBattleRecordRefreshUI();
+    }
+}
+
+void UIDemonTownInvadeRecordListPopup::ShowTab(TabType tab) {
+    _curTabType = tab;
+    UITabButton::Choose(_tabButtons, static_cast<int>(tab));
     SetUI();
 }
 
@@ -215,11 +224,6 @@ void UIDemonTownInvadeRecordListPopup::SetUI() {
     _historyReuseScrollView->GetNode().SetActive(isHistory);
     _battleRecordReuseScrollView->GetNode().SetActive(!isHistory);
     _textTitle->SetText(Localization::Dev(isHistory ? HISTORY_TITLE_TEXT : BATTLE_RECORD_TITLE_TEXT));
-    if (isHistory) {
-        (void)AsyncHistoryRefreshUI();
-    } else {
-        (void)AsyncBattleRecordRefreshUI();
-    }
 }
 
 Task<> UIDemonTownInvadeRecordListPopup::AsyncHistoryRefreshUI() {
@@ -229,6 +233,7 @@ Task<> UIDemonTownInvadeRecordListPopup::AsyncHistoryRefreshUI() {
     if (!TakeAnswer(answer.successCode)) {
         co_return;
     }
+    ShowTab(TabType::History);
     ShowRecordPage(_demonTownInvadeHistoryDtos, answer.IsSuccess(), std::move(answer.history),
                    *_goHistoryEmptyGuide, *_historyReuseScrollView);
     StopSearchEnds();
@@ -268,6 +273,7 @@ Task<> UIDemonTownInvadeRecordListPopup::AsyncBattleRecordRefreshUI() {
     if (!TakeAnswer(answer.successCode)) {
         co_return;
     }
+    ShowTab(TabType::BattleRecord);
     ShowRecordPage(_demonTownInvadeBattleRecordDtos, answer.IsSuccess(), std::move(answer.record),
                    *_goHistoryEmptyGuide, *_battleRecordReuseScrollView);
 }
@@ -278,9 +284,9 @@ bool UIDemonTownInvadeRecordListPopup::TakeAnswer(int successCode) {
         return true;
     }
     SayInvadeRefused(successCode);
-    // A tab shown before keeps its last page in view; nothing shown yet leaves nothing open.
+    // The tab shown before stays in front with its last page; nothing shown yet leaves nothing open.
     if (_shownOnce) {
-        return true;
+        return false;
     }
     if (ActiveInHierarchy()) {
         UIPanelStackManager::Instance().ClosePanel(*this);

@@ -52,7 +52,9 @@ public:
                                          int64_t myCharacterId, const std::string& currencyName);
 
     void Open();
+    /// Loads the tab's page, and brings the tab to the front once it is heard.
     void OnTabBtnClick(int index);
+    /// The list and the title of the tab in front.
     void SetUI();
 
     int OnGetHistoryItemCount() const;
@@ -81,8 +83,9 @@ private:
     Task<> AsyncBattleRecordRefreshUI();
     /// How long ago each invasion was grows while the rows show, with no change of the state to tell it.
     Routine AgeAsTimePasses();
-    /// Whether the popup stays to draw the answer: a refused page says so, and closes the popup when it is
-    /// the opening's first.
+    void ShowTab(TabType tab);
+    /// Whether the answer is drawn: a refused page says so, leaves the tab before in front, and closes the
+    /// popup when it is the opening's first.
     bool TakeAnswer(int successCode);
 
     Ref<Text> _textTitle;

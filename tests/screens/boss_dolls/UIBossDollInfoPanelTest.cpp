@@ -180,7 +180,8 @@ TEST_F(UIBossDollInfoPanelTest, APointButtonSpendsItsCountAndWithoutPointsEachBu
     slot.OnLevelUpBtnClick(1);
     EXPECT_FALSE(IsTextShown(CommonUI::GetStatUpgradedText(STAT, 0)))
         << "a press that spent nothing told of one";
-    EXPECT_EQ(LastNotice(), "");
+    EXPECT_EQ(LastNotice(), Localization::Dev(NO_POINTS_TEXT));
+    StepSeconds(NOTICE_GONE_SECONDS);
     slot.OnLevelUpAllBtnClick();
     EXPECT_EQ(LastNotice(), Localization::Dev(NO_POINTS_TEXT));
     EXPECT_EQ(user.BossDolls().GetBossDollStatLevel(DOLL, STAT), GameVariables::BossDollStatPointPerLevel);

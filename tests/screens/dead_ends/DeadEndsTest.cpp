@@ -15,15 +15,24 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
@@ -197,6 +206,208 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 /// The troop's own pages, its members and storage among them, for a player who has founded one.
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
+/// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
+constexpr RefusalWorld::Mine DEEP_MINE = {.level = 3, .pickaxes = 10, .floor = 5};
+
+/// The town and its buildings, whose news of their opening the player has seen.
+constexpr ContentsOpenType TOWN_NEWS[] = {
+    ContentsOpenType::DEMONTOWN,
+    ContentsOpenType::DEMONTOWN_LUMBERMILL,
+    ContentsOpenType::DEMONTOWN_MINE,
+    ContentsOpenType::DEMONTOWN_LABORATORY,
+    ContentsOpenType::DEMONTOWN_MAGICLABORATORY,
+    ContentsOpenType::DEMONTOWN_LABYRINTH,
+};
+
+/// The news of the town's opening and of its buildings', seen, as it would stand over the town of a player
+/// whose town is built by the walk's set up.
+void SeeTheTownNews() {
+    for (const ContentsOpenType news : TOWN_NEWS) {
+        UserInfoManager::Instance().Flags().AddIsShowContentsOpenPopup(news);
+    }
+}
+
+/// The town built, with a mine deep enough for auto mining and the pickaxes for a run.
+void BuildADeepMine() {
+    RefusalWorld::BuildTheTown();
+    RefusalWorld::BuildTheMine(DEEP_MINE);
+    SeeTheTownNews();
+}
+
+/// The town built and a town of the player's server to invade.
+void FindATownToInvade() {
+    RefusalWorld::BuildTheTown();
+    SeeTheTownNews();
+}
+
+/// The boss doll that the walk of its panel is given: the first.
+constexpr BossDollType WALKED_BOSS_DOLL = BossDollType::UNCOMMON;
+/// The evolution from which the dolls' tab offers the boss dolls' looks.
+constexpr int FIRST_EVOLUTION_MADE = 2;
+
+/// The first boss doll, evolved once and past the stages that open its further slots, which stand open, so
+/// that its panel offers the slots' upgrade and the dolls' tab the boss dolls' looks.
+void GiveAnEvolvedBossDollWithItsSlots() {
+    GrowthSetUps::GiveBossDoll();
+    UserInfoManager& user = UserInfoManager::Instance();
+    for (const vantel::BossDollEquipmentSlotOpenData& row :
+         SharedData().bossDollEquipmentSlotOpenData.Rows()) {
+        if (row.clearStage > 0) {
+            user.Stages().AddClearStage(row.clearStage);
+        }
+        user.BossDollEquipment().SetBossDollSlotLevel(WALKED_BOSS_DOLL, static_cast<ItemType>(row.itemType),
+                                                      0);
+    }
+    user.Stages().AddClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED);
+    user.Records().bossDollMap.At(WALKED_BOSS_DOLL).Evolve = FIRST_EVOLUTION_MADE;
+    user.BossDolls().CommitChange();
+}
+
+const std::vector<std::string> BOSS_DOLL_ROUTE = {"tap tabDoll", "tap tabBossDolls",
+                                                  "tap UIDollViewBossDollSlot/InfoBtn", "wait 1"};
+
+/// The route to a page of the boss doll's panel, which the walk of its first page only taps the tab of.
+ScreenRoute BossDollPage(const char* name, const char* tab, const char* page) {
+    std::vector<std::string> steps = BOSS_DOLL_ROUTE;
+    steps.insert(steps.end(), {fmt::format("tap UIBossDollInfoPanel/tabs/Tab[{}]", tab), "wait 1"});
+    return {name, steps, page};
+}
+
+ScreenRoute BossDollSlotUpgrade() {
+    ScreenRoute route = BossDollPage("boss doll slot upgrade", "1", "");
+    route.steps.insert(route.steps.end(), {"tap UIBossDollInfoPanel/SlotUpgradeBtn", "wait 1"});
+    return route;
+}
+
+const std::vector<std::string> HIDDEN_TEMPLE_ALTAR_ROUTE = {
+    "tap tabMenu", "drag BtnListView 0 800",       "tap \"text=Hidden Temple\"",
+    "wait 3",      "tap ViewHiddenTempleAltar[0]", "wait 1"};
+
+std::vector<std::string> HiddenTempleOrbs() {
+    std::vector<std::string> steps = HIDDEN_TEMPLE_ALTAR_ROUTE;
+    steps.insert(steps.end(), {"tap ViewHiddenTempleOrbSlot/ButtonSelected", "wait 1"});
+    return steps;
+}
+
+/// The demon wing's and the demon ego's steps past the free ones, with what the next of each costs.
+void PayForTheDemonSteps() {
+    RefusalWorld::MakeTheFreeDemonWingStep();
+    RefusalWorld::MakeTheFreeDemonEgoStep();
+}
+
+/// A stone of the first kind that fits no single skill, held and worn by none, so that its equip button asks
+/// for the skill to fit it to.
+void HoldAStoneForAnySkill() {
+    for (const auto& [id, row] : TableManager::SkillStoneInfoTable()) {
+        if (row.StoneType != SkillStoneType::ATTACK) {
+            UserInfoManager::Instance().SkillStones().AddSkillStone(id);
+            return;
+        }
+    }
+    FAIL() << "no stone that fits any skill";
+}
+
+const std::vector<std::string> BEAST_DEMONS_ROUTE = {
+    "tap tabMenu", "drag BtnListView 0 200", "tap text=Carriage", "tap \"text=Beast Demons\"", "wait 1"};
+
+/// The beast demons' list, then each tap, each given the while that its screen takes to open.
+std::vector<std::string> FromTheBeastDemons(const std::vector<std::string>& taps) {
+    std::vector<std::string> steps = BEAST_DEMONS_ROUTE;
+    for (const std::string& tap : taps) {
+        steps.insert(steps.end(), {tap, "wait 1"});
+    }
+    return steps;
+}
+
+/// The popups of the growths that open from a slot or a button of their panels, for a player given what the
+/// panel opens on: a boss doll, the awakening's abilities, the hidden temple and a deep mine.
+const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
+    {"boss_doll",
+     {
+         {"boss doll", BOSS_DOLL_ROUTE},
+         BossDollPage("boss doll abilities", "2", "/abilityPage/"),
+     },
+     GiveAnEvolvedBossDollWithItsSlots},
+    // Its equipment page, the slots' upgrade over it and the looks, apart, as the first page's rows take
+    // long.
+    {"boss_doll_slots",
+     {
+         BossDollPage("boss doll equipment", "1", "/equipmentPage/"),
+         BossDollSlotUpgrade(),
+         {"boss doll looks", {"tap tabDoll", "tap tabBossDolls", "tap AppearanceBtnObj", "wait 1"}},
+     },
+     GiveAnEvolvedBossDollWithItsSlots},
+    {"awakening",
+     {{"awakening", {"tap tabCharacter", "tap tabAwake", "tap CharacterAwakeBtn", "wait 1"}}},
+     GrowthSetUps::FillTheFirstClassAbilities},
+    // The altar's popup lies deeper than the walk follows the popups that taps open, so its orbs' have a
+    // route of their own.
+    {"hidden_temple_altar",
+     {
+         {"hidden temple altar", HIDDEN_TEMPLE_ALTAR_ROUTE},
+         {"hidden temple orbs", HiddenTempleOrbs()},
+     },
+     RefusalWorld::SeeTheNewContents},
+    // The tracks' own walk finds their steps' payment beyond the player's means.
+    {"demon_steps",
+     {
+         {"demon wing payment",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "tap _buttonDemonWing", "wait 1",
+           "tap UIDemonWingPanel/upgradeBtn", "wait 1"}},
+         {"demon ego payment",
+          {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1",
+           "tap UIDemonEgoPanel/upgradeBtn", "wait 1"}},
+     },
+     PayForTheDemonSteps},
+    // A skill's stone slot lists the stones to fit it, and a stone for any skill lists the skills.
+    {"skill_stone_fitting",
+     {
+         {"stones for a skill",
+          {"tap tabSkill", "tap SkillListView/UISkillSlot", "wait 1", "tap UISkillInfoPopup/SkillStoneSlot",
+           "wait 1"}},
+         {"skills for a stone",
+          {"tap tabSkill", "tap SkillStoneBtn", "wait 1", "tap SlotListView/UISkillStoneSlot", "wait 1",
+           "tap UISkillStoneInfoPopup/EquipBtn", "wait 1"}},
+     },
+     HoldAStoneForAnySkill},
+    // The invasions' list and a town's detail lie deeper than the walk follows the popups that taps open.
+    {"invasions",
+     {
+         {"invasion records",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
+           "tap UIDemonTownInvadeListPopup/_buttonHistory", "wait 2"}},
+         {"invasion of a town",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
+           "tap ViewDemonTownInvadeListSlot/_buttonMove", "wait 2",
+           "tap ViewDemonTownInvadeUserCurrencySlot/UIButtonInvade", "wait 1"}},
+     },
+     FindATownToInvade},
+    // The journey's player holds a shard of a beast demon, and is given a whole one, whose awakening and
+    // promotion lie deeper than the walk follows the popups that taps open.
+    {"beast_demon_popups",
+     {
+         {"beast demon pieces", FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot[1]"})},
+         {"beast demon awakening chances",
+          FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot",
+                              "tap UIBeastDemonInfoPopup/_buttonAwakening",
+                              "tap UIBeastDemonAwakeningPanel/_buttonChance"})},
+         {"beast demons combined at once",
+          FromTheBeastDemons({"tap UICarriagePanel/_buttonBeastDemonPromote",
+                              "tap UIBeastDemonPromotePanel/_buttonCombineAll"})},
+     },
+     GrowthSetUps::GiveABeastDemon},
+    {"egos_held",
+     {{"egos held", {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "wait 1"}}},
+     RefusalWorld::GiveAnEgo},
+    {"auto_mining",
+     {{"auto mining",
+       {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/mine", "wait 2",
+        "tap DemonTownBuildingMine/_buttonMining", "wait 1"}}},
+     BuildADeepMine},
+};
 
 /// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
 void FinishTheTrainingAndCheckIn() {
@@ -545,6 +756,9 @@ constexpr const char* OWN_PLACE =
 constexpr const char* SOLDIER_WEARS_NOTHING =
     "an empty position has no tap; the walk's soldier wears nothing";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
+constexpr const char* NO_OPTION_TO_LOCK = "a slot without a rolled option cannot be locked";
+constexpr const char* BOSS_DOLL_WEARS_NOTHING =
+    "an empty position has no tap; the walk's boss dolls wear nothing";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
 /// with why.
@@ -560,6 +774,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      "a search without a name lists again the troops that the page opened with"},
     {"UISkillInfoPopup/Row/SkillIcon", SHOWN_FOR_ITSELF},
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
+    {"UIBossDollInfoPanel/windowArea/windowBody/pages/infoPage/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
     {"UISpecialEquipmentInfoPopup/Row/Column/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
@@ -590,6 +805,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIServerRandomBoxInfoPopUp/Row/_itemSlot", SHOWN_FOR_ITSELF},
     {"UICarriageInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPopup/Row/Box/_selectBeastDemonSlot", SHOWN_FOR_ITSELF},
+    {"UIBeastDemonPieceInfoPopup/Box/_pieceSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPromotePopup/Row/Box/_mainSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPromotePopup/materials/ViewBeastDemonSlot",
      "a slot shows what it asks for or holds; its beast demon is chosen and freed in the list below"},
@@ -626,13 +842,24 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBeastDemonLevelInfoPopup/Row/Column/_nextSlot",
      "the star grade chosen to look at is drawn with no tap"},
     {"UIEnemyCharacterInfoPopup/wornRow/UIEquipmentSlot", "another player's pieces are drawn with no tap"},
-    {"UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot",
-     "an empty position has no tap; the walk's boss dolls wear nothing"},
+    {"UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot0/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot1/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot2/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot3/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot4/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot5/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot6/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"equipmentPage/Column/slotPage2/wideSlot7/Box/slot", BOSS_DOLL_WEARS_NOTHING},
+    {"UIChangeBossDollAppearancePopup/SelectPage/SlotListView/scrollContent/ListRow/Column/pieces/"
+     "UIEquipmentSlot",
+     "a look's pieces are drawn with no tap; its info button tells of them"},
     {"UIRuneInfoPanel/windowArea/windowBody/DefaultPage/equipped/UIRuneSlot",
      "an empty rune position has no tap; the walk's players wear no rune"},
     {"SkillListView/scrollContent/UIBattleSkillSlot",
      "an open slot without a skill has nothing to use; the walk's players have equipped none"},
-    {"UIAbilityInfoPopupSlot/OpenObj/lockBtn", "a slot without a rolled option cannot be locked"},
+    {"UIAbilityInfoPopupSlot/OpenObj/lockBtn", NO_OPTION_TO_LOCK},
+    {"UIBossDollInfoPanelAbilitySlot/OpenObj/Button", NO_OPTION_TO_LOCK},
     {"UIAdventurePanel/windowArea/windowBody/Row/_buttonLeft",
      "at the first difficulty the left arrow is drawn off, and a step below keeps the first"},
     {"UIMonsterRelationshipPanel/windowArea/windowBody/Row/Column/Row/CurMonsterRelationshipSlot",
@@ -684,6 +911,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
+    {"UIHiddenTempleDetailPopup/_statListView/scrollContent/ButtonSelect#0", ALREADY_SO},
     {"boss/troopFlags/ViewShockTroopFlag/flag",
      "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
     {"ViewCommerceBigCategorySlot/_buttonSelect#0", ALREADY_SO},
@@ -723,8 +951,10 @@ bool IsBackKeyMeantStill(const std::string& front) {
     });
 }
 
-/// The town's buildings open inside its panel, whose back key then goes back to the town's map.
-const std::set<std::string> BACK_TO_THE_MAP = {"mine", "laboratory", "magic laboratory", "labyrinth"};
+/// The town's buildings open inside its panel, whose back key then goes back to the town's map: so does the
+/// town's panel that a building's popup closes back to, as the auto mining's run does.
+const std::set<std::string> BACK_TO_THE_MAP = {"mine", "laboratory", "magic laboratory", "labyrinth",
+                                               "UIDemonTownPanel"};
 
 enum class Player {
     NEW,
@@ -805,6 +1035,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : EVENT_GROUPS) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : GROWTH_POPUP_GROUPS) {
+        cases.push_back({Player::JOURNEY, &group});
     }
     return cases;
 }

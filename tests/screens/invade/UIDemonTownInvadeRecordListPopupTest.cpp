@@ -294,5 +294,19 @@ TEST_F(UIDemonTownInvadeRecordListPopupTest, ARefusedFirstListSaysSoAndClosesAnd
     EXPECT_EQ(popup->OnGetHistoryItemCount(), 1);
 }
 
+/// A tab whose page is refused is not chosen: the tab before stays in front with its rows.
+TEST_F(UIDemonTownInvadeRecordListPopupTest, ARefusedTabSaysSoAndLeavesTheTabBeforeInFront) {
+    vantel::ResponseGetDemonTownInvadeHistory history;
+    history.history = {Raid(ME, RAIDER, -1)};
+    OpenOn(Json::Write(history));
+    network->Answer(RECORD_URL, R"({"successCode": 5})");
+    popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(popup->CurTabType(), Popup::TabType::History);
+    EXPECT_TRUE(IsShown(popup->GetNode(), "_historyReuseScrollView"));
+    EXPECT_FALSE(IsShown(popup->GetNode(), "_battleRecordReuseScrollView"));
+}
+
 }  // namespace
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Commerce.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Egos.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
@@ -28,6 +29,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/ego/Ego.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -38,7 +40,7 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
-#include "screens/soul/UISoulPanel.h"
+#include "screens/soul/DemonTrackPanel.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -234,6 +236,16 @@ void RefusalWorld::GiveAWing() {
     Player::Wing::UpdateWingList(held);
 }
 
+void RefusalWorld::GiveAnEgo() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetEgoList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        backend::Egos::Grant(context, character, context.Shared().egoData[0].id, 1);
+        held = backend::Egos::List(context, character);
+    });
+    Player::Ego::UpdateEgoList(held);
+}
+
 void RefusalWorld::GiveSpecialLook(int copies) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetSpecialAppearanceList held;
@@ -400,15 +412,36 @@ void RefusalWorld::BecomeAVip() {
 }
 
 void RefusalWorld::MakeTheFreeDemonDeal() {
-    for (const char* step : {"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1",
-                             "tap UISoulPanel/upgradeBtn", "wait 3"}) {
+    MakeTheFreeStepOf({"open UISoulInventoryPanel", "wait 2", "tap \"text=Demon Deal\"", "wait 1"},
+                      "UISoulPanel/upgradeBtn");
+}
+
+void RefusalWorld::MakeTheFreeDemonWingStep() {
+    MakeTheFreeStepOf(
+        {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[1]", "tap _buttonDemonWing", "wait 1"},
+        "UIDemonWingPanel/upgradeBtn");
+}
+
+void RefusalWorld::MakeTheFreeDemonEgoStep() {
+    MakeTheFreeStepOf(
+        {"open UISoulInventoryPanel", "wait 1", "tap tabs/Tab[2]", "tap _buttonDemonEgo", "wait 1"},
+        "UIDemonEgoPanel/upgradeBtn");
+}
+
+void RefusalWorld::MakeTheFreeStepOf(const std::vector<std::string>& route,
+                                     const std::string& upgradeButton) {
+    for (const std::string& step : route) {
         current->Run(step);
     }
-    const auto* deal = Node::FindComponent<UISoulPanel>();
-    if (!deal) {
-        throw KeyNotFoundError("The demon deal did not open.");
+    const auto* track = Node::FindComponent<DemonTrackPanel>();
+    if (!track) {
+        throw KeyNotFoundError("The demon track did not open.");
     }
-    const DemonStep& next = deal->CurrentStep();
+    if (track->CurrentStep().costAmount < 1) {
+        current->Run("tap " + upgradeButton);
+        current->Run("wait 3");
+    }
+    const DemonStep& next = track->CurrentStep();
     AddCounted(next.costId, next.costAmount);
     current->CloseAll();
 }

@@ -53,6 +53,8 @@ public:
     static void GiveCarriage(int copies = 0);
     /// The first wing, held by the backend and loaded into the game, and worn by no one.
     static void GiveAWing();
+    /// The first ego, held by the backend and loaded into the game.
+    static void GiveAnEgo();
     /// The special look that the look popup lists first, with so many copies, held by the backend and loaded
     /// into the game.
     static void GiveSpecialLook(int copies);
@@ -100,6 +102,11 @@ public:
     /// The player makes the free first step of the demon deal by taps and is given what the next step costs,
     /// standing on the main view again; the deal's button then opens its payment.
     static void MakeTheFreeDemonDeal();
+    /// The same for the demon wing and the demon ego, whose first steps may be paid: a step still free is
+    /// made, and the player is given what the step that their button then asks costs, so that it opens its
+    /// payment.
+    static void MakeTheFreeDemonWingStep();
+    static void MakeTheFreeDemonEgoStep();
     /// Ends the player's training missions, as their last one does, which starts the starter packages and
     /// opens the mission pass, and stands on the main view again.
     static void FinishTheTraining();
@@ -133,6 +140,10 @@ public:
     Driver& GetDriver() { return driver; }
 
 private:
+    /// Opens a demon track's panel by the route, makes its step if free, gives the cost of the next and
+    /// closes.
+    static void MakeTheFreeStepOf(const std::vector<std::string>& route, const std::string& upgradeButton);
+
     TemporaryFolder folder;
     /// Answers to outside work wait for the settle before the next frame, never the frame that asked, so a
     /// tap that starts a request is answered a frame later however fast the worker runs: a second tap then
