@@ -15,6 +15,7 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
+#include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -197,6 +198,65 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 /// The troop's own pages, its members and storage among them, for a player who has founded one.
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
+/// A piece of the first equipment there is, for the popups that pick a piece to grow.
+void GiveAPiece() {
+    const auto& items = TableManager::ItemInfoTable().Values();
+    const auto piece =
+        std::ranges::find_if(items, [](const ItemInfoData& item) { return IsEquipmentItemType(item.Type); });
+    ASSERT_NE(piece, items.end()) << "no equipment";
+    UserInfoManager::Instance().Equipment().AddEquipment((*piece).Id, 0, LogSourceType::none);
+}
+
+/// How many crafts the walk of a piece's growths can pay for: more than one, so that a craft leaves some
+/// over.
+constexpr int CRAFTS_GIVEN = 3;
+
+/// A piece, and the monster eyes for a few crafts of it, so that its crafting popup can craft.
+void GiveAPieceToCraft() {
+    GiveAPiece();
+    for (const UserEquipmentInfo* piece : UserInfoManager::Instance().Equipment().GetUserEquipmentList()) {
+        RefusalWorld::GiveCounted(GameVariables::MonsterEyeId,
+                                  int64_t{CRAFTS_GIVEN} * CraftingRules::GetCraftingCost(piece->ItemId));
+    }
+}
+
+/// The popup of the only piece held, from the equipment tab, and the tap on its button there.
+std::vector<std::string> FromThePiece(const char* button) {
+    return {"tap tabItem", "tap EquipmentListView/UIEquipmentSlot", fmt::format("tap {}", button)};
+}
+
+/// A few of the first consumable of the use, as the only consumable held, so that the consumables' tab lists
+/// it alone; and a piece for its popup to pick.
+template <ItemLinkType USE>
+void GiveAConsumableOf() {
+    const auto& items = TableManager::ItemInfoTable().Values();
+    const auto first = std::ranges::find_if(items, [](const ItemInfoData& item) {
+        return item.Type == ItemType::CONSUMABLE && item.LinkType == USE;
+    });
+    ASSERT_NE(first, items.end()) << "no consumable of the use " << static_cast<int>(USE);
+    RefusalWorld::GiveCounted((*first).Id, CONSUMABLES_GIVEN);
+    GiveAPiece();
+}
+
+/// The consumable's popup, the only one that the consumables' tab lists. The walk keeps the route short, so
+/// that it follows the use popup's own buttons.
+const std::vector<std::string> TO_THE_CONSUMABLE = {"tap tabItem", "tap text=Consumables",
+                                                    "tap ItemListView/UIItemSlot"};
+
+/// The popups that the items' own walk does not come to: those of the consumables whose use opens one, each
+/// walked apart, as the walk walks one item popup with a use button for them all; and a piece's crafting and
+/// bulk upgrade, which the late player, who holds no equipment, does not reach.
+const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
+    {"socket_chisel",
+     {{"socket chisel", TO_THE_CONSUMABLE}},
+     GiveAConsumableOf<ItemLinkType::ADD_SOCKET_TO_EQUIPMENT>},
+    {"blessed_upgrade_scroll",
+     {{"blessed upgrade scroll", TO_THE_CONSUMABLE}},
+     GiveAConsumableOf<ItemLinkType::BLESSED_EQUIPMENT_UPGRADE>},
+    // The piece's popup below the crafting is walked too, and its bulk upgrade.
+    {"piece_crafting", {{"crafting", FromThePiece("CraftingBtn")}}, GiveAPieceToCraft},
+};
 
 /// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
 void FinishTheTrainingAndCheckIn() {
@@ -544,6 +604,10 @@ constexpr const char* OWN_PLACE =
     "the player's own place is drawn with no tap; the rows above open the others' details";
 constexpr const char* SOLDIER_WEARS_NOTHING =
     "an empty position has no tap; the walk's soldier wears nothing";
+constexpr const char* ONE_PIECE_ARROW =
+    "with the one piece held the arrows are drawn off, and a step past the list's end keeps the piece";
+constexpr const char* MATERIAL_NEEDED =
+    "the material that the growth spends is drawn with its count and no tap";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
@@ -572,6 +636,16 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      SOLDIER_WEARS_NOTHING},
     {"UISpecialEquipmentInfoPopup/Row/Column/Row/MaterialSlot",
      "the material that the next step asks for is drawn with its count and no tap"},
+    {"UIAddSocketPopup/Row/MaterialSlot", MATERIAL_NEEDED},
+    {"UIEquipmentInfoPopup/Row/UpgradePage/UpgradeEquipmentSlot", SHOWN_FOR_ITSELF},
+    {"UIEquipmentInfoPopup/Row/UpgradePage/Column/Row/UpgradeMaterialSlot", MATERIAL_NEEDED},
+    {"UIEquipmentInfoPopup/Row/leftArrow", ONE_PIECE_ARROW},
+    {"UIEquipmentInfoPopup/Row/rightArrow", ONE_PIECE_ARROW},
+    {"UICraftingEquipmentPopup/Row/Column/EquipmentSlot", SHOWN_FOR_ITSELF},
+    {"UIAutoCraftingConfirmPopup/defaultRuleBtn", ALREADY_SO},
+    {"UIBulkEnchantPopup/chosenRow/UIEquipmentSlot",
+     "an empty place of the chosen row has no tap; a piece chosen there leaves the row by its tap"},
+    {"UIBlessedEquipmentUpgradePopup/Row/MaterialSlot", MATERIAL_NEEDED},
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
@@ -804,6 +878,9 @@ std::vector<WalkCase> AllCases() {
         cases.push_back({Player::JOURNEY, &group});
     }
     for (const ScreenGroup& group : EVENT_GROUPS) {
+        cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : ITEM_POPUP_GROUPS) {
         cases.push_back({Player::LATE, &group});
     }
     return cases;
