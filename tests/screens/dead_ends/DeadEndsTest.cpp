@@ -15,18 +15,22 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/runes/RuneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/RuneRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
+#include "tables/types/RuneType.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
@@ -239,6 +243,44 @@ void GiveAConsumableOf() {
     GiveAPiece();
 }
 
+/// How many runes of a kind the walks of the runes give: more than one, so that a bulk upgrade has a choice
+/// and an inheritance a material.
+constexpr int RUNES_GIVEN = 3;
+
+void GiveRunes(int64_t runeId) {
+    for (int given = 0; given < RUNES_GIVEN; ++given) {
+        UserInfoManager::Instance().Runes().AddRune(runeId, 0);
+    }
+}
+
+/// Rings of the first grade, for a player of the level that opens the runes' bulk upgrade.
+void GiveRingsToUpgradeInBulk() {
+    UserInfoManager::Instance().Character().SetUserLevel(GameVariables::OpenUpgradeAllRuneLevel);
+    GiveRunes(RefusalWorld::FirstRing());
+}
+
+/// Earrings of the first grade, one to inherit from another.
+void GiveEarrings() {
+    const auto& runes = TableManager::RuneInfoTable();
+    const auto earring = std::ranges::find_if(runes, [](const auto& rune) {
+        return rune.second.RuneType == RuneType::EAR_RING && rune.second.Grade == 1;
+    });
+    ASSERT_NE(earring, runes.end()) << "no earring of the first grade";
+    GiveRunes(earring->first);
+}
+
+const std::vector<std::string> TO_THE_RUNES_BULK_UPGRADE = {"tap tabItem", "tap text=Runes",
+                                                            "tap UpgradeAllBtn"};
+
+/// How many reset scrolls the walk of the ordeal tower gives: more than one, so that a use leaves some over.
+constexpr int64_t RESET_SCROLLS_GIVEN = 3;
+
+/// The ordeal tower climbed past the floor from which its reset scroll may be used, and scrolls to use.
+void ClimbTheOrdealWithResetScrolls() {
+    GrowthSetUps::ClimbOrdealPastTheScrollFloor();
+    RefusalWorld::GiveCounted(GameVariables::OrdealResecScrollId, RESET_SCROLLS_GIVEN);
+}
+
 /// The consumable's popup, the only one that the consumables' tab lists. The walk keeps the route short, so
 /// that it follows the use popup's own buttons.
 const std::vector<std::string> TO_THE_CONSUMABLE = {"tap tabItem", "tap text=Consumables",
@@ -256,6 +298,22 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
      GiveAConsumableOf<ItemLinkType::BLESSED_EQUIPMENT_UPGRADE>},
     // The piece's popup below the crafting is walked too, and its bulk upgrade.
     {"piece_crafting", {{"crafting", FromThePiece("CraftingBtn")}}, GiveAPieceToCraft},
+    {"rune_bulk_upgrade",
+     {{"runes' bulk upgrade", {"tap tabItem", "tap text=Runes", "tap UpgradeAllBtn"}}},
+     GiveRingsToUpgradeInBulk},
+    // A hold on a piece of the collection shows what it is.
+    {"collection_piece",
+     {{"a piece of the collection",
+       {"tap tabItem", "tap text=Collection", "hold UICollectionPanelSlotItem/Box/EquipmentSlot"}}}},
+    {"ordeal_reset_scroll",
+     {{"ordeal tower's reset scroll",
+       {"tap AdventureMapBtn/button", "wait 2", "tap OrdealDungeonBtn", "wait 3", "tap ResetScrollBtn"}}},
+     ClimbTheOrdealWithResetScrolls},
+    // The earrings' tab is the one that the runes open on.
+    {"rune_inheritance",
+     {{"an earring's inheritance",
+       {"tap tabItem", "tap text=Runes", "tap RuneListView/UIRuneSlot", "tap UIRuneInfoPopup/tabs/Tab[1]"}}},
+     GiveEarrings},
 };
 
 /// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
@@ -637,6 +695,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UISpecialEquipmentInfoPopup/Row/Column/Row/MaterialSlot",
      "the material that the next step asks for is drawn with its count and no tap"},
     {"UIAddSocketPopup/Row/MaterialSlot", MATERIAL_NEEDED},
+    {"UIBulkUpgradeRunePopup/places/UIRuneSlot",
+     "a place shows a rune that the upgrade takes, with no tap; the list below chooses them"},
     {"UIEquipmentInfoPopup/Row/UpgradePage/UpgradeEquipmentSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/UpgradePage/Column/Row/UpgradeMaterialSlot", MATERIAL_NEEDED},
     {"UIEquipmentInfoPopup/Row/leftArrow", ONE_PIECE_ARROW},
@@ -648,6 +708,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBlessedEquipmentUpgradePopup/Row/MaterialSlot", MATERIAL_NEEDED},
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
+    {"UICollectionEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIMissionInfoPanelSlot/ItemSlot", "a mission's reward is drawn with no tap; its button receives it"},
@@ -1002,6 +1063,13 @@ constexpr const char* SKILL_INFO_SET_BY_A_START =
     "a start turns each skill's automatic use on again for a player below level 900, and the popup keeps "
     "the tab last chosen only while it lives, so that a start opens it on its first tab";
 
+constexpr const char* SUMMON_AS_MANY_AS_PAID =
+    "the summon button offers as many as the tickets held pay for, so after a drop the route's tap asks for "
+    "more, while the open question keeps the count that the player tapped";
+constexpr const char* EMPTY_PLACES_CHOICE_SET_BY_A_START =
+    "the runes' tick box for empty places only keeps the player's choice while the panel lives, as the "
+    "items' does, so that a start opens it unticked";
+
 constexpr const char* GOODS_HELD_FIRST =
     "the inventory lists first the goods that the player holds, so a spend or its undoing puts another good "
     "where the route taps, while the open sale keeps the good that the player chose";
@@ -1014,6 +1082,9 @@ constexpr const char* LABYRINTH_SEASON_OVER =
     "between two seasons and shows the season that ended";
 
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
+    {"late_rune_bulk_upgrade", "UICostConfirmPopup", "drop", SUMMON_AS_MANY_AS_PAID},
+    {"late_rune_bulk_upgrade", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
+    {"late_rune_inheritance", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
     {"new_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},
