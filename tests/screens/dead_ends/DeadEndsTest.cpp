@@ -15,16 +15,19 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
+#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/AideRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/StoreRows.h"
@@ -281,6 +284,31 @@ void ClimbTheOrdealWithResetScrolls() {
     RefusalWorld::GiveCounted(GameVariables::OrdealResecScrollId, RESET_SCROLLS_GIVEN);
 }
 
+/// How many soul stone summons the walk of the soldiers can pay for: more than one, so that a summon leaves
+/// some over.
+constexpr int SOUL_STONE_SUMMONS_GIVEN = 3;
+
+/// The soldiers open, with the first soldier and the price of a few summons of its soul stones.
+void GiveSoulStoneSummons() {
+    GrowthSetUps::OpenSoldiers();
+    const Decimal once = SoulStoneRules::GetGachaSoulStoneCostValueOnce(GameVariables::DefaultSoldierId);
+    RefusalWorld::Give(GameVariables::GachaSoulStoneCostId, once * SOUL_STONE_SUMMONS_GIVEN);
+}
+
+/// How many of the first artifact the walk of the aides gives: more than one, as a player who draws them
+/// holds.
+constexpr int ARTIFACTS_GIVEN = 2;
+
+/// The aides open, with artifacts held.
+void GiveArtifacts() {
+    GrowthSetUps::OpenAides();
+    const auto& artifacts = TableManager::ArtifactInfoTable().Values();
+    ASSERT_FALSE(artifacts.empty()) << "no artifact";
+    for (int given = 0; given < ARTIFACTS_GIVEN; ++given) {
+        UserInfoManager::Instance().Artifacts().AddArtifact(artifacts.front().Id);
+    }
+}
+
 /// The consumable's popup, the only one that the consumables' tab lists. The walk keeps the route short, so
 /// that it follows the use popup's own buttons.
 const std::vector<std::string> TO_THE_CONSUMABLE = {"tap tabItem", "tap text=Consumables",
@@ -309,6 +337,17 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
      {{"ordeal tower's reset scroll",
        {"tap AdventureMapBtn/button", "wait 2", "tap OrdealDungeonBtn", "wait 3", "tap ResetScrollBtn"}}},
      ClimbTheOrdealWithResetScrolls},
+    // The soul stones' page of the first soldier, whose summon asks first.
+    {"soul_stone_summon",
+     {{"soldier's soul stones",
+       {"tap tabCharacter", "tap soldierBtn", "wait 1", "tap UISoldierInfoPanel/tabs/Tab[2]"},
+       "GachaBtn"}},
+     GiveSoulStoneSummons},
+    // An artifact held, from the aides' tab of artifacts.
+    {"artifacts",
+     {{"artifact held",
+       {"tap tabCharacter", "tap aideBtn", "wait 1", "tap artifactTab", "tap UIArtifactSlotTypeB"}}},
+     GiveArtifacts},
     // The earrings' tab is the one that the runes open on.
     {"rune_inheritance",
      {{"an earring's inheritance",
@@ -709,6 +748,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UICollectionEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
+    {"UIArtifactInfoPopup/Rect/ArtifactSlot", SHOWN_FOR_ITSELF},
     {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIMissionInfoPanelSlot/ItemSlot", "a mission's reward is drawn with no tap; its button receives it"},
@@ -814,6 +854,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMin", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMinus", AT_LEAST_COUNT},
+    {"UIGachaSoulStoneConfirmPopup/CountObj/Row/countMin", AT_LEAST_COUNT},
+    {"UIGachaSoulStoneConfirmPopup/CountObj/Row/countMinus", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
