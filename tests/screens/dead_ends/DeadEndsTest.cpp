@@ -15,11 +15,14 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
+#include "player/records/RuneRecords.h"
 #include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneInheritanceRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -31,6 +34,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/RuneType.h"
@@ -256,6 +260,53 @@ void GiveRunes(int64_t runeId) {
     }
 }
 
+/// The first earring of the grade, fully upgraded, as many as given.
+std::vector<int64_t> GiveFullyUpgradedEarrings(int grade, int count) {
+    const auto& runes = TableManager::RuneInfoTable();
+    const auto earring = std::ranges::find_if(runes, [&](const auto& rune) {
+        return rune.second.RuneType == RuneType::EAR_RING && rune.second.Grade == grade;
+    });
+    if (earring == runes.end()) {
+        ADD_FAILURE() << "no earring of the grade " << grade;
+        return {};
+    }
+    auto& player = UserInfoManager::Instance();
+    for (int given = 0; given < count; ++given) {
+        player.Runes().AddRune(earring->first, GameVariables::MaxRuneUpgradeLevel);
+    }
+    std::vector<int64_t> keys;
+    for (const UserRuneInfo* rune : player.RuneEquipment().GetUserRuneList(RuneType::EAR_RING)) {
+        if (rune->RuneId == earring->first) {
+            keys.push_back(rune->DBKey);
+        }
+    }
+    return keys;
+}
+
+/// An earring of the grade that breaks its limit, which has inherited from as many others as it may before
+/// that, paid in gold, for a player at the stage that its first break asks.
+void InheritAnEarringToItsLimit() {
+    auto& player = UserInfoManager::Instance();
+    const std::vector<int64_t> earrings = GiveFullyUpgradedEarrings(
+        GameVariables::LimitBreakMinRuneInheritGrade, GameVariables::MaxRuneInheritLevel + 1);
+    ASSERT_EQ(std::ssize(earrings), GameVariables::MaxRuneInheritLevel + 1);
+    RuneInheritanceRules& inheritance = player.RuneInheritance();
+    for (size_t material = 1; material < earrings.size(); ++material) {
+        RefusalWorld::Give(GameVariables::InheritCostItemId,
+                           inheritance.GetRuneInheritCost(earrings.front()));
+        CanInheritRuneOptionErrorType optionError{};
+        CanUseInheritRuneMaterialErrorType materialError{};
+        ASSERT_TRUE(
+            inheritance.InheritRuneOption(earrings.front(), earrings[material], optionError, materialError))
+            << "the earring does not inherit";
+    }
+    const auto& breaks = SharedData().accessoryLimitBreakData;
+    ASSERT_FALSE(breaks.empty()) << "no limit break";
+    const int64_t stage =
+        std::max(player.Stages().GetLastAdventureStageId(), int64_t{breaks.Clamped(0).minStageLevel});
+    player.Stages().SetLastAdventureStageId(stage);
+}
+
 /// Rings of the first grade, for a player of the level that opens the runes' bulk upgrade.
 void GiveRingsToUpgradeInBulk() {
     UserInfoManager::Instance().Character().SetUserLevel(GameVariables::OpenUpgradeAllRuneLevel);
@@ -309,6 +360,10 @@ void GiveArtifacts() {
     }
 }
 
+/// The inheritance tab of the popup of the only earring held.
+const std::vector<std::string> TO_AN_EARRINGS_INHERITANCE = {
+    "tap tabItem", "tap text=Runes", "tap RuneListView/UIRuneSlot", "tap UIRuneInfoPopup/tabs/Tab[1]"};
+
 /// The consumable's popup, the only one that the consumables' tab lists. The walk keeps the route short, so
 /// that it follows the use popup's own buttons.
 const std::vector<std::string> TO_THE_CONSUMABLE = {"tap tabItem", "tap text=Consumables",
@@ -349,10 +404,10 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
        {"tap tabCharacter", "tap aideBtn", "wait 1", "tap artifactTab", "tap UIArtifactSlotTypeB"}}},
      GiveArtifacts},
     // The earrings' tab is the one that the runes open on.
-    {"rune_inheritance",
-     {{"an earring's inheritance",
-       {"tap tabItem", "tap text=Runes", "tap RuneListView/UIRuneSlot", "tap UIRuneInfoPopup/tabs/Tab[1]"}}},
-     GiveEarrings},
+    {"rune_inheritance", {{"an earring's inheritance", TO_AN_EARRINGS_INHERITANCE}}, GiveEarrings},
+    {"earring_at_its_limit",
+     {{"an earring's limit break", TO_AN_EARRINGS_INHERITANCE}},
+     InheritAnEarringToItsLimit},
 };
 
 /// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
@@ -1127,6 +1182,7 @@ const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
     {"late_rune_bulk_upgrade", "UICostConfirmPopup", "drop", SUMMON_AS_MANY_AS_PAID},
     {"late_rune_bulk_upgrade", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
     {"late_rune_inheritance", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
+    {"late_earring_at_its_limit", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
     {"new_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},

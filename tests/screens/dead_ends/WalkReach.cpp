@@ -48,6 +48,7 @@ constexpr const char* NO_ROUTE_YET =
 const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIAbilityInfoPopup", "new_character"},
     {"UIAbilityOptionPopup", "new_character"},
+    {"UIAccessoryLimitBreakPopup", "late_earring_at_its_limit"},
     {"UIAccountDeleteConfirmPopup", "late_account"},
     {"UIAccountLogOutPopup", "late_account"},
     {"UIAccountSettingPopup", "new_menu_options"},
@@ -229,6 +230,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIRankingInfoPopup", "new_menu_rankings"},
     {"UIReddotOptionPopup", "new_menu_options"},
     {"UIRelicInfoPanel", "late_menu_mail"},
+    {"UIRemoveInheritRuneStatPopup", "late_earring_at_its_limit"},
     {"UIResetStatConfirmPopup", "new_character"},
     {"UIReviewPopup", "late_review"},
     {"UIRuneCollectionPanel", "new_items"},
@@ -330,7 +332,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIAccessoryLimitBreakPopup", NO_ROUTE_YET},
     {"UIArenaResultPopup", NO_ROUTE_YET},
     {"UIArtifactListPopup", NO_ROUTE_YET},
     {"UIAutoMiningPopup", NO_ROUTE_YET},
@@ -385,7 +386,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIPolishingArtifactResultPopup", NO_ROUTE_YET},
     {"UIPurchaseConfirmPopup", NO_ROUTE_YET},
     {"UIPvpResultPopup", NO_ROUTE_YET},
-    {"UIRemoveInheritRuneStatPopup", NO_ROUTE_YET},
     {"UISelectBeastDemonInventoryPopup", NO_ROUTE_YET},
     {"UISelectCarriageInventoryPopup", NO_ROUTE_YET},
     {"UIServerArenaSelectPopup", NO_ROUTE_YET},
