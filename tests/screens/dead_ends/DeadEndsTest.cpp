@@ -16,6 +16,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
 #include "player/records/RuneRecords.h"
+#include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -254,29 +255,36 @@ void GiveAConsumableOf() {
 /// and an inheritance a material.
 constexpr int RUNES_GIVEN = 3;
 
+/// A few of the rune, at no upgrade.
 void GiveRunes(int64_t runeId) {
     for (int given = 0; given < RUNES_GIVEN; ++given) {
         UserInfoManager::Instance().Runes().AddRune(runeId, 0);
     }
 }
 
-/// The first earring of the grade, fully upgraded, as many as given.
-std::vector<int64_t> GiveFullyUpgradedEarrings(int grade, int count) {
+/// The first earring of the grade in the table; 0 when none is.
+int64_t FirstEarringOf(int grade) {
     const auto& runes = TableManager::RuneInfoTable();
     const auto earring = std::ranges::find_if(runes, [&](const auto& rune) {
         return rune.second.RuneType == RuneType::EAR_RING && rune.second.Grade == grade;
     });
-    if (earring == runes.end()) {
+    return earring == runes.end() ? 0 : earring->first;
+}
+
+/// The first earring of the grade, fully upgraded, as many as given; the keys of those held.
+std::vector<int64_t> GiveFullyUpgradedEarrings(int grade, int count) {
+    const int64_t earringId = FirstEarringOf(grade);
+    if (earringId == 0) {
         ADD_FAILURE() << "no earring of the grade " << grade;
         return {};
     }
     auto& player = UserInfoManager::Instance();
     for (int given = 0; given < count; ++given) {
-        player.Runes().AddRune(earring->first, GameVariables::MaxRuneUpgradeLevel);
+        player.Runes().AddRune(earringId, GameVariables::MaxRuneUpgradeLevel);
     }
     std::vector<int64_t> keys;
     for (const UserRuneInfo* rune : player.RuneEquipment().GetUserRuneList(RuneType::EAR_RING)) {
-        if (rune->RuneId == earring->first) {
+        if (rune->RuneId == earringId) {
             keys.push_back(rune->DBKey);
         }
     }
@@ -307,6 +315,19 @@ void InheritAnEarringToItsLimit() {
     player.Stages().SetLastAdventureStageId(stage);
 }
 
+/// How many earrings the walk of an inheritance gives: enough for every opening of its result, each of
+/// which uses one up.
+constexpr int EARRINGS_TO_INHERIT_FROM = 24;
+
+/// Earrings of the grade that inherits, fully upgraded, and the gold for an inheritance from each.
+void GiveEarringsToInheritFrom() {
+    const std::vector<int64_t> earrings =
+        GiveFullyUpgradedEarrings(GameVariables::MinRuneInheritGrade, EARRINGS_TO_INHERIT_FROM);
+    ASSERT_FALSE(earrings.empty());
+    const Decimal cost = UserInfoManager::Instance().RuneInheritance().GetRuneInheritCost(earrings.front());
+    RefusalWorld::Give(GameVariables::InheritCostItemId, cost * EARRINGS_TO_INHERIT_FROM);
+}
+
 /// Rings of the first grade, for a player of the level that opens the runes' bulk upgrade.
 void GiveRingsToUpgradeInBulk() {
     UserInfoManager::Instance().Character().SetUserLevel(GameVariables::OpenUpgradeAllRuneLevel);
@@ -315,16 +336,10 @@ void GiveRingsToUpgradeInBulk() {
 
 /// Earrings of the first grade, one to inherit from another.
 void GiveEarrings() {
-    const auto& runes = TableManager::RuneInfoTable();
-    const auto earring = std::ranges::find_if(runes, [](const auto& rune) {
-        return rune.second.RuneType == RuneType::EAR_RING && rune.second.Grade == 1;
-    });
-    ASSERT_NE(earring, runes.end()) << "no earring of the first grade";
-    GiveRunes(earring->first);
+    const int64_t earringId = FirstEarringOf(1);
+    ASSERT_NE(earringId, 0) << "no earring of the first grade";
+    GiveRunes(earringId);
 }
-
-const std::vector<std::string> TO_THE_RUNES_BULK_UPGRADE = {"tap tabItem", "tap text=Runes",
-                                                            "tap UpgradeAllBtn"};
 
 /// How many reset scrolls the walk of the ordeal tower gives: more than one, so that a use leaves some over.
 constexpr int64_t RESET_SCROLLS_GIVEN = 3;
@@ -350,19 +365,37 @@ void GiveSoulStoneSummons() {
 /// holds.
 constexpr int ARTIFACTS_GIVEN = 2;
 
-/// The aides open, with artifacts held.
+/// The aides open, the one open first raised, paid, to the level that opens its first artifact slot, and
+/// artifacts held.
 void GiveArtifacts() {
     GrowthSetUps::OpenAides();
+    auto& user = UserInfoManager::Instance();
+    const auto& aides = TableManager::AideInfoTable().Values();
+    const auto opened = std::ranges::find_if(
+        aides, [&](const AideInfoData& aide) { return user.Aides().IsOpenedAide(aide.Id); });
+    ASSERT_NE(opened, aides.end()) << "no aide open";
+    const int64_t aideId = (*opened).Id;
+    while (AideRules::IsArtifactSlotLocked(user.Aides().GetAideLevel(aideId), 0)) {
+        RefusalWorld::Give(GameVariables::LevelUpAideCostId, user.Aides().GetLevelUpAideCost(aideId));
+        LevelUpAideErrorType error{};
+        ASSERT_TRUE(user.Aides().LevelUpAide(aideId, error)) << "the aide open first does not rise";
+    }
     const auto& artifacts = TableManager::ArtifactInfoTable().Values();
     ASSERT_FALSE(artifacts.empty()) << "no artifact";
     for (int given = 0; given < ARTIFACTS_GIVEN; ++given) {
-        UserInfoManager::Instance().Artifacts().AddArtifact(artifacts.front().Id);
+        user.Artifacts().AddArtifact(artifacts.front().Id);
     }
 }
 
 /// The inheritance tab of the popup of the only earring held.
 const std::vector<std::string> TO_AN_EARRINGS_INHERITANCE = {
     "tap tabItem", "tap text=Runes", "tap RuneListView/UIRuneSlot", "tap UIRuneInfoPopup/tabs/Tab[1]"};
+
+/// The route, and the steps that go on from where it ends.
+std::vector<std::string> Extended(std::vector<std::string> route, std::initializer_list<std::string> steps) {
+    route.insert(route.end(), steps);
+    return route;
+}
 
 /// The consumable's popup, the only one that the consumables' tab lists. The walk keeps the route short, so
 /// that it follows the use popup's own buttons.
@@ -398,13 +431,23 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
        {"tap tabCharacter", "tap soldierBtn", "wait 1", "tap UISoldierInfoPanel/tabs/Tab[2]"},
        "GachaBtn"}},
      GiveSoulStoneSummons},
-    // An artifact held, from the aides' tab of artifacts.
+    // An artifact held, from the aides' tab of artifacts, and the aides' artifact slots, whose list scrolls
+    // to the aide open and whose open slot offers the artifacts held.
     {"artifacts",
-     {{"artifact held",
-       {"tap tabCharacter", "tap aideBtn", "wait 1", "tap artifactTab", "tap UIArtifactSlotTypeB"}}},
+     {
+         {"artifact held",
+          {"tap tabCharacter", "tap aideBtn", "wait 1", "tap artifactTab", "tap UIArtifactSlotTypeB"}},
+         {"aides' artifact slots", {"tap tabCharacter", "tap aideBtn", "wait 1"}, "UIArtifactSlotTypeA"},
+     },
      GiveArtifacts},
     // The earrings' tab is the one that the runes open on.
     {"rune_inheritance", {{"an earring's inheritance", TO_AN_EARRINGS_INHERITANCE}}, GiveEarrings},
+    {"earring_inherited",
+     {{"an earring's inheritance made",
+       Extended(TO_AN_EARRINGS_INHERITANCE,
+                {"tap MaterialRuneSlot", "tap UIInheritRuneSelectPopupSlot/Button", "tap InheritBtn",
+                 "tap buy", "wait 1"})}},
+     GiveEarringsToInheritFrom},
     {"earring_at_its_limit",
      {{"an earring's limit break", TO_AN_EARRINGS_INHERITANCE}},
      InheritAnEarringToItsLimit},

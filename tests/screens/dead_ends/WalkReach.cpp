@@ -64,6 +64,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIArenaRewardInfoPopup", "journey_arena"},
     {"UIArticlePopup", "new_main"},
     {"UIArtifactInfoPopup", "late_artifacts"},
+    {"UIArtifactListPopup", "late_artifacts"},
     {"UIAttendancePopup", "new_menu_mail"},
     {"UIAutoCraftingConfirmPopup", "late_piece_crafting"},
     {"UIAutoPlayConfirmPopup", "journey_old_dungeons"},
@@ -190,6 +191,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIHelpPopup", "new_main"},
     {"UIHiddenTemplePanel", "journey_hidden_temple"},
     {"UIHotTimePopup", "late_hot_time"},
+    {"UIInheritRuneResultPopup", "late_earring_inherited"},
     {"UIInheritRuneSelectPopup", "late_rune_inheritance"},
     {"UIInputFriendCodePopup", "new_menu"},
     {"UIInquiryPanel", "new_menu_options"},
@@ -333,7 +335,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIArenaResultPopup", NO_ROUTE_YET},
-    {"UIArtifactListPopup", NO_ROUTE_YET},
     {"UIAutoMiningPopup", NO_ROUTE_YET},
     {"UIAwakeningReplacePopup", NO_ROUTE_YET},
     {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
@@ -377,7 +378,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
     {"UIHiddenTempleDetailPopup", NO_ROUTE_YET},
     {"UIHiddenTempleOrbInventoryPopup", NO_ROUTE_YET},
-    {"UIInheritRuneResultPopup", NO_ROUTE_YET},
     {"UIItemAcquisitionPopup", NO_ROUTE_YET},
     {"UILabyrinthGateBattleInfoPopup", NO_ROUTE_YET},
     {"UILuckyPigInfoPopup", NO_EVENT_RUNS},
