@@ -387,6 +387,29 @@ void GiveArtifacts() {
     }
 }
 
+/// How many polishes of an artifact the walk of its polishing gives: enough for every opening of its result,
+/// each of which spends a copy.
+constexpr int POLISHES_GIVEN = 30;
+
+/// The aides open, with copies of the first artifact to polish and the gold for as many polishes, each of
+/// which costs more than the last.
+void GiveArtifactsToPolish() {
+    GrowthSetUps::OpenAides();
+    auto& user = UserInfoManager::Instance();
+    const auto& artifacts = TableManager::ArtifactInfoTable().Values();
+    ASSERT_FALSE(artifacts.empty()) << "no artifact";
+    const int64_t artifactId = artifacts.front().Id;
+    for (int given = 0; given < POLISHES_GIVEN; ++given) {
+        user.Artifacts().AddArtifact(artifactId);
+    }
+    const Decimal first = user.Artifacts().GetPolishingArtifactCostValue(artifactId);
+    RefusalWorld::Give(GameVariables::PolishingArtifactCostId, first * POLISHES_GIVEN * POLISHES_GIVEN);
+}
+
+/// The popup of the first artifact held, from the aides' tab of artifacts.
+const std::vector<std::string> TO_AN_ARTIFACT = {"tap tabCharacter", "tap aideBtn", "wait 1",
+                                                 "tap artifactTab", "tap UIArtifactSlotTypeB"};
+
 /// The inheritance tab of the popup of the only earring held.
 const std::vector<std::string> TO_AN_EARRINGS_INHERITANCE = {
     "tap tabItem", "tap text=Runes", "tap RuneListView/UIRuneSlot", "tap UIRuneInfoPopup/tabs/Tab[1]"};
@@ -435,11 +458,15 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
     // to the aide open and whose open slot offers the artifacts held.
     {"artifacts",
      {
-         {"artifact held",
-          {"tap tabCharacter", "tap aideBtn", "wait 1", "tap artifactTab", "tap UIArtifactSlotTypeB"}},
+         {"artifact held", TO_AN_ARTIFACT},
          {"aides' artifact slots", {"tap tabCharacter", "tap aideBtn", "wait 1"}, "UIArtifactSlotTypeA"},
      },
      GiveArtifacts},
+    // Out of an aide's slot the popup hides its tab of wearing, so that polishing is its third.
+    {"artifact_polishing",
+     {{"an artifact polished",
+       Extended(TO_AN_ARTIFACT, {"tap UIArtifactInfoPopup/tabs/Tab[2]", "tap PolishingBtn", "wait 1"})}},
+     GiveArtifactsToPolish},
     // The earrings' tab is the one that the runes open on.
     {"rune_inheritance", {{"an earring's inheritance", TO_AN_EARRINGS_INHERITANCE}}, GiveEarrings},
     {"earring_inherited",
@@ -847,6 +874,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UICollectionEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIArtifactInfoPopup/Rect/ArtifactSlot", SHOWN_FOR_ITSELF},
+    {"UIPolishingArtifactResultPopup/RootFx/Slot", SHOWN_FOR_ITSELF},
     {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIMissionInfoPanelSlot/ItemSlot", "a mission's reward is drawn with no tap; its button receives it"},
