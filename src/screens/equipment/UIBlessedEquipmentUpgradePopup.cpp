@@ -36,6 +36,7 @@ namespace ember {
 namespace {
 
 constexpr TextId NO_PIECE_TEXT{10816};
+constexpr TextId CHOOSE_FIRST_TEXT{9919};
 constexpr TextId UPGRADE_QUESTION_TEXT{9511};
 constexpr TextId STAY_CHANCE_TEXT{32112};
 constexpr TextId RISE_CHANCE_TEXT{32113};
@@ -152,6 +153,7 @@ int64_t UIBlessedEquipmentUpgradePopup::StatusItemId() const {
 
 void UIBlessedEquipmentUpgradePopup::OnUpgradeBtnClick() {
     if (SelectedDBKey == 0) {
+        UINoticeManager::ShowDefaultNotice(CHOOSE_FIRST_TEXT);
         return;
     }
     const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey);

@@ -16,25 +16,37 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/StageFlow.h"
 #include "player/records/PlayerRecords.h"
+#include "player/records/RuneRecords.h"
+#include "player/rules/aides/AideRules.h"
+#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/OpeningCheck.h"
+#include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneInheritanceRules.h"
+#include "player/rules/runes/RuneRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
+#include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/AideRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
+#include "tables/types/RuneType.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
@@ -409,6 +421,275 @@ const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS = {
      BuildADeepMine},
 };
 
+/// A piece of the first equipment there is, for the popups that pick a piece to grow.
+void GiveAPiece() {
+    const auto& items = TableManager::ItemInfoTable().Values();
+    const auto piece =
+        std::ranges::find_if(items, [](const ItemInfoData& item) { return IsEquipmentItemType(item.Type); });
+    ASSERT_NE(piece, items.end()) << "no equipment";
+    UserInfoManager::Instance().Equipment().AddEquipment((*piece).Id, 0, LogSourceType::none);
+}
+
+/// How many crafts the walk of a piece's growths can pay for: more than one, so that a craft leaves some
+/// over.
+constexpr int CRAFTS_GIVEN = 3;
+
+/// A piece, and the monster eyes for a few crafts of it, so that its crafting popup can craft.
+void GiveAPieceToCraft() {
+    GiveAPiece();
+    for (const UserEquipmentInfo* piece : UserInfoManager::Instance().Equipment().GetUserEquipmentList()) {
+        RefusalWorld::GiveCounted(GameVariables::MonsterEyeId,
+                                  int64_t{CRAFTS_GIVEN} * CraftingRules::GetCraftingCost(piece->ItemId));
+    }
+}
+
+/// The popup of the only piece held, from the equipment tab, and the tap on its button there.
+std::vector<std::string> FromThePiece(const char* button) {
+    return {"tap tabItem", "tap EquipmentListView/UIEquipmentSlot", fmt::format("tap {}", button)};
+}
+
+/// A few of the first consumable of the use, as the only consumable held, so that the consumables' tab lists
+/// it alone; and a piece for its popup to pick.
+template <ItemLinkType USE>
+void GiveAConsumableOf() {
+    const auto& items = TableManager::ItemInfoTable().Values();
+    const auto first = std::ranges::find_if(items, [](const ItemInfoData& item) {
+        return item.Type == ItemType::CONSUMABLE && item.LinkType == USE;
+    });
+    ASSERT_NE(first, items.end()) << "no consumable of the use " << static_cast<int>(USE);
+    RefusalWorld::GiveCounted((*first).Id, CONSUMABLES_GIVEN);
+    GiveAPiece();
+}
+
+/// How many runes of a kind the walks of the runes give: more than one, so that a bulk upgrade has a choice
+/// and an inheritance a material.
+constexpr int RUNES_GIVEN = 3;
+
+/// A few of the rune, at no upgrade.
+void GiveRunes(int64_t runeId) {
+    for (int given = 0; given < RUNES_GIVEN; ++given) {
+        UserInfoManager::Instance().Runes().AddRune(runeId, 0);
+    }
+}
+
+/// The first earring of the grade in the table; 0 when none is.
+int64_t FirstEarringOf(int grade) {
+    const auto& runes = TableManager::RuneInfoTable();
+    const auto earring = std::ranges::find_if(runes, [&](const auto& rune) {
+        return rune.second.RuneType == RuneType::EAR_RING && rune.second.Grade == grade;
+    });
+    return earring == runes.end() ? 0 : earring->first;
+}
+
+/// The first earring of the grade, fully upgraded, as many as given; the keys of those held.
+std::vector<int64_t> GiveFullyUpgradedEarrings(int grade, int count) {
+    const int64_t earringId = FirstEarringOf(grade);
+    if (earringId == 0) {
+        ADD_FAILURE() << "no earring of the grade " << grade;
+        return {};
+    }
+    auto& player = UserInfoManager::Instance();
+    for (int given = 0; given < count; ++given) {
+        player.Runes().AddRune(earringId, GameVariables::MaxRuneUpgradeLevel);
+    }
+    std::vector<int64_t> keys;
+    for (const UserRuneInfo* rune : player.RuneEquipment().GetUserRuneList(RuneType::EAR_RING)) {
+        if (rune->RuneId == earringId) {
+            keys.push_back(rune->DBKey);
+        }
+    }
+    return keys;
+}
+
+/// An earring of the grade that breaks its limit, which has inherited from as many others as it may before
+/// that, paid in gold, for a player at the stage that its first break asks.
+void InheritAnEarringToItsLimit() {
+    auto& player = UserInfoManager::Instance();
+    const std::vector<int64_t> earrings = GiveFullyUpgradedEarrings(
+        GameVariables::LimitBreakMinRuneInheritGrade, GameVariables::MaxRuneInheritLevel + 1);
+    ASSERT_EQ(std::ssize(earrings), GameVariables::MaxRuneInheritLevel + 1);
+    RuneInheritanceRules& inheritance = player.RuneInheritance();
+    for (size_t material = 1; material < earrings.size(); ++material) {
+        RefusalWorld::Give(GameVariables::InheritCostItemId,
+                           inheritance.GetRuneInheritCost(earrings.front()));
+        CanInheritRuneOptionErrorType optionError{};
+        CanUseInheritRuneMaterialErrorType materialError{};
+        ASSERT_TRUE(
+            inheritance.InheritRuneOption(earrings.front(), earrings[material], optionError, materialError))
+            << "the earring does not inherit";
+    }
+    const auto& breaks = SharedData().accessoryLimitBreakData;
+    ASSERT_FALSE(breaks.empty()) << "no limit break";
+    const int64_t stage =
+        std::max(player.Stages().GetLastAdventureStageId(), int64_t{breaks.Clamped(0).minStageLevel});
+    player.Stages().SetLastAdventureStageId(stage);
+}
+
+/// How many earrings the walk of an inheritance gives: enough for every opening of its result, each of
+/// which uses one up.
+constexpr int EARRINGS_TO_INHERIT_FROM = 24;
+
+/// Earrings of the grade that inherits, fully upgraded, and the gold for an inheritance from each.
+void GiveEarringsToInheritFrom() {
+    const std::vector<int64_t> earrings =
+        GiveFullyUpgradedEarrings(GameVariables::MinRuneInheritGrade, EARRINGS_TO_INHERIT_FROM);
+    ASSERT_FALSE(earrings.empty());
+    const Decimal cost = UserInfoManager::Instance().RuneInheritance().GetRuneInheritCost(earrings.front());
+    RefusalWorld::Give(GameVariables::InheritCostItemId, cost * EARRINGS_TO_INHERIT_FROM);
+}
+
+/// Rings of the first grade, for a player of the level that opens the runes' bulk upgrade.
+void GiveRingsToUpgradeInBulk() {
+    UserInfoManager::Instance().Character().SetUserLevel(GameVariables::OpenUpgradeAllRuneLevel);
+    GiveRunes(RefusalWorld::FirstRing());
+}
+
+/// Earrings of the first grade, one to inherit from another.
+void GiveEarrings() {
+    const int64_t earringId = FirstEarringOf(1);
+    ASSERT_NE(earringId, 0) << "no earring of the first grade";
+    GiveRunes(earringId);
+}
+
+/// How many reset scrolls the walk of the ordeal tower gives: more than one, so that a use leaves some over.
+constexpr int64_t RESET_SCROLLS_GIVEN = 3;
+
+/// The ordeal tower climbed past the floor from which its reset scroll may be used, and scrolls to use.
+void ClimbTheOrdealWithResetScrolls() {
+    GrowthSetUps::ClimbOrdealPastTheScrollFloor();
+    RefusalWorld::GiveCounted(GameVariables::OrdealResecScrollId, RESET_SCROLLS_GIVEN);
+}
+
+/// How many soul stone summons the walk of the soldiers can pay for: more than one, so that a summon leaves
+/// some over.
+constexpr int SOUL_STONE_SUMMONS_GIVEN = 3;
+
+/// The soldiers open, with the first soldier and the price of a few summons of its soul stones.
+void GiveSoulStoneSummons() {
+    GrowthSetUps::OpenSoldiers();
+    const Decimal once = SoulStoneRules::GetGachaSoulStoneCostValueOnce(GameVariables::DefaultSoldierId);
+    RefusalWorld::Give(GameVariables::GachaSoulStoneCostId, once * SOUL_STONE_SUMMONS_GIVEN);
+}
+
+/// How many of the first artifact the walk of the aides gives: more than one, as a player who draws them
+/// holds.
+constexpr int ARTIFACTS_GIVEN = 2;
+
+/// The aides open, the one open first raised, paid, to the level that opens its first artifact slot, and
+/// artifacts held.
+void GiveArtifacts() {
+    GrowthSetUps::OpenAides();
+    auto& user = UserInfoManager::Instance();
+    const auto& aides = TableManager::AideInfoTable().Values();
+    const auto opened = std::ranges::find_if(
+        aides, [&](const AideInfoData& aide) { return user.Aides().IsOpenedAide(aide.Id); });
+    ASSERT_NE(opened, aides.end()) << "no aide open";
+    const int64_t aideId = (*opened).Id;
+    while (AideRules::IsArtifactSlotLocked(user.Aides().GetAideLevel(aideId), 0)) {
+        RefusalWorld::Give(GameVariables::LevelUpAideCostId, user.Aides().GetLevelUpAideCost(aideId));
+        LevelUpAideErrorType error{};
+        ASSERT_TRUE(user.Aides().LevelUpAide(aideId, error)) << "the aide open first does not rise";
+    }
+    const auto& artifacts = TableManager::ArtifactInfoTable().Values();
+    ASSERT_FALSE(artifacts.empty()) << "no artifact";
+    for (int given = 0; given < ARTIFACTS_GIVEN; ++given) {
+        user.Artifacts().AddArtifact(artifacts.front().Id);
+    }
+}
+
+/// How many polishes of an artifact the walk of its polishing gives: enough for every opening of its result,
+/// each of which spends a copy.
+constexpr int POLISHES_GIVEN = 30;
+
+/// The aides open, with copies of the first artifact to polish and the gold for as many polishes, each of
+/// which costs more than the last.
+void GiveArtifactsToPolish() {
+    GrowthSetUps::OpenAides();
+    auto& user = UserInfoManager::Instance();
+    const auto& artifacts = TableManager::ArtifactInfoTable().Values();
+    ASSERT_FALSE(artifacts.empty()) << "no artifact";
+    const int64_t artifactId = artifacts.front().Id;
+    for (int given = 0; given < POLISHES_GIVEN; ++given) {
+        user.Artifacts().AddArtifact(artifactId);
+    }
+    const Decimal first = user.Artifacts().GetPolishingArtifactCostValue(artifactId);
+    RefusalWorld::Give(GameVariables::PolishingArtifactCostId, first * POLISHES_GIVEN * POLISHES_GIVEN);
+}
+
+/// The popup of the first artifact held, from the aides' tab of artifacts.
+const std::vector<std::string> TO_AN_ARTIFACT = {"tap tabCharacter", "tap aideBtn", "wait 1",
+                                                 "tap artifactTab", "tap UIArtifactSlotTypeB"};
+
+/// The inheritance tab of the popup of the only earring held.
+const std::vector<std::string> TO_AN_EARRINGS_INHERITANCE = {
+    "tap tabItem", "tap text=Runes", "tap RuneListView/UIRuneSlot", "tap UIRuneInfoPopup/tabs/Tab[1]"};
+
+/// The route, and the steps that go on from where it ends.
+std::vector<std::string> Extended(std::vector<std::string> route, std::initializer_list<std::string> steps) {
+    route.insert(route.end(), steps);
+    return route;
+}
+
+/// The consumable's popup, the only one that the consumables' tab lists. The walk keeps the route short, so
+/// that it follows the use popup's own buttons.
+const std::vector<std::string> TO_THE_CONSUMABLE = {"tap tabItem", "tap text=Consumables",
+                                                    "tap ItemListView/UIItemSlot"};
+
+/// The popups that the items' own walk does not come to: those of the consumables whose use opens one, each
+/// walked apart, as the walk walks one item popup with a use button for them all; and a piece's crafting and
+/// bulk upgrade, which the late player, who holds no equipment, does not reach.
+const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
+    {"socket_chisel",
+     {{"socket chisel", TO_THE_CONSUMABLE}},
+     GiveAConsumableOf<ItemLinkType::ADD_SOCKET_TO_EQUIPMENT>},
+    {"blessed_upgrade_scroll",
+     {{"blessed upgrade scroll", TO_THE_CONSUMABLE}},
+     GiveAConsumableOf<ItemLinkType::BLESSED_EQUIPMENT_UPGRADE>},
+    // The piece's popup below the crafting is walked too, and its bulk upgrade.
+    {"piece_crafting", {{"crafting", FromThePiece("CraftingBtn")}}, GiveAPieceToCraft},
+    {"rune_bulk_upgrade",
+     {{"runes' bulk upgrade", {"tap tabItem", "tap text=Runes", "tap UpgradeAllBtn"}}},
+     GiveRingsToUpgradeInBulk},
+    // A hold on a piece of the collection shows what it is.
+    {"collection_piece",
+     {{"a piece of the collection",
+       {"tap tabItem", "tap text=Collection", "hold UICollectionPanelSlotItem/Box/EquipmentSlot"}}}},
+    {"ordeal_reset_scroll",
+     {{"ordeal tower's reset scroll",
+       {"tap AdventureMapBtn/button", "wait 2", "tap OrdealDungeonBtn", "wait 3", "tap ResetScrollBtn"}}},
+     ClimbTheOrdealWithResetScrolls},
+    // The soul stones' page of the first soldier, whose summon asks first.
+    {"soul_stone_summon",
+     {{"soldier's soul stones",
+       {"tap tabCharacter", "tap soldierBtn", "wait 1", "tap UISoldierInfoPanel/tabs/Tab[2]"},
+       "GachaBtn"}},
+     GiveSoulStoneSummons},
+    // An artifact held, from the aides' tab of artifacts, and the aides' artifact slots, whose list scrolls
+    // to the aide open and whose open slot offers the artifacts held.
+    {"artifacts",
+     {
+         {"artifact held", TO_AN_ARTIFACT},
+         {"aides' artifact slots", {"tap tabCharacter", "tap aideBtn", "wait 1"}, "UIArtifactSlotTypeA"},
+     },
+     GiveArtifacts},
+    // Out of an aide's slot the popup hides its tab of wearing, so that polishing is its third.
+    {"artifact_polishing",
+     {{"an artifact polished",
+       Extended(TO_AN_ARTIFACT, {"tap UIArtifactInfoPopup/tabs/Tab[2]", "tap PolishingBtn", "wait 1"})}},
+     GiveArtifactsToPolish},
+    // The earrings' tab is the one that the runes open on.
+    {"rune_inheritance", {{"an earring's inheritance", TO_AN_EARRINGS_INHERITANCE}}, GiveEarrings},
+    {"earring_inherited",
+     {{"an earring's inheritance made",
+       Extended(TO_AN_EARRINGS_INHERITANCE,
+                {"tap MaterialRuneSlot", "tap UIInheritRuneSelectPopupSlot/Button", "tap InheritBtn",
+                 "tap buy", "wait 1"})}},
+     GiveEarringsToInheritFrom},
+    {"earring_at_its_limit",
+     {{"an earring's limit break", TO_AN_EARRINGS_INHERITANCE}},
+     InheritAnEarringToItsLimit},
+};
+
 /// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
 void FinishTheTrainingAndCheckIn() {
     RefusalWorld::FinishTheTraining();
@@ -755,6 +1036,10 @@ constexpr const char* OWN_PLACE =
     "the player's own place is drawn with no tap; the rows above open the others' details";
 constexpr const char* SOLDIER_WEARS_NOTHING =
     "an empty position has no tap; the walk's soldier wears nothing";
+constexpr const char* ONE_PIECE_ARROW =
+    "with the one piece held the arrows are drawn off, and a step past the list's end keeps the piece";
+constexpr const char* MATERIAL_NEEDED =
+    "the material that the growth spends is drawn with its count and no tap";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 constexpr const char* NO_OPTION_TO_LOCK = "a slot without a rolled option cannot be locked";
 constexpr const char* BOSS_DOLL_WEARS_NOTHING =
@@ -787,8 +1072,23 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      SOLDIER_WEARS_NOTHING},
     {"UISpecialEquipmentInfoPopup/Row/Column/Row/MaterialSlot",
      "the material that the next step asks for is drawn with its count and no tap"},
+    {"UIAddSocketPopup/Row/MaterialSlot", MATERIAL_NEEDED},
+    {"UIBulkUpgradeRunePopup/places/UIRuneSlot",
+     "a place shows a rune that the upgrade takes, with no tap; the list below chooses them"},
+    {"UIEquipmentInfoPopup/Row/UpgradePage/UpgradeEquipmentSlot", SHOWN_FOR_ITSELF},
+    {"UIEquipmentInfoPopup/Row/UpgradePage/Column/Row/UpgradeMaterialSlot", MATERIAL_NEEDED},
+    {"UIEquipmentInfoPopup/Row/leftArrow", ONE_PIECE_ARROW},
+    {"UIEquipmentInfoPopup/Row/rightArrow", ONE_PIECE_ARROW},
+    {"UICraftingEquipmentPopup/Row/Column/EquipmentSlot", SHOWN_FOR_ITSELF},
+    {"UIAutoCraftingConfirmPopup/defaultRuleBtn", ALREADY_SO},
+    {"UIBulkEnchantPopup/chosenRow/UIEquipmentSlot",
+     "an empty place of the chosen row has no tap; a piece chosen there leaves the row by its tap"},
+    {"UIBlessedEquipmentUpgradePopup/Row/MaterialSlot", MATERIAL_NEEDED},
     {"UIRuneInfoPopup/InheritPage/Row/Column/Rect/InheritRuneSlot", SHOWN_FOR_ITSELF},
     {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
+    {"UICollectionEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
+    {"UIArtifactInfoPopup/Rect/ArtifactSlot", SHOWN_FOR_ITSELF},
+    {"UIPolishingArtifactResultPopup/RootFx/Slot", SHOWN_FOR_ITSELF},
     {"UIExchangeConfirmPopup/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIMissionInfoPanelSlot/ItemSlot", "a mission's reward is drawn with no tap; its button receives it"},
@@ -906,6 +1206,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMin", AT_LEAST_COUNT},
     {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMinus", AT_LEAST_COUNT},
+    {"UIGachaSoulStoneConfirmPopup/CountObj/Row/countMin", AT_LEAST_COUNT},
+    {"UIGachaSoulStoneConfirmPopup/CountObj/Row/countMinus", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
@@ -1039,6 +1341,9 @@ std::vector<WalkCase> AllCases() {
     for (const ScreenGroup& group : GROWTH_POPUP_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
     }
+    for (const ScreenGroup& group : ITEM_POPUP_GROUPS) {
+        cases.push_back({Player::LATE, &group});
+    }
     return cases;
 }
 
@@ -1158,6 +1463,13 @@ constexpr const char* SKILL_INFO_SET_BY_A_START =
     "a start turns each skill's automatic use on again for a player below level 900, and the popup keeps "
     "the tab last chosen only while it lives, so that a start opens it on its first tab";
 
+constexpr const char* SUMMON_AS_MANY_AS_PAID =
+    "the summon button offers as many as the tickets held pay for, so after a drop the route's tap asks for "
+    "more, while the open question keeps the count that the player tapped";
+constexpr const char* EMPTY_PLACES_CHOICE_SET_BY_A_START =
+    "the runes' tick box for empty places only keeps the player's choice while the panel lives, as the "
+    "items' does, so that a start opens it unticked";
+
 constexpr const char* GOODS_HELD_FIRST =
     "the inventory lists first the goods that the player holds, so a spend or its undoing puts another good "
     "where the route taps, while the open sale keeps the good that the player chose";
@@ -1170,6 +1482,10 @@ constexpr const char* LABYRINTH_SEASON_OVER =
     "between two seasons and shows the season that ended";
 
 const std::vector<AnotherSubject> ROUTES_TO_ANOTHER_SUBJECT = {
+    {"late_rune_bulk_upgrade", "UICostConfirmPopup", "drop", SUMMON_AS_MANY_AS_PAID},
+    {"late_rune_bulk_upgrade", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
+    {"late_rune_inheritance", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
+    {"late_earring_at_its_limit", "UIRuneInfoPanel", "restart", EMPTY_PLACES_CHOICE_SET_BY_A_START},
     {"new_shop", "UIVantelPackageConfirmPopup", "day", DEALS_SORTED_AGAIN},
     {"new_shop", "UIItemInfoPopup", "day", DEALS_SORTED_AGAIN},
     {"new_skills", "UISkillInfoPopup", "restart", SKILL_INFO_SET_BY_A_START},

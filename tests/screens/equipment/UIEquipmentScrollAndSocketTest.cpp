@@ -168,11 +168,12 @@ TEST_F(UIEquipmentScrollAndSocketTest, TheSlotsGlowPlaysOnThroughADropAndStartsA
     EXPECT_GT(glow(), NEAR_THE_START) << "a new pick";
 }
 
-TEST_F(UIEquipmentScrollAndSocketTest, TheUpgradeButtonDoesNothingWithoutAPiece) {
+TEST_F(UIEquipmentScrollAndSocketTest, TheUpgradeButtonWithoutAPieceAsksForOneAndSpendsNothing) {
     user.Items().SetItem(SCROLL, 1);
     PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::NORMAL);
     Tap("UpgradeBtn");
 
+    EXPECT_TRUE(IsTextShown("Choose a piece first."));
     EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
               UIManagedPanel::Get("UIBlessedEquipmentUpgradePopup"));
     EXPECT_EQ(user.Items().GetItemCount(SCROLL), 1);
