@@ -14,7 +14,9 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/ports/StageFlow.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -26,6 +28,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
+#include "tables/types/BossRaidType.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
 #include "tests/screens/dead_ends/LateAnswerWalk.h"
@@ -433,6 +436,81 @@ const std::vector<ScreenGroup> CONTENT_GROUPS = {
      RefusalWorld::SeeTheNewContents},
 };
 
+/// The new-user guide starts as a player past the training reaches its level, and runs for days from now.
+void StartTheNewUserGuide() {
+    FinishTheTrainingAndCheckIn();
+    Player::NewUserGuideEvent::CreateEvent();
+}
+
+/// How much the walk of the boss raids' clears scores in the first raid: any score offers its clears.
+constexpr double FIRST_RAID_SCORE = 1000;
+
+/// A score in the first boss raid, so that the raids offer the clear of them all.
+void ScoreInTheFirstBossRaid() {
+    RefusalWorld::SeeTheNewContents();
+    UserInfoManager::Instance().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, FIRST_RAID_SCORE, 0);
+}
+
+/// The soul tower's dungeon panel opens as its entry does, on the tab last chosen; each tab is a route of its
+/// own.
+constexpr const char* OPEN_THE_TOWERS = "open UISoulTowerDungeonPanel";
+constexpr const char* SOUL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[0]";
+constexpr const char* FINAL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[2]";
+const std::vector<std::string> OPEN_THE_SPECIAL_MISSION = {"side button specialMissionIcon", "wait 1"};
+
+/// The screens that a fight or an event leads to, for a player of the late game's journey: the towers'
+/// sweeps and rankings past their first floors, every theme boss at once, the arena's opponents and the boss
+/// raids' clear of them all; and for the late player, the events that the training's end starts, each from
+/// its side button.
+const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
+    {"towers",
+     {
+         {"soul tower", {OPEN_THE_TOWERS, "wait 2", SOUL_TOWER_TAB}},
+         // The keys' sweep lies one popup deeper than the walk follows from the tower.
+         {"soul tower keys",
+          {OPEN_THE_TOWERS, "wait 2", SOUL_TOWER_TAB, "tap _buttonSoulTowerSweep", "tap _buttonUseKey"}},
+         {"ego dungeon", {OPEN_THE_TOWERS, "wait 2", "tap UISoulTowerDungeonPanel/Tab[1]", "wait 2"}},
+         {"final tower", {OPEN_THE_TOWERS, "wait 2", FINAL_TOWER_TAB, "wait 2"}},
+         // The ranking button is the ego dungeon's too, whose route walks it first.
+         {"final tower ranking",
+          {OPEN_THE_TOWERS, "wait 2", FINAL_TOWER_TAB, "wait 2", "tap _buttonRanking", "wait 2"}},
+     },
+     RefusalWorld::ClearTheTowersFirstFloors},
+    {"all_theme_bosses",
+     {{"all theme bosses",
+       {OPEN_THE_MAP, "wait 2", BOSSES_TAB, "wait 1", FIRST_LAND, "wait 2", "tap totalBossBtn", "wait 2"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"arena_opponents",
+     {{"arena opponents",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+        "tap _serverArena/_body/_enterBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"boss_raid_clears",
+     {{"boss raids cleared at once",
+       {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3", "tap _uiButtonAutoClearAll", "wait 2"}}},
+     ScoreInTheFirstBossRaid},
+    // Two of the missions lead to the shop's long screens, which are walked apart from the others.
+    {"special_mission",
+     {
+         {"special mission", OPEN_THE_SPECIAL_MISSION, "/closeButton"},
+         {"special mission's rewards", OPEN_THE_SPECIAL_MISSION, "/track/"},
+         {"special mission's claim", OPEN_THE_SPECIAL_MISSION, "/ButtonRow/"},
+         {"special mission's account", OPEN_THE_SPECIAL_MISSION, "/accountRow/"},
+         {"special mission's nickname", OPEN_THE_SPECIAL_MISSION, "/nickNameRow/"},
+     },
+     FinishTheTrainingAndCheckIn},
+    {"special_mission_shops",
+     {
+         {"special mission's red gems", OPEN_THE_SPECIAL_MISSION, "/redGemRow/"},
+         {"special mission's ad removal", OPEN_THE_SPECIAL_MISSION, "/buyRemoveADRow/"},
+     },
+     FinishTheTrainingAndCheckIn},
+    {"lucky_pig", {{"lucky pig", {"side button luckyPigIcon", "wait 1"}}}, FinishTheTrainingAndCheckIn},
+    {"new_user_guide",
+     {{"new user guide", {"side button newUserGuideEventIcon", "wait 1"}}},
+     StartTheNewUserGuide},
+};
+
 /// The first clears of the stages that start the first starter package and every instant package, as the
 /// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
 /// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
@@ -661,6 +739,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UICraftAllPopup/Stack/Column/UnobtainedToggleBtn", ALREADY_SO},
     {"UIReddotOptionPopupSlot/Row/TurnOnBtn", "every red dot is on, and this turns one on"},
     {"UIAutoPlayConfirmPopup/Column/Row/SmallButton", COUNT_AT_BOUND},
+    {"UIFinalTowerSweepPopup/Column/Row/SmallButton#0", AT_LEAST_COUNT},
+    {"UIFinalTowerSweepPopup/Column/Row/SmallButton#1", AT_LEAST_COUNT},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countZero", COUNT_AT_BOUND},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countOne", COUNT_AT_BOUND},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countTen", COUNT_AT_BOUND},
@@ -778,6 +858,11 @@ std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
     return info.param.Name();
 }
 
+/// The groups of fights and events whose screens open past the late player's stages, walked for the
+/// journey's player.
+const std::set<std::string> JOURNEY_POPUP_GROUPS = {"towers", "all_theme_bosses", "arena_opponents",
+                                                    "boss_raid_clears"};
+
 std::vector<WalkCase> AllCases() {
     std::vector<WalkCase> cases;
     for (const Player player : {Player::NEW, Player::LATE}) {
@@ -805,6 +890,10 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : EVENT_GROUPS) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : FIGHT_AND_EVENT_POPUP_GROUPS) {
+        const bool isJourneys = JOURNEY_POPUP_GROUPS.contains(group.name);
+        cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
     }
     return cases;
 }

@@ -28,6 +28,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/final_tower/FinalTower.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -260,6 +261,16 @@ void RefusalWorld::SpendTheSoulTowerTries() {
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
                        {character, today, SPENT_TRIES, SPENT_TRIES});
     });
+}
+
+void RefusalWorld::ClearTheTowersFirstFloors() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int64_t today = backend::Contenders::KoreanDayStart(context.now).Ticks();
+        context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, 0, 0)", {character, today});
+    });
+    // The final tower counts the floors cleared, so one is its first floor.
+    Player::FinalTower::SetMaxClearDungeonId(1);
 }
 
 void RefusalWorld::SeeTheNewContents() {
