@@ -457,6 +457,7 @@ constexpr const char* OPEN_THE_TOWERS = "open UISoulTowerDungeonPanel";
 constexpr const char* SOUL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[0]";
 constexpr const char* FINAL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[2]";
 const std::vector<std::string> OPEN_THE_SPECIAL_MISSION = {"side button specialMissionIcon", "wait 1"};
+const std::vector<std::string> OPEN_THE_NEW_USER_GUIDE = {"side button newUserGuideEventIcon", "wait 1"};
 
 /// The screens that a fight or an event leads to, for a player of the late game's journey: the towers'
 /// sweeps and rankings past their first floors, every theme boss at once, the arena's opponents and the boss
@@ -506,8 +507,20 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
      },
      FinishTheTrainingAndCheckIn},
     {"lucky_pig", {{"lucky pig", {"side button luckyPigIcon", "wait 1"}}}, FinishTheTrainingAndCheckIn},
+    // The quests' buttons lead to the map and the towers, which are walked apart from the guide's own.
     {"new_user_guide",
-     {{"new user guide", {"side button newUserGuideEventIcon", "wait 1"}}},
+     {
+         {"new user guide", OPEN_THE_NEW_USER_GUIDE, "/closeButton"},
+         {"new user guide's days", OPEN_THE_NEW_USER_GUIDE, "/_reuseScrollViewTab/"},
+         {"new user guide's pages", OPEN_THE_NEW_USER_GUIDE, "/tabs/"},
+         {"new user guide's main reward", OPEN_THE_NEW_USER_GUIDE, "/Row/"},
+         {"new user guide's mail", OPEN_THE_NEW_USER_GUIDE, "/ButtonRow/"},
+         {"new user guide's quest rewards", OPEN_THE_NEW_USER_GUIDE, "/row/itemSlot"},
+         {"new user guide's claims", OPEN_THE_NEW_USER_GUIDE, "/row/rewardBtn"},
+     },
+     StartTheNewUserGuide},
+    {"new_user_guide_quests",
+     {{"new user guide's quests", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn"}},
      StartTheNewUserGuide},
 };
 
@@ -739,6 +752,9 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UICraftAllPopup/Stack/Column/UnobtainedToggleBtn", ALREADY_SO},
     {"UIReddotOptionPopupSlot/Row/TurnOnBtn", "every red dot is on, and this turns one on"},
     {"UIAutoPlayConfirmPopup/Column/Row/SmallButton", COUNT_AT_BOUND},
+    {"UINewUserGuideEventPopup/_reuseScrollViewTab/scrollContent/ViewDayTabSlot/_buttonSelect#0", ALREADY_SO},
+    {"UISoulTowerConfirmPopup/Column/Row/SmallButton#1", COUNT_AT_BOUND},
+    {"UISoulTowerConfirmPopup/Column/Row/SmallButton#4", COUNT_AT_BOUND},
     {"UIFinalTowerSweepPopup/Column/Row/SmallButton#0", AT_LEAST_COUNT},
     {"UIFinalTowerSweepPopup/Column/Row/SmallButton#1", AT_LEAST_COUNT},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countZero", COUNT_AT_BOUND},

@@ -40,6 +40,7 @@
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/soul/UISoulPanel.h"
+#include "screens/soul_tower/SoulTowerSweeps.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -74,6 +75,9 @@ constexpr int MAX_PANELS = 8;
 constexpr int FIRST_ORB = 0;
 /// More tries than a day gives.
 constexpr int SPENT_TRIES = 100;
+/// The soul tower's keys that the towers' walk holds: more than one, so that the count of a keys' sweep
+/// moves.
+constexpr int64_t SOUL_TOWER_KEYS = 3;
 /// More news of opened contents than one save brings at once.
 constexpr int MAX_CONTENT_NEWS = 8;
 
@@ -271,6 +275,7 @@ void RefusalWorld::ClearTheTowersFirstFloors() {
     });
     // The final tower counts the floors cleared, so one is its first floor.
     Player::FinalTower::SetMaxClearDungeonId(1);
+    GiveCounted(SoulTowerSweeps::KEY_ITEM_ID, SOUL_TOWER_KEYS);
 }
 
 void RefusalWorld::SeeTheNewContents() {

@@ -60,7 +60,8 @@ public:
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
     /// The first floor of the soul tower and of the final tower are cleared, with today's tries left, so that
-    /// each tower offers the sweep of its cleared floor; the soul tower's record is the backend's.
+    /// each tower offers the sweep of its cleared floor, and a few of the soul tower's keys are held; the
+    /// soul tower's record is the backend's.
     static void ClearTheTowersFirstFloors();
     /// The player opens the adventure map once and taps away the news of every content that the save has
     /// opened, as a player who comes to it does, and stands on the main view again.
