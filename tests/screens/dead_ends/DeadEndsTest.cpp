@@ -519,8 +519,15 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
          {"new user guide's claims", OPEN_THE_NEW_USER_GUIDE, "/row/rewardBtn"},
      },
      StartTheNewUserGuide},
+    // The first quest leads to the map, whose walk is the longest of the quests'.
     {"new_user_guide_quests",
-     {{"new user guide's quests", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn"}},
+     {{"new user guide's first quest", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn#0"}},
+     StartTheNewUserGuide},
+    {"new_user_guide_more_quests",
+     {
+         {"new user guide's second quest", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn#1"},
+         {"new user guide's third quest", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn#2"},
+     },
      StartTheNewUserGuide},
 };
 
