@@ -455,14 +455,15 @@ void ScoreInTheFirstBossRaid() {
 /// own.
 constexpr const char* OPEN_THE_TOWERS = "open UISoulTowerDungeonPanel";
 constexpr const char* SOUL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[0]";
+constexpr const char* EGO_DUNGEON_TAB = "tap UISoulTowerDungeonPanel/Tab[1]";
 constexpr const char* FINAL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[2]";
 const std::vector<std::string> OPEN_THE_SPECIAL_MISSION = {"side button specialMissionIcon", "wait 1"};
 const std::vector<std::string> OPEN_THE_NEW_USER_GUIDE = {"side button newUserGuideEventIcon", "wait 1"};
 
 /// The screens that a fight or an event leads to, for a player of the late game's journey: the towers'
 /// sweeps and rankings past their first floors, every theme boss at once, the arena's opponents and the boss
-/// raids' clear of them all; and for the late player, the events that the training's end starts, each from
-/// its side button.
+/// raids' clear of them all; and for the late player, the events that the training's end starts (the special
+/// mission, the lucky pig and the new-user guide), each from its side button.
 const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
     {"towers",
      {
@@ -470,7 +471,7 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
          // The keys' sweep lies one popup deeper than the walk follows from the tower.
          {"soul tower keys",
           {OPEN_THE_TOWERS, "wait 2", SOUL_TOWER_TAB, "tap _buttonSoulTowerSweep", "tap _buttonUseKey"}},
-         {"ego dungeon", {OPEN_THE_TOWERS, "wait 2", "tap UISoulTowerDungeonPanel/Tab[1]", "wait 2"}},
+         {"ego dungeon", {OPEN_THE_TOWERS, "wait 2", EGO_DUNGEON_TAB, "wait 2"}},
          {"final tower", {OPEN_THE_TOWERS, "wait 2", FINAL_TOWER_TAB, "wait 2"}},
          // The ranking button is the ego dungeon's too, whose route walks it first.
          {"final tower ranking",
