@@ -491,7 +491,8 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
      {{"boss raids cleared at once",
        {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3", "tap _uiButtonAutoClearAll", "wait 2"}}},
      ScoreInTheFirstBossRaid},
-    // Two of the missions lead to the shop's long screens, which are walked apart from the others.
+    // Two of the missions lead to the shop's long screens, which are walked apart from the others and from
+    // each other.
     {"special_mission",
      {
          {"special mission", OPEN_THE_SPECIAL_MISSION, "/closeButton"},
@@ -502,10 +503,10 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
      },
      FinishTheTrainingAndCheckIn},
     {"special_mission_shops",
-     {
-         {"special mission's red gems", OPEN_THE_SPECIAL_MISSION, "/redGemRow/"},
-         {"special mission's ad removal", OPEN_THE_SPECIAL_MISSION, "/buyRemoveADRow/"},
-     },
+     {{"special mission's red gems", OPEN_THE_SPECIAL_MISSION, "/redGemRow/"}},
+     FinishTheTrainingAndCheckIn},
+    {"special_mission_passes",
+     {{"special mission's ad removal", OPEN_THE_SPECIAL_MISSION, "/buyRemoveADRow/"}},
      FinishTheTrainingAndCheckIn},
     {"lucky_pig", {{"lucky pig", {"side button luckyPigIcon", "wait 1"}}}, FinishTheTrainingAndCheckIn},
     // The quests' buttons lead to the map and the towers, which are walked apart from the guide's own.

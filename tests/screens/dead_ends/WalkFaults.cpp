@@ -137,7 +137,7 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UISpecialMissionPopup/ButtonRow/_bottomBtn#0 shows nothing"},
     // Once the ad pass is bought by red gems, its price button reads that it is held, and takes a tap in
     // silence.
-    {"late_special_mission_shops",
+    {"late_special_mission_passes",
      "On UISeasonPassDetailPopup, a tap on "
      "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonPurchaseByIap#0 shows nothing"},
     // The package page shows at the tap, before the day's products are heard of.
