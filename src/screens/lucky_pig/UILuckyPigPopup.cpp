@@ -135,7 +135,8 @@ void UILuckyPigPopup::Bind(Bindings& b) {
 
 void UILuckyPigPopup::OnOpen() {
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::LUCKY_PIG), false);
-    LuckyPig::AsyncData(0, Callback(this, &UILuckyPigPopup::RefreshUI));
+    LuckyPig::AsyncData(0, Callback(this, &UILuckyPigPopup::RefreshUI),
+                        Callback(this, &UILuckyPigPopup::OnReadRefused));
     Init();
 }
 
@@ -152,7 +153,8 @@ void UILuckyPigPopup::Init() {
 }
 
 void UILuckyPigPopup::OnMaximize() {
-    LuckyPig::AsyncData(0, Callback(this, &UILuckyPigPopup::RefreshUI));
+    LuckyPig::AsyncData(0, Callback(this, &UILuckyPigPopup::RefreshUI),
+                        Callback(this, &UILuckyPigPopup::OnReadRefused));
 }
 
 void UILuckyPigPopup::OnClose() {
@@ -304,6 +306,12 @@ void UILuckyPigPopup::OnCoinTaken() {
 
 void UILuckyPigPopup::OnRefused() {
     UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+}
+
+// The record held before stays, and the popup shows it.
+void UILuckyPigPopup::OnReadRefused() {
+    OnRefused();
+    RefreshUI();
 }
 
 Routine UILuckyPigPopup::RemainTimeCountdown(TimeSpan timeLeft) {

@@ -49,6 +49,8 @@ private:
     void OnCoinSlotClick();
     void OnCoinTaken();
     void OnRefused();
+    /// A read of the record refused as the popup opens or comes back.
+    void OnReadRefused();
     void ShowPrizeSlots(const std::vector<int>& amounts);
     void ShowProgress(int current, int goal);
     void ShowTitleImage();

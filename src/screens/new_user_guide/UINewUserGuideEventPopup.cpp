@@ -1,6 +1,7 @@
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/behaviours/DisableRemove.h"
 #include "core/input/InputManager.h"
@@ -336,12 +337,15 @@ void UINewUserGuideEventPopup::CreateFinger(Node& parent) {
 }
 
 void UINewUserGuideEventPopup::RemoveFinger() {
-    if (!nowFinger) {
+    const Ref<Node> finger = std::exchange(nowFinger, {});
+    if (!finger) {
         return;
     }
-    nowFinger->SetParent(&GetNode(), KeepPose::LOCAL);
-    nowFinger->SetActive(false);
-    nowFinger = {};
+    finger->SetParent(&GetNode(), KeepPose::LOCAL);
+    // Taken back under the popup while a screen it led to hides it, the finger is hidden and so goes.
+    if (finger) {
+        finger->SetActive(false);
+    }
 }
 
 void UINewUserGuideEventPopup::SetScrollRectRemoveFingerEvent(ScrollView& scrollRect) {

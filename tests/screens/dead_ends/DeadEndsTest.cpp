@@ -14,6 +14,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/ports/StageFlow.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RuneRecords.h"
@@ -21,6 +22,7 @@
 #include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -46,6 +48,7 @@
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
+#include "tables/types/BossRaidType.h"
 #include "tables/types/RuneType.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
 #include "tests/screens/dead_ends/GestureWalk.h"
@@ -925,6 +928,103 @@ const std::vector<ScreenGroup> CONTENT_GROUPS = {
      RefusalWorld::SeeTheNewContents},
 };
 
+/// The new-user guide starts as a player past the training reaches its level, and runs for days from now.
+void StartTheNewUserGuide() {
+    FinishTheTrainingAndCheckIn();
+    Player::NewUserGuideEvent::CreateEvent();
+}
+
+/// How much the walk of the boss raids' clears scores in the first raid: any score offers its clears.
+constexpr double FIRST_RAID_SCORE = 1000;
+
+/// A score in the first boss raid, so that the raids offer the clear of them all.
+void ScoreInTheFirstBossRaid() {
+    RefusalWorld::SeeTheNewContents();
+    UserInfoManager::Instance().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, FIRST_RAID_SCORE, 0);
+}
+
+/// The soul tower's dungeon panel opens as its entry does, on the tab last chosen; each tab is a route of its
+/// own.
+constexpr const char* OPEN_THE_TOWERS = "open UISoulTowerDungeonPanel";
+constexpr const char* SOUL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[0]";
+constexpr const char* EGO_DUNGEON_TAB = "tap UISoulTowerDungeonPanel/Tab[1]";
+constexpr const char* FINAL_TOWER_TAB = "tap UISoulTowerDungeonPanel/Tab[2]";
+const std::vector<std::string> OPEN_THE_SPECIAL_MISSION = {"side button specialMissionIcon", "wait 1"};
+const std::vector<std::string> OPEN_THE_NEW_USER_GUIDE = {"side button newUserGuideEventIcon", "wait 1"};
+
+/// The screens that a fight or an event leads to, for a player of the late game's journey: the towers'
+/// sweeps and rankings past their first floors, every theme boss at once, the arena's opponents and the boss
+/// raids' clear of them all; and for the late player, the events that the training's end starts (the special
+/// mission, the lucky pig and the new-user guide), each from its side button.
+const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
+    {"towers",
+     {
+         {"soul tower", {OPEN_THE_TOWERS, "wait 2", SOUL_TOWER_TAB}},
+         // The keys' sweep lies one popup deeper than the walk follows from the tower.
+         {"soul tower keys",
+          {OPEN_THE_TOWERS, "wait 2", SOUL_TOWER_TAB, "tap _buttonSoulTowerSweep", "tap _buttonUseKey"}},
+         {"ego dungeon", {OPEN_THE_TOWERS, "wait 2", EGO_DUNGEON_TAB, "wait 2"}},
+         {"final tower", {OPEN_THE_TOWERS, "wait 2", FINAL_TOWER_TAB, "wait 2"}},
+         // The ranking button is the ego dungeon's too, whose route walks it first.
+         {"final tower ranking",
+          {OPEN_THE_TOWERS, "wait 2", FINAL_TOWER_TAB, "wait 2", "tap _buttonRanking", "wait 2"}},
+     },
+     RefusalWorld::ClearTheTowersFirstFloors},
+    {"all_theme_bosses",
+     {{"all theme bosses",
+       {OPEN_THE_MAP, "wait 2", BOSSES_TAB, "wait 1", FIRST_LAND, "wait 2", "tap totalBossBtn", "wait 2"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"arena_opponents",
+     {{"arena opponents",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+        "tap _serverArena/_body/_enterBtn", "wait 3"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"boss_raid_clears",
+     {{"boss raids cleared at once",
+       {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3", "tap _uiButtonAutoClearAll", "wait 2"}}},
+     ScoreInTheFirstBossRaid},
+    // Two of the missions lead to the shop's long screens, which are walked apart from the others and from
+    // each other.
+    {"special_mission",
+     {
+         {"special mission", OPEN_THE_SPECIAL_MISSION, "/closeButton"},
+         {"special mission's rewards", OPEN_THE_SPECIAL_MISSION, "/track/"},
+         {"special mission's claim", OPEN_THE_SPECIAL_MISSION, "/ButtonRow/"},
+         {"special mission's account", OPEN_THE_SPECIAL_MISSION, "/accountRow/"},
+         {"special mission's nickname", OPEN_THE_SPECIAL_MISSION, "/nickNameRow/"},
+     },
+     FinishTheTrainingAndCheckIn},
+    {"special_mission_shops",
+     {{"special mission's red gems", OPEN_THE_SPECIAL_MISSION, "/redGemRow/"}},
+     FinishTheTrainingAndCheckIn},
+    {"special_mission_passes",
+     {{"special mission's ad removal", OPEN_THE_SPECIAL_MISSION, "/buyRemoveADRow/"}},
+     FinishTheTrainingAndCheckIn},
+    {"lucky_pig", {{"lucky pig", {"side button luckyPigIcon", "wait 1"}}}, FinishTheTrainingAndCheckIn},
+    // The quests' buttons lead to the map and the towers, which are walked apart from the guide's own.
+    {"new_user_guide",
+     {
+         {"new user guide", OPEN_THE_NEW_USER_GUIDE, "/closeButton"},
+         {"new user guide's days", OPEN_THE_NEW_USER_GUIDE, "/_reuseScrollViewTab/"},
+         {"new user guide's pages", OPEN_THE_NEW_USER_GUIDE, "/tabs/"},
+         {"new user guide's main reward", OPEN_THE_NEW_USER_GUIDE, "/Row/"},
+         {"new user guide's mail", OPEN_THE_NEW_USER_GUIDE, "/ButtonRow/"},
+         {"new user guide's quest rewards", OPEN_THE_NEW_USER_GUIDE, "/row/itemSlot"},
+         {"new user guide's claims", OPEN_THE_NEW_USER_GUIDE, "/row/rewardBtn"},
+     },
+     StartTheNewUserGuide},
+    // The first quest leads to the map, whose walk is the longest of the quests'.
+    {"new_user_guide_quests",
+     {{"new user guide's first quest", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn#0"}},
+     StartTheNewUserGuide},
+    {"new_user_guide_more_quests",
+     {
+         {"new user guide's second quest", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn#1"},
+         {"new user guide's third quest", OPEN_THE_NEW_USER_GUIDE, "/row/moveBtn#2"},
+     },
+     StartTheNewUserGuide},
+};
+
 /// The first clears of the stages that start the first starter package and every instant package, as the
 /// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
 /// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
@@ -1188,6 +1288,11 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UICraftAllPopup/Stack/Column/UnobtainedToggleBtn", ALREADY_SO},
     {"UIReddotOptionPopupSlot/Row/TurnOnBtn", "every red dot is on, and this turns one on"},
     {"UIAutoPlayConfirmPopup/Column/Row/SmallButton", COUNT_AT_BOUND},
+    {"UINewUserGuideEventPopup/_reuseScrollViewTab/scrollContent/ViewDayTabSlot/_buttonSelect#0", ALREADY_SO},
+    {"UISoulTowerConfirmPopup/Column/Row/SmallButton#1", COUNT_AT_BOUND},
+    {"UISoulTowerConfirmPopup/Column/Row/SmallButton#4", COUNT_AT_BOUND},
+    {"UIFinalTowerSweepPopup/Column/Row/SmallButton#0", AT_LEAST_COUNT},
+    {"UIFinalTowerSweepPopup/Column/Row/SmallButton#1", AT_LEAST_COUNT},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countZero", COUNT_AT_BOUND},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countOne", COUNT_AT_BOUND},
     {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countTen", COUNT_AT_BOUND},
@@ -1310,6 +1415,11 @@ std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
     return info.param.Name();
 }
 
+/// The groups of fights and events whose screens open past the late player's stages, walked for the
+/// journey's player.
+const std::set<std::string> JOURNEY_POPUP_GROUPS = {"towers", "all_theme_bosses", "arena_opponents",
+                                                    "boss_raid_clears"};
+
 std::vector<WalkCase> AllCases() {
     std::vector<WalkCase> cases;
     for (const Player player : {Player::NEW, Player::LATE}) {
@@ -1343,6 +1453,10 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : ITEM_POPUP_GROUPS) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : FIGHT_AND_EVENT_POPUP_GROUPS) {
+        const bool isJourneys = JOURNEY_POPUP_GROUPS.contains(group.name);
+        cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
     }
     return cases;
 }

@@ -235,6 +235,20 @@ TEST_F(UILuckyPigPopupTest, TheTimeLeftCountsAllItsHoursAndCarriesTheRoundedMinu
     EXPECT_EQ(TextOf("_remainTime"), "Ends in 25h 59m");
 }
 
+// Opened again, or back from the shop, on a record read before: a refused read says so and shows that one.
+TEST_F(UILuckyPigPopupTest, ARefusedReadOverARecordHeldSaysSoAndKeepsThePopupAndItsCoins) {
+    Open({.left = 1, .obtainable = 1});
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(NOTICE_SECONDS);
+    network->Answer(STATE_URL, R"({"successCode": 5})");
+    PushPanel<UILuckyPigPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(TextOf("_gachaCoinText"), "1/1");
+    EXPECT_FALSE(LuckyPig::IsEventEnd());
+}
+
 TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
     Open({.level = 2});
     EXPECT_FALSE(IsOpen());

@@ -118,6 +118,19 @@ TEST_F(NewUserGuideMovesTest, TheFingerGoesWithATapOnItsButtonOrAChangeOfPanels)
     EXPECT_EQ(Popup().NowFinger(), nullptr);
 }
 
+// The guide leads to a screen that hides the popup: a tap on the target there takes the finger back under
+// the hidden popup, which must not end the game.
+TEST_F(NewUserGuideMovesTest, ATapOnTheTargetOfAScreenThatHidesThePopupTakesTheFingerAway) {
+    UIItemView& items = ShowItemView();
+    Node& target = *items.GetNode().FindDescendant("ItemTabObj")->FindDescendant("Tab");
+    Popup().CreateFinger(target);
+    Popup().RemoveFingerOnClick(target);
+    Popup().GetNode().SetActive(false);
+    target.GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(Popup().NowFinger(), nullptr);
+}
+
 TEST_F(NewUserGuideMovesTest, OnlyThePlayersDragOfTheListTakesTheFingerAway) {
     ScrollView* list = Below("_reuseScrollViewQuest")->GetComponent<ScrollView>();
     ASSERT_NE(list, nullptr);

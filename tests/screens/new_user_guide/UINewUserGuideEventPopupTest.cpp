@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/VirtualDevice.h"
@@ -23,6 +24,7 @@
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -67,6 +69,16 @@ TEST_F(UINewUserGuideEventPopupTest, OneTapClaimsEveryClearedQuestOfTheDay) {
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems + Decimal(BOSS_QUEST_GEMS));
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIBulkGridResultPopup>()));
     EXPECT_EQ(Popup().QuestCaches().back()->Id(), SPEED_QUEST);
+}
+
+TEST_F(UINewUserGuideEventPopupTest, ADayWithARewardToClaimShowsItsRedDot) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1);
+    Open();
+    const Node* dot = Below("ViewDayTabSlot")->FindDescendant("dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->ActiveInHierarchy());
+    EXPECT_TRUE(dot->GetComponent<UIReddot>()->IsRedDotOn());
 }
 
 TEST_F(UINewUserGuideEventPopupTest, OpenedAfterTheEndItClosesWithTheNotice) {

@@ -30,6 +30,7 @@
 #include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/ego/Ego.h"
+#include "player/models/final_tower/FinalTower.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -41,6 +42,8 @@
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/soul/DemonTrackPanel.h"
+#include "screens/soul/UISoulPanel.h"
+#include "screens/soul_tower/SoulTowerSweeps.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -75,6 +78,9 @@ constexpr int MAX_PANELS = 8;
 constexpr int FIRST_ORB = 0;
 /// More tries than a day gives.
 constexpr int SPENT_TRIES = 100;
+/// The soul tower's keys that the towers' walk holds: more than one, so that the count of a keys' sweep
+/// moves.
+constexpr int64_t SOUL_TOWER_KEYS = 3;
 /// More news of opened contents than one save brings at once.
 constexpr int MAX_CONTENT_NEWS = 8;
 
@@ -272,6 +278,17 @@ void RefusalWorld::SpendTheSoulTowerTries() {
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
                        {character, today, SPENT_TRIES, SPENT_TRIES});
     });
+}
+
+void RefusalWorld::ClearTheTowersFirstFloors() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int64_t today = backend::Contenders::KoreanDayStart(context.now).Ticks();
+        context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, 0, 0)", {character, today});
+    });
+    // The final tower counts the floors cleared, so one is its first floor.
+    Player::FinalTower::SetMaxClearDungeonId(1);
+    GiveCounted(SoulTowerSweeps::KEY_ITEM_ID, SOUL_TOWER_KEYS);
 }
 
 void RefusalWorld::SeeTheNewContents() {

@@ -61,6 +61,10 @@ public:
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
+    /// The first floor of the soul tower and of the final tower are cleared, with today's tries left, so that
+    /// each tower offers the sweep of its cleared floor, and a few of the soul tower's keys are held; the
+    /// soul tower's record is the backend's.
+    static void ClearTheTowersFirstFloors();
     /// The player opens the adventure map once and taps away the news of every content that the save has
     /// opened, as a player who comes to it does, and stands on the main view again.
     static void SeeTheNewContents();

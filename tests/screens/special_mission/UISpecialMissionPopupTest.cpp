@@ -159,6 +159,21 @@ TEST_F(UISpecialMissionPopupTest,
     EXPECT_EQ(LastNotice(), "");
 }
 
+// Back from a mission's screen, the popup reads the state again; a refused read keeps the popup and the
+// mission as they were drawn.
+TEST_F(UISpecialMissionPopupTest, ARefusedReadAsThePopupComesBackSaysSoAndKeepsTheMission) {
+    Open(1, 0, day);
+    Below("nickNameMoveBtn")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    network->Answer(STATE_URL, R"({"successCode": 5})");
+    UIPanelStackManager::Instance().PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(SpecialMission::HasInit());
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(IsShown("_bottomRedDot"));
+}
+
 TEST_F(UISpecialMissionPopupTest, WithoutAStateThePopupClosesAtOnce) {
     PushPanel<UISpecialMissionPopup>();
     StepSeconds(ANSWER_SECONDS);

@@ -142,12 +142,21 @@ void LuckyPig::UpdateLuckyPigIcon() {
     }
 }
 
-Task<> LuckyPig::AsyncData(int waitTime, CallBack callBack) {
+Task<> LuckyPig::AsyncData(int waitTime, CallBack callBack, CallBack onRefused) {
     co_await Wait(waitTime);
+    vantel::ResponseLuckyPigDto answer;
     {
         const InputLock lock(true);
-        *luckyPigCache = co_await Calls().AsyncLuckyPigData();
+        answer = co_await Calls().AsyncLuckyPigData();
     }
+    const bool isRecordHeld = *luckyPigCache && (*luckyPigCache)->successCode == 0;
+    if (answer.successCode != 0 && isRecordHeld) {
+        if (onRefused) {
+            onRefused();
+        }
+        co_return;
+    }
+    *luckyPigCache = std::move(answer);
     if (callBack) {
         callBack();
     }

@@ -29,8 +29,10 @@ public:
     /// After mail is received.
     static void UpdateLuckyPigIcon();
 
-    /// Stores the record whatever its code; the callback runs either way.
-    static Task<> AsyncData(int waitTime, CallBack callBack);
+    /// Stores the record and runs the callback; a refusal while a record read before is held keeps that one
+    /// and runs `onRefused` instead, so that a running event does not seem over. Without one held, a refusal
+    /// is stored as the record and the callback runs.
+    static Task<> AsyncData(int waitTime, CallBack callBack, CallBack onRefused = {});
     /// Stores the record and runs the callback on success; a refusal keeps the record held, coins and all,
     /// and runs `onRefused`.
     static Task<> AsyncCoinObtain(int waitTime, CallBack callBack, CallBack onRefused = {});

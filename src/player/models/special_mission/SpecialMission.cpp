@@ -118,8 +118,13 @@ Task<> SpecialMission::AsyncStart() {
 Task<> SpecialMission::AsyncGet(CallBack pCallBack) {
     const vantel::ResponseGetSpecialMissionDto res = co_await Calls().AsyncSpecialMissionData();
     if (res.successCode != 0) {
-        *hasInit = false;
-        SpecialMissionScreens::SetActiveIcon(false, false);
+        // The server refuses only a mission never started, which one already read cannot become: that one
+        // stays as drawn, and the popup in view says that the read was refused.
+        if (*hasInit) {
+            SpecialMissionScreens::SayRefused();
+        } else {
+            SpecialMissionScreens::SetActiveIcon(false, false);
+        }
     } else {
         *hasInit = true;
         UpdateData(res);

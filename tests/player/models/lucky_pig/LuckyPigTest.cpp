@@ -104,6 +104,20 @@ TEST_F(LuckyPigTest, AFailedReadIsStoredAndARefusedCoinObtainKeepsTheRecordHeld)
     EXPECT_EQ(LuckyPig::Record()->leftCoinAmount, 2);
 }
 
+TEST_F(LuckyPigTest, ARefusedReadKeepsTheRecordReadBeforeAndCallsItsOwnHandler) {
+    network->Answer("/lucky-pig/7", Record(0, 1, 2));
+    Await(LuckyPig::AsyncData(0, count));
+    int refusals = 0;
+    network->Answer("/lucky-pig/7", Record(5, 0, 0));
+    Await(LuckyPig::AsyncData(0, count, [&refusals] { ++refusals; }));
+    EXPECT_EQ(calls, 1) << "a refusal runs only its own handler";
+    EXPECT_EQ(refusals, 1);
+    ASSERT_TRUE(LuckyPig::Record());
+    EXPECT_EQ(LuckyPig::Record()->successCode, 0);
+    EXPECT_EQ(LuckyPig::Record()->leftCoinAmount, 2);
+    EXPECT_TRUE(LuckyPig::GetReddotState());
+}
+
 /// A player past the training, with the content open and the clock on the eighth of a month.
 class RunningLuckyPigTest : public LuckyPigTest {
 protected:

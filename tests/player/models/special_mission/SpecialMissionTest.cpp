@@ -119,7 +119,7 @@ TEST_F(SpecialMissionTest, MissingFlagsAndIndexesReadAsNotDone) {
     EXPECT_FALSE(SpecialMission::IsRewardCheck(SpecialMission::MISSION_TYPE_COUNT));
 }
 
-TEST_F(SpecialMissionTest, ARefusedStartReadsTheMissionInsteadAndAFailedReadForgetsIt) {
+TEST_F(SpecialMissionTest, ARefusedStartReadsTheMissionInsteadAndARefusedReadKeepsWhatWasRead) {
     // The newest route that a URL contains answers it, so the read goes first.
     network->Answer("/special-mission/7", StateJson(1, 0, day));
     network->Answer("/special-mission/7/start", R"({"successCode": 3})");
@@ -129,6 +129,13 @@ TEST_F(SpecialMissionTest, ARefusedStartReadsTheMissionInsteadAndAFailedReadForg
     EXPECT_TRUE(SpecialMission::HasInit());
     EXPECT_FALSE(UserInfoManager::Instance().Flags().GetCheckSpecialMissionStart());
 
+    network->Answer("/special-mission/7", R"({"successCode": 1})");
+    Await(SpecialMission::AsyncGet({}));
+    EXPECT_TRUE(SpecialMission::HasInit());
+    EXPECT_EQ(SpecialMission::ClearedCount(), 1);
+}
+
+TEST_F(SpecialMissionTest, AReadRefusedBeforeAnyAnsweredLeavesNoMission) {
     network->Answer("/special-mission/7", R"({"successCode": 1})");
     Await(SpecialMission::AsyncGet({}));
     EXPECT_FALSE(SpecialMission::HasInit());
