@@ -17,6 +17,7 @@
 #include "screens/crafting/UICraftingEquipmentPopup.h"
 #include "screens/crafting/UICraftingEquipmentPopupSlot.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -300,6 +301,28 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     EXPECT_TRUE(IsTextShown("This is the last piece."));
     EXPECT_EQ(popup.DBKey(), b);
     EXPECT_EQ(look("rightArrow"), "button_round_off") << "a move refused at the last piece";
+}
+
+/// A list handed for an earlier opening is not the list of a piece opened from the showcase: no arrows there.
+TEST_F(UICraftingEquipmentPopupTest, AnOpeningWithoutAListBrowsesNoEarlierOpenersList) {
+    const int64_t a = Own(3);
+    const int64_t b = Own(3);
+    const int64_t shown = Own(3);
+    UIManagedPanel::Get<UICraftingEquipmentPopup>()->SetAvailableEquipmentDBKeyList(
+        {player->Equipment().GetEquipment(a), player->Equipment().GetEquipment(b)});
+    Open(a);
+    Step();
+    PressBack();
+    Step();
+
+    Ref<UIEquipmentInfoPopup> info = PushPanel<UIEquipmentInfoPopup>();
+    info->SetUI(EquipmentOwnerType::SHOWCASE, shown, nullptr);
+    Step();
+    Tap("CraftingBtn");
+    const UICraftingEquipmentPopup& popup = *UIManagedPanel::Get<UICraftingEquipmentPopup>();
+    ASSERT_EQ(popup.DBKey(), shown);
+    EXPECT_EQ(FindShown("rightArrow", &popup.GetNode()), nullptr);
+    EXPECT_EQ(FindShown("leftArrow", &popup.GetNode()), nullptr);
 }
 
 TEST_F(UICraftingEquipmentPopupTest, ArrowsStepOverAPieceGoneSinceTheListWasHanded) {
