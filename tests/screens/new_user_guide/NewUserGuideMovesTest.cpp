@@ -158,6 +158,25 @@ TEST_F(NewUserGuideMovesTest, TheWineQuestPointsAtTheWineOnlyWhenThePlayerHasSom
     EXPECT_EQ(slot->ItemId(), FANCY_WINE);
 }
 
+// An item gained while the finger shows, as a drop of the fight behind, moves the rows under it.
+TEST_F(NewUserGuideMovesTest, TheFingerNeverPointsAtAnotherItemOnceTheListMoves) {
+    constexpr int64_t EXP_POTION = 3001;
+    ShowItemView();
+    user->Items().SetItem(FANCY_WINE, Decimal(2));
+    Step();
+    Popup().MoveContent(MissionPassMissionType::UseFancyWine);
+    Step();
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+
+    user->Items().SetItem(EXP_POTION, Decimal(1));
+    Step();
+    if (const Node* finger = Popup().NowFinger()) {
+        const UIItemSlot* slot = finger->GetComponentInParent<UIItemSlot>();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->ItemId(), FANCY_WINE) << "the finger stays on the wine or goes";
+    }
+}
+
 TEST_F(NewUserGuideMovesTest, TheHeroEquipmentQuestPointsAtAHeroPieceAndNoOther) {
     PutRows(TableManager::ItemInfoTable(),
             {{.Id = RARE_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 3},
