@@ -244,7 +244,8 @@ TEST_F(UIShowcaseInfoPanelTest, TheListOfCasesLightsACaseForAPieceThatDropsWhile
         [&] { Give(SWORD, 3); });
 }
 
-/// The showcase rows of a piece stay where the finger left them while the fight behind drops gold.
+/// The showcase rows of a piece stay where the finger left them while the fight behind drops gold, until the
+/// next opening.
 TEST_F(UIShowcaseInfoPanelTest, TheShowcaseRowsOfAPieceKeepTheirPlaceThroughADrop) {
     const int64_t sword = Give(SWORD, 5);
     Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
@@ -261,6 +262,10 @@ TEST_F(UIShowcaseInfoPanelTest, TheShowcaseRowsOfAPieceKeepTheirPlaceThroughADro
                          DropItemEventData{.ItemId = GameVariables::GoldItemId, .ItemCount = 1});
     Step();
     EXPECT_EQ(list.ContentPosition(), place);
+
+    popup->SetUI(EquipmentOwnerType::SHOWCASE, sword, nullptr);
+    Step();
+    EXPECT_EQ(list.ContentPosition(), Vector2::Zero()) << "an opening shows the rows from their top";
 }
 
 }  // namespace
