@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -18,6 +21,8 @@
 #include "screens/crafting/UICraftingEquipmentPopupSlot.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/inventory/UIItemView.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -28,6 +33,7 @@
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
@@ -303,14 +309,27 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     EXPECT_EQ(look("rightArrow"), "button_round_off") << "a move refused at the last piece";
 }
 
-/// A list handed for an earlier opening is not the list of a piece opened from the showcase: no arrows there.
+/// The inventory's list belongs to the piece's popup that it opened: crafting a piece opened later from the
+/// showcase, which hands no list, browses none of it.
 TEST_F(UICraftingEquipmentPopupTest, AnOpeningWithoutAListBrowsesNoEarlierOpenersList) {
-    const int64_t a = Own(3);
-    const int64_t b = Own(3);
+    const int64_t worn = Own(3);
+    Own(3);
     const int64_t shown = Own(3);
-    UIManagedPanel::Get<UICraftingEquipmentPopup>()->SetAvailableEquipmentDBKeyList(
-        {player->Equipment().GetEquipment(a), player->Equipment().GetEquipment(b)});
-    Open(a);
+    Node* layer = UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW);
+    Templates::Instantiate<UIItemView>("UIItemView", layer)->Show();
+    Step();
+    std::vector<UIEquipmentSlot*> slots = layer->GetComponentsInChildren<UIEquipmentSlot>();
+    const auto slot = std::ranges::find_if(slots, [&](const UIEquipmentSlot* each) {
+        return each->DBKey() == worn && each->GetNode().ActiveInHierarchy();
+    });
+    ASSERT_NE(slot, slots.end());
+    (*slot)->OnSlotClick();
+    Step();
+    Tap("CraftingBtn");
+    const UICraftingEquipmentPopup& popup = *UIManagedPanel::Get<UICraftingEquipmentPopup>();
+    ASSERT_NE(FindShown("rightArrow", &popup.GetNode()), nullptr)
+        << "the inventory's list, for its own piece";
+    PressBack();
     Step();
     PressBack();
     Step();
@@ -319,7 +338,6 @@ TEST_F(UICraftingEquipmentPopupTest, AnOpeningWithoutAListBrowsesNoEarlierOpener
     info->SetUI(EquipmentOwnerType::SHOWCASE, shown, nullptr);
     Step();
     Tap("CraftingBtn");
-    const UICraftingEquipmentPopup& popup = *UIManagedPanel::Get<UICraftingEquipmentPopup>();
     ASSERT_EQ(popup.DBKey(), shown);
     EXPECT_EQ(FindShown("rightArrow", &popup.GetNode()), nullptr);
     EXPECT_EQ(FindShown("leftArrow", &popup.GetNode()), nullptr);
