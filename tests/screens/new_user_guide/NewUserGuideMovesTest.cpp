@@ -17,6 +17,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 #include "screens/review/UIReviewPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -24,6 +25,7 @@
 #include "tables/rows/StageRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/Tables.h"
@@ -167,6 +169,9 @@ TEST_F(NewUserGuideMovesTest, TheFingerNeverPointsAtAnotherItemOnceTheListMoves)
     Popup().MoveContent(MissionPassMissionType::UseFancyWine);
     Step();
     ASSERT_NE(Popup().NowFinger(), nullptr);
+    user->Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
+    Step();
+    ASSERT_NE(Popup().NowFinger(), nullptr) << "a gain that moves no row leaves the finger on the wine";
 
     user->Items().SetItem(EXP_POTION, Decimal(1));
     Step();
