@@ -20,7 +20,10 @@ bool HasCraftingPopup();
 void OpenCraftAllPopup(std::function<void()> onClose);
 /// Pushes the `UICraftingItemExchangePopup`, which sells the pieces at their best crafted price for gold.
 void OpenCraftingItemExchangePopup(const std::vector<int64_t>& dbKeys, std::function<void()> onClose);
-/// The pieces that the crafting popup's arrows step through, in the order the opener shows them.
-void SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list);
+/// The pieces that the crafting popup's arrows step through, in the order the opener shows them, for the
+/// screen that the opener opens with them. Gives back the pieces handed before, which the opener hands back
+/// with `HandBackCraftingBrowseList` once that screen closes: a later screen that hands none browses none.
+std::vector<int64_t> SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list);
+void HandBackCraftingBrowseList(const std::vector<int64_t>& earlier);
 
 }  // namespace ember::CraftingScreens

@@ -570,10 +570,22 @@ bool HasCraftingPopup() {
     return true;
 }
 
-void SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list) {
-    if (const Ref<UICraftingEquipmentPopup> popup = UIManagedPanel::Get<UICraftingEquipmentPopup>()) {
-        popup->SetAvailableEquipmentDBKeyList(list);
+std::vector<int64_t> SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list) {
+    const Ref<UICraftingEquipmentPopup> popup = UIManagedPanel::Get<UICraftingEquipmentPopup>();
+    if (!popup) {
+        return {};
     }
+    std::vector<int64_t> earlier = popup->AvailableEquipmentDBKeyList();
+    popup->SetAvailableEquipmentDBKeyList(list);
+    return earlier;
+}
+
+void HandBackCraftingBrowseList(const std::vector<int64_t>& earlier) {
+    std::vector<UserEquipmentInfo*> pieces;
+    for (const int64_t key : earlier) {
+        pieces.push_back(User().Equipment().GetEquipment(key));
+    }
+    SetCraftingBrowseList(pieces);
 }
 
 }  // namespace CraftingScreens

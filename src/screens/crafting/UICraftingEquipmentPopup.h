@@ -36,6 +36,7 @@ enum class CraftingErrorType {
 class UICraftingEquipmentPopup : public UIManagedPanel {
 public:
     void SetAvailableEquipmentDBKeyList(const std::vector<UserEquipmentInfo*>& list);
+    const std::vector<int64_t>& AvailableEquipmentDBKeyList() const { return availableEquipmentDBKeyList; }
     void SetUI(int64_t dbKey);
     void RefreshUI();
     bool IsAutoCrafting() const;

@@ -161,6 +161,8 @@ void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
     equipmentDBKey = dbKey;
     isCompareMode = false;
     ShowUpgradePage(true);
+    // An opening shows the showcase rows from their top; a redraw leaves them where the finger left them.
+    ShowcaseStatListView->ResetPosition();
     SetUpgradePage();
 }
 
@@ -234,7 +236,7 @@ void UIEquipmentInfoPopup::RefreshUI(int64_t itemId, int upgrade, bool isLocked,
     StatDescListView->GetNode().SetActive(!isShowcase);
     ShowcaseStatListView->GetNode().SetActive(isShowcase);
     if (isShowcase) {
-        ShowShowcaseStats(itemId, upgrade);
+        ShowShowcaseStats(itemId, upgrade, reset);
         EquipBtn->SetBtnText(equipped ? TAKE_OUT_LABEL_TEXT : PLACE_LABEL_TEXT);
     } else {
         ShowStats(itemId, upgrade, reset, isInfo);
@@ -292,10 +294,10 @@ void UIEquipmentInfoPopup::ShowStats(int64_t itemId, int upgrade, bool reset, bo
     StatDescListView->Refresh(reset);
 }
 
-void UIEquipmentInfoPopup::ShowShowcaseStats(int64_t itemId, int upgrade) {
+void UIEquipmentInfoPopup::ShowShowcaseStats(int64_t itemId, int upgrade, bool reset) {
     sortedShowcaseStatDataList =
         ShowcaseRules::GetShowcaseEquipmentStatMapByItemId(itemId, upgrade, /*allStats=*/true);
-    ShowcaseStatListView->Refresh(true);
+    ShowcaseStatListView->Refresh(reset);
 }
 
 void UIEquipmentInfoPopup::OnUpdateShowcaseStatSlot(int index, UIShowcaseEquipmentInfoPopupSlot& slot) {

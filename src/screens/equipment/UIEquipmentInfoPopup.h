@@ -68,7 +68,7 @@ private:
     void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
     int StatLineCount() const;
     /// The five stats that the piece gives standing in the showcase, each from its level.
-    void ShowShowcaseStats(int64_t itemId, int upgrade);
+    void ShowShowcaseStats(int64_t itemId, int upgrade, bool reset);
     void OnUpdateShowcaseStatSlot(int index, UIShowcaseEquipmentInfoPopupSlot& slot);
 
     void StartUpgrade();

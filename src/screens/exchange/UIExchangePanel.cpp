@@ -1,5 +1,7 @@
 #include "screens/exchange/UIExchangePanel.h"
 
+#include <utility>
+
 #include "core/log/DebugWrapper.h"
 #include "core/math/Numbers.h"
 #include "core/save/SecuredPrefs.h"
@@ -536,8 +538,13 @@ void UIExchangePanel::OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot) {
 }
 
 void UIExchangePanel::OnSlotClick(UIEquipmentSlot& slot) {
-    CraftingScreens::SetCraftingBrowseList(sortedEquipmentList);
-    PushPanel<UIExchangeConfirmPopup>()->SetUI(slot.DBKey(), {});
+    craftingListBefore = CraftingScreens::SetCraftingBrowseList(sortedEquipmentList);
+    PushPanel<UIExchangeConfirmPopup>({}, {.onClose = Callback(this, &UIExchangePanel::AfterConfirm)})
+        ->SetUI(slot.DBKey(), {});
+}
+
+void UIExchangePanel::AfterConfirm() {
+    CraftingScreens::HandBackCraftingBrowseList(std::exchange(craftingListBefore, {}));
 }
 
 void UIExchangeConfirmPopup::Bind(Bindings& b) {

@@ -98,6 +98,9 @@ private:
     void OnUpdateExchangeSlot(int index, UIExchangePanelSlot& slot);
     void OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot);
     void OnSlotClick(UIEquipmentSlot& slot);
+    /// The crafting popup browses this panel's list no more once the sale's popup that it was handed for
+    /// closes.
+    void AfterConfirm();
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> SellPage;
@@ -121,6 +124,8 @@ private:
     TabType curTabType = TabType::SELL;
     SortRegiItemType curRegiItemSortType = SortRegiItemType::GRADE_ASC;
     std::vector<UserEquipmentInfo*> sortedEquipmentList;
+    /// What the crafting popup browsed before this panel handed it its list.
+    std::vector<int64_t> craftingListBefore;
     std::vector<int64_t> sortedExchangeInfoList;
 };
 

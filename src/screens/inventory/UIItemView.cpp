@@ -598,13 +598,18 @@ void UIItemView::OpenEquipmentInfo(const UIEquipmentSlot& slot, std::vector<User
         RefreshListView(false);
         return;
     }
-    CraftingScreens::SetCraftingBrowseList(browsing);
+    craftingListBefore = CraftingScreens::SetCraftingBrowseList(browsing);
     std::vector<int64_t> keys;
     for (const UserEquipmentInfo* entry : browsing) {
         keys.push_back(entry->DBKey);
     }
     RewardScreens::OpenOwnedEquipmentInfo(piece->DBKey, position, std::move(keys),
-                                          Callback(this, &UIItemView::AfterPopup));
+                                          Callback(this, &UIItemView::AfterEquipmentInfo));
+}
+
+void UIItemView::AfterEquipmentInfo() {
+    CraftingScreens::HandBackCraftingBrowseList(std::exchange(craftingListBefore, {}));
+    AfterPopup();
 }
 
 void UIItemView::AfterPopup() {

@@ -92,6 +92,8 @@ private:
     void Redraw() override;
     /// After a popup that the view opened has closed.
     void AfterPopup();
+    /// The crafting popup browses this list no more once the piece's popup that it was handed for closes.
+    void AfterEquipmentInfo();
     void OpenFixedBox(int64_t itemId);
     void AfterShowcase();
 
@@ -122,6 +124,8 @@ private:
 
     TabType curTabType = TabType::ITEM;
     ItemTabType curItemTabType = ItemTabType::EQUIPMENT;
+    /// What the crafting popup browsed before this view handed it its list.
+    std::vector<int64_t> craftingListBefore;
     ItemType curEquipmentTabType = ItemType::SPECIAL;
     /// The piece count that the list showed last.
     size_t shownEquipmentCount = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/input/ScrollUserDragDetector.h"
@@ -204,13 +206,39 @@ void TieButtons(UINewUserGuideEventPopup& popup, const Component& screen, std::s
     }
 }
 
-/// Drag-ties the list, ties the target and points at it.
-void PointInList(UINewUserGuideEventPopup& popup, const Component& list, Node& target) {
+/// Drag-ties the list, ties the target's row and points at it for as long as the row shows the target.
+void PointInList(UINewUserGuideEventPopup& popup, const Component& list, Node& row,
+                 std::function<bool()> showsTheTarget) {
     if (ScrollView* scroll = ScrollOf(list)) {
         popup.SetScrollRectRemoveFingerEvent(*scroll);
     }
-    popup.RemoveFingerOnClick(target);
-    popup.CreateFinger(target);
+    popup.RemoveFingerOnClick(row);
+    popup.CreateFingerOnRow(row, std::move(showsTheTarget));
+}
+
+/// For a row whose slot tells its entry by a key, as an item by its id or a rune by its database key.
+template <class Slot, class Key>
+std::function<bool()> StillShows(Slot& slot, Key key) {
+    return [row = Ref<Slot>(&slot), key, shown = std::invoke(key, slot)] {
+        return row && std::invoke(key, *row) == shown;
+    };
+}
+
+/// For a soul's card, which does not tell its soul: the soul of the entry that the list binds to the card.
+std::function<bool()> StillShowsSoul(UISoulInventoryPanel& souls, ViewSoulSlot& card) {
+    const auto soulOf = [panel = Ref<UISoulInventoryPanel>(&souls), row = Ref<ViewSoulSlot>(&card)] {
+        if (!panel || !row) {
+            return 0;
+        }
+        const auto& entries = panel->SoulCaches();
+        for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+            if (panel->SoulListView().GetItem<ViewSoulSlot>(index) == row.Get()) {
+                return entries[index]->Id();
+            }
+        }
+        return 0;
+    };
+    return [soulOf, shown = soulOf()] { return shown != 0 && soulOf() == shown; };
 }
 
 void Point(UINewUserGuideEventPopup& popup, Node& target) {
@@ -256,7 +284,7 @@ void GuideItem(UINewUserGuideEventPopup& popup, int64_t itemId) {
         return;
     }
     TieButtons(popup, *items, ITEM_TABS);
-    PointInList(popup, *list, slot->GetNode());
+    PointInList(popup, *list, slot->GetNode(), StillShows(*slot, &UIItemSlot::ItemId));
 }
 
 /// The arena holds the input from its opening until it is on the stack: once neither holds, it never came or
@@ -469,7 +497,7 @@ void GuideLegendRune(UINewUserGuideEventPopup& popup) {
         UIReuseScrollView* list = ListNamed<UIReuseScrollView>(*runes, RUNE_LIST);
         if (slot && list) {
             TieButtons(popup, *runes, RUNE_TABS);
-            PointInList(popup, *list, slot->GetNode());
+            PointInList(popup, *list, slot->GetNode(), StillShows(*slot, &UIRuneSlot::DBKey));
             return;
         }
     }
@@ -487,7 +515,7 @@ void GuideHeroEquipment(UINewUserGuideEventPopup& popup) {
         return;
     }
     TieButtons(popup, *items, EQUIPMENT_TABS);
-    PointInList(popup, *list, slot->GetNode());
+    PointInList(popup, *list, slot->GetNode(), StillShows(*slot, &UIEquipmentSlot::DBKey));
 }
 
 void GuideDemonDeal(UINewUserGuideEventPopup& popup) {
@@ -517,7 +545,7 @@ void GuideEquipSoul(UINewUserGuideEventPopup& popup) {
     }
     souls->Open();
     if (ViewSoulSlot* slot = GetViewSoulSlot(*souls, true)) {
-        PointInList(popup, souls->SoulListView(), slot->GetNode());
+        PointInList(popup, souls->SoulListView(), slot->GetNode(), StillShowsSoul(*souls, *slot));
     }
 }
 

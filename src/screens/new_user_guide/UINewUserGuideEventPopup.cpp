@@ -24,6 +24,7 @@
 #include "screens/content_shop/UIContentShopPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/mail/UIMailInfoPopup.h"
+#include "screens/new_user_guide/FingerRowWatch.h"
 #include "screens/new_user_guide/NewUserGuideMoves.h"
 #include "screens/new_user_guide/ViewDayTabSlot.h"
 #include "screens/new_user_guide/ViewNewUserGuideEventQuestSlot.h"
@@ -332,8 +333,18 @@ void UINewUserGuideEventPopup::CreateFinger(Node& parent) {
         nowFinger = FingerTemplate.Instantiate(&GetNode());
     }
     GuideControls::PlaceFinger(*nowFinger, parent);
+    // A finger moved onto another target forgets the row that it watched.
+    if (FingerRowWatch* watch = nowFinger->GetComponent<FingerRowWatch>()) {
+        watch->Watch({}, {});
+    }
     // A finger whose screen is hidden goes with it, so the next guide makes a new one.
     nowFinger->GetOrAddComponent<DisableRemove>();
+}
+
+void UINewUserGuideEventPopup::CreateFingerOnRow(Node& row, std::function<bool()> showsTheTarget) {
+    CreateFinger(row);
+    nowFinger->GetOrAddComponent<FingerRowWatch>()->Watch(Ref<UINewUserGuideEventPopup>(this),
+                                                          std::move(showsTheTarget));
 }
 
 void UINewUserGuideEventPopup::RemoveFinger() {

@@ -62,6 +62,9 @@ public:
     void MoveContent(vantel::MissionPassMissionType questType);
     /// The one finger of the guide, put centred on the target; it goes when the target is hidden.
     void CreateFinger(Node& parent);
+    /// As `CreateFinger`, on a row of a list that rebinds its rows as its entries change: the finger goes
+    /// once the row no longer shows the target.
+    void CreateFingerOnRow(Node& row, std::function<bool()> showsTheTarget);
     void RemoveFinger();
     /// A drag of that list by the player takes the finger away; a jump by code does not.
     void SetScrollRectRemoveFingerEvent(ScrollView& scrollRect);

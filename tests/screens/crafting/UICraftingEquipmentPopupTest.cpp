@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -17,6 +20,9 @@
 #include "screens/crafting/UICraftingEquipmentPopup.h"
 #include "screens/crafting/UICraftingEquipmentPopupSlot.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/inventory/UIItemView.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -27,6 +33,7 @@
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
@@ -300,6 +307,40 @@ TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtIts
     EXPECT_TRUE(IsTextShown("This is the last piece."));
     EXPECT_EQ(popup.DBKey(), b);
     EXPECT_EQ(look("rightArrow"), "button_round_off") << "a move refused at the last piece";
+}
+
+/// The inventory's list belongs to the piece's popup that it opened: crafting a piece opened later from the
+/// showcase, which hands no list, browses none of it.
+TEST_F(UICraftingEquipmentPopupTest, AnOpeningWithoutAListBrowsesNoEarlierOpenersList) {
+    const int64_t worn = Own(3);
+    Own(3);
+    const int64_t shown = Own(3);
+    Node* layer = UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW);
+    Templates::Instantiate<UIItemView>("UIItemView", layer)->Show();
+    Step();
+    std::vector<UIEquipmentSlot*> slots = layer->GetComponentsInChildren<UIEquipmentSlot>();
+    const auto slot = std::ranges::find_if(slots, [&](const UIEquipmentSlot* each) {
+        return each->DBKey() == worn && each->GetNode().ActiveInHierarchy();
+    });
+    ASSERT_NE(slot, slots.end());
+    (*slot)->OnSlotClick();
+    Step();
+    Tap("CraftingBtn");
+    const UICraftingEquipmentPopup& popup = *UIManagedPanel::Get<UICraftingEquipmentPopup>();
+    ASSERT_NE(FindShown("rightArrow", &popup.GetNode()), nullptr)
+        << "the inventory's list, for its own piece";
+    PressBack();
+    Step();
+    PressBack();
+    Step();
+
+    Ref<UIEquipmentInfoPopup> info = PushPanel<UIEquipmentInfoPopup>();
+    info->SetUI(EquipmentOwnerType::SHOWCASE, shown, nullptr);
+    Step();
+    Tap("CraftingBtn");
+    ASSERT_EQ(popup.DBKey(), shown);
+    EXPECT_EQ(FindShown("rightArrow", &popup.GetNode()), nullptr);
+    EXPECT_EQ(FindShown("leftArrow", &popup.GetNode()), nullptr);
 }
 
 TEST_F(UICraftingEquipmentPopupTest, ArrowsStepOverAPieceGoneSinceTheListWasHanded) {

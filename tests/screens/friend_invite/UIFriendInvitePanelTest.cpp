@@ -91,7 +91,11 @@ protected:
         return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
     }
 
-    static bool ReceiveDotIsOn() { return Below("receiveDot")->GetComponent<UIReddot>()->IsRedDotOn(); }
+    /// Lit, and in view: a dot whose node stays off shows nothing however it is lit.
+    static bool ReceiveDotIsOn() {
+        const Node& dot = *Below("receiveDot");
+        return dot.GetComponent<UIReddot>()->IsRedDotOn() && dot.ActiveInHierarchy();
+    }
 
     /// The rows whose receive flash is in view.
     static int Flashes() {

@@ -17,6 +17,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 #include "screens/review/UIReviewPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -24,6 +25,7 @@
 #include "tables/rows/StageRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/Tables.h"
@@ -169,6 +171,28 @@ TEST_F(NewUserGuideMovesTest, TheWineQuestPointsAtTheWineOnlyWhenThePlayerHasSom
     const UIItemSlot* slot = Popup().NowFinger()->GetComponentInParent<UIItemSlot>();
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->ItemId(), FANCY_WINE);
+}
+
+// An item gained while the finger shows, as a drop of the fight behind, moves the rows under it.
+TEST_F(NewUserGuideMovesTest, TheFingerNeverPointsAtAnotherItemOnceTheListMoves) {
+    constexpr int64_t EXP_POTION = 3001;
+    ShowItemView();
+    user->Items().SetItem(FANCY_WINE, Decimal(2));
+    Step();
+    Popup().MoveContent(MissionPassMissionType::UseFancyWine);
+    Step();
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+    user->Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
+    Step();
+    ASSERT_NE(Popup().NowFinger(), nullptr) << "a gain that moves no row leaves the finger on the wine";
+
+    user->Items().SetItem(EXP_POTION, Decimal(1));
+    Step();
+    if (const Node* finger = Popup().NowFinger()) {
+        const UIItemSlot* slot = finger->GetComponentInParent<UIItemSlot>();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->ItemId(), FANCY_WINE) << "the finger stays on the wine or goes";
+    }
 }
 
 TEST_F(NewUserGuideMovesTest, TheHeroEquipmentQuestPointsAtAHeroPieceAndNoOther) {

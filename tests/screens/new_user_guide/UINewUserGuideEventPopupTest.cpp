@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/events/EventLogRules.h"
@@ -200,6 +201,17 @@ TEST_F(UINewUserGuideEventPopupTest, TheOpenPopupFollowsTheQuestsClearedInTheFig
             return Popup();
         },
         [&] { user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1); });
+}
+
+TEST_F(UINewUserGuideEventPopupTest, ADayWithAQuestToClaimShowsTheRedDotOnItsTab) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1);
+    Open();
+    const ViewDayTabSlot* firstDay = Popup().GetNode().GetComponentsInChildren<ViewDayTabSlot>().at(0);
+    const Node* dot = firstDay->GetNode().FindDescendant("dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled())
+        << "the first day holds a cleared quest that waits for its reward";
 }
 
 }  // namespace

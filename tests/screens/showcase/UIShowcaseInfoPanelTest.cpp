@@ -1,13 +1,16 @@
 #include "core/texts/Localization.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
 #include "screens/showcase/UIShowcaseListPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/Flashes.h"
@@ -15,6 +18,7 @@
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -238,6 +242,30 @@ TEST_F(UIShowcaseInfoPanelTest, TheListOfCasesLightsACaseForAPieceThatDropsWhile
             return *UIPanelStackManager::Instance().GetLastPanel();
         },
         [&] { Give(SWORD, 3); });
+}
+
+/// The showcase rows of a piece stay where the finger left them while the fight behind drops gold, until the
+/// next opening.
+TEST_F(UIShowcaseInfoPanelTest, TheShowcaseRowsOfAPieceKeepTheirPlaceThroughADrop) {
+    const int64_t sword = Give(SWORD, 5);
+    Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+    popup->SetUI(EquipmentOwnerType::SHOWCASE, sword, nullptr);
+    Step();
+    ScrollView& list = Ref(Shown("ShowcaseStatListView").GetComponent<UIReuseScrollView>())->ScrollRect();
+    list.SetVerticalNormalizedPosition(0);
+    Step();
+    const Vector2 place = list.ContentPosition();
+    ASSERT_NE(place, Vector2::Zero()) << "the five rows run past the frame";
+
+    user.Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                         DropItemEventData{.ItemId = GameVariables::GoldItemId, .ItemCount = 1});
+    Step();
+    EXPECT_EQ(list.ContentPosition(), place);
+
+    popup->SetUI(EquipmentOwnerType::SHOWCASE, sword, nullptr);
+    Step();
+    EXPECT_EQ(list.ContentPosition(), Vector2::Zero()) << "an opening shows the rows from their top";
 }
 
 }  // namespace
