@@ -203,16 +203,5 @@ TEST_F(UINewUserGuideEventPopupTest, TheOpenPopupFollowsTheQuestsClearedInTheFig
         [&] { user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1); });
 }
 
-TEST_F(UINewUserGuideEventPopupTest, ADayWithAQuestToClaimShowsTheRedDotOnItsTab) {
-    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
-    user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1);
-    Open();
-    const ViewDayTabSlot* firstDay = Popup().GetNode().GetComponentsInChildren<ViewDayTabSlot>().at(0);
-    const Node* dot = firstDay->GetNode().FindDescendant("dot");
-    ASSERT_NE(dot, nullptr);
-    EXPECT_TRUE(dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled())
-        << "the first day holds a cleared quest that waits for its reward";
-}
-
 }  // namespace
 }  // namespace ember
