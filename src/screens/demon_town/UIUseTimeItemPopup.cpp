@@ -112,8 +112,9 @@ void TimeItemCountPopup::OnClose() {
     PopupStatusBar::Hide(*this);
 }
 
-void TimeItemCountPopup::CountDownTo(DateTime end) {
+void TimeItemCountPopup::CountDownTo(DateTime end, TextId endedText) {
     _endsAt = end;
+    _endedText = endedText;
     _maxSeconds = SecondsLeft();
     RefreshUI(std::to_string(_currentCount));
     RestartRoutine(countDown, CountDown());
@@ -135,15 +136,18 @@ Routine TimeItemCountPopup::CountDown() {
             RefreshUI(std::to_string(_currentCount));
         }
     }
-    // What it was to speed up has ended under it: a use now would be refused.
-    UINoticeManager::ShowDefaultNotice(ALREADY_FINISHED_TEXT);
+    // What it was to cut has ended under it: a use now would be refused.
+    UINoticeManager::ShowDefaultNotice(_endedText);
     CloseWithAbove();
 }
 
 double TimeItemCountPopup::AmountPerItem() const {
     const Player::CurrencyCache* currency = Player::Currency::GetCurrencyCache(_itemId);
-    if (!currency || currency->ObtainParams().empty()) {
+    if (!currency) {
         return 0;
+    }
+    if (currency->ObtainParams().empty()) {
+        return _maxSeconds;
     }
     return currency->ObtainParams().front();
 }
@@ -218,6 +222,13 @@ void UIUseTimeItemPopup::Open(int itemId, int maxSeconds, TextId timeLocalizeKey
     Fill(itemId, maxSeconds, timeLocalizeKey, maxTimeLocalizeKey, std::move(callback));
 }
 
+void UIUseTimeItemPopup::OpenUntil(int itemId, DateTime end, TextId timeLocalizeKey,
+                                   TextId maxTimeLocalizeKey, TextId endedText, OnUse callback) {
+    // The countdown reads the amount left from the clock.
+    Open(itemId, 0, timeLocalizeKey, maxTimeLocalizeKey, std::move(callback));
+    CountDownTo(end, endedText);
+}
+
 void UIUseTimeItemPopup::Confirm() {
     if (!InItemTable(ItemId())) {
         return;
@@ -235,7 +246,7 @@ void UIUseSpeedUpTicketPopup::Open(int maxSpeedUpSeconds, OnUse callback) {
     const DateTime opened = TimeManager::ServerTimeKstNow();
     Fill(GameVariables::SpeedUpTicketItemId, maxSpeedUpSeconds, SPEED_UP_TIME_TEXT, SPEED_UP_MAX_TIME_TEXT,
          std::move(callback));
-    CountDownTo(opened + TimeSpan::FromSeconds(maxSpeedUpSeconds));
+    CountDownTo(opened + TimeSpan::FromSeconds(maxSpeedUpSeconds), ALREADY_FINISHED_TEXT);
 }
 
 void UIUseSpeedUpTicketPopup::Confirm() {

@@ -33,8 +33,9 @@ public:
 protected:
     void Fill(int itemId, int maxSeconds, TextId timeText, TextId maxTimeText, OnUse callback);
     /// The remaining amount is the time until `end`: the time left and the largest count follow the clock,
-    /// and once it has run out there is nothing left to spend against, so the popup says so and closes.
-    void CountDownTo(DateTime end);
+    /// and once it has run out there is nothing left to spend against, so the popup says `endedText` and
+    /// closes.
+    void CountDownTo(DateTime end, TextId endedText);
     void BindCount(Bindings& b, std::string_view timeName, std::string_view maxTimeName);
     void OnClose() override;
     /// In front again once a popup over it closed, as the store that a lack of items offers.
@@ -48,7 +49,8 @@ protected:
     int ItemId() const { return _itemId; }
 
 private:
-    /// What one item removes.
+    /// What one item removes; an item that names no amount, as the resurrection elixir, lifts the whole
+    /// wait at once.
     double AmountPerItem() const;
     void SetCount(int count);
     void ShowStatusBar() const;
@@ -68,6 +70,7 @@ private:
     TextId _timeLocalizeKey;
     TextId _maxTimeLocalizeKey;
     std::optional<DateTime> _endsAt;
+    TextId _endedText;
     RoutineSlot countDown;
 };
 
@@ -75,6 +78,9 @@ private:
 class UIUseTimeItemPopup : public TimeItemCountPopup {
 public:
     void Open(int itemId, int maxSeconds, TextId timeLocalizeKey, TextId maxTimeLocalizeKey, OnUse callback);
+    /// For a wait that ends at `end`: it counts down, and says `endedText` and closes once the wait is over.
+    void OpenUntil(int itemId, DateTime end, TextId timeLocalizeKey, TextId maxTimeLocalizeKey,
+                   TextId endedText, OnUse callback);
 
     void Bind(Bindings& b) override;
 

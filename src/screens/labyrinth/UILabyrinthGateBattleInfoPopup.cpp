@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
+#include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -353,9 +354,15 @@ void UILabyrinthGateBattleInfoPopup::OnClickUseitem(int itemId) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_REVIVE_TEXT);
         return;
     }
-    UIManagedPanel::Get<UIUseTimeItemPopup>()->Open(
-        RESURRECTION_ELIXIR_ITEM_ID, static_cast<int>(left.TotalSeconds()), ELIXIR_TIME_TEXT,
-        ELIXIR_MAX_TIME_TEXT, [this, targetType](int count) { UseResurrectionElixir(count, targetType); });
+    const auto use = [this, targetType](int count) { UseResurrectionElixir(count, targetType); };
+    UIUseTimeItemPopup& counts = *UIManagedPanel::Get<UIUseTimeItemPopup>();
+    if (left <= TimeSpan::Zero()) {
+        // The server still counts a wait whose time has passed: nothing to count down.
+        counts.Open(RESURRECTION_ELIXIR_ITEM_ID, 0, ELIXIR_TIME_TEXT, ELIXIR_MAX_TIME_TEXT, use);
+        return;
+    }
+    counts.OpenUntil(RESURRECTION_ELIXIR_ITEM_ID, TimeManager::ServerTimeKstNow() + left, ELIXIR_TIME_TEXT,
+                     ELIXIR_MAX_TIME_TEXT, NOTHING_TO_REVIVE_TEXT, use);
 }
 
 void UILabyrinthGateBattleInfoPopup::UseResurrectionElixir(int useCount, int targetType) {

@@ -22,6 +22,8 @@
 #include "screens/dolls/UIDollView.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
 #include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -262,6 +264,29 @@ TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChain
     Tap("PassiveLevelUpBtn");
     EXPECT_EQ(passives.GetBossDollPassiveLevel(DOLL, current), 1);
     EXPECT_EQ(user.Items().GetItemCount(row.LevelUpCostId), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, ThePassivePagesBarShowsTheCurrencyItsLevelUpSpends) {
+    Show(R"(<UITopBar name="bar"/>)");
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    ReachLevel(GameVariables::BossDollPassiveOpenLevel);
+    const Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    panel->SetUI(DOLL);
+    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::PASSIVE));
+    Step();
+
+    const int64_t current = user.BossDollAbilities().GetCurrentBossDollPassiveId(DOLL);
+    const BossDollPassiveInfoData* row = TableManager::BossDollPassiveInfoTable().TryGetValue(current);
+    ASSERT_TRUE(row);
+    std::vector<int64_t> shown;
+    for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
+        const Node* counter = UITopBar::Instance().GetNode().FindDescendant(name);
+        if (counter && counter->ActiveInHierarchy()) {
+            shown.push_back(counter->GetComponent<UIResValue>()->ItemId);
+        }
+    }
+    EXPECT_THAT(shown, testing::Contains(row->LevelUpCostId));
 }
 
 TEST_F(UIBossDollInfoPanelTest, TheChainMarksThePassiveRaisedNextAndLeadsFromEachButTheLastToTheNext) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +10,10 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "player/models/currency/Currency.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -54,6 +57,8 @@ class UILabyrinthGateBattleInfoPopupTest : public PanelSessionTest<UILabyrinthGa
 protected:
     UILabyrinthGateBattleInfoPopupTest() {
         QXVantelManager::Instance().SetCharacterServer(OWN_SERVER);
+        // As at login: the count popup reads what an item cuts from the currency data.
+        Player::Currency::Init();
         SetStatus(R"({"defenderStatus": {"gateId": -1}})");
         Step();
     }
@@ -284,6 +289,42 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, TheCheckMarkUsesOneElixirAtOnceDuring
     ASSERT_EQ(network->Sent(ELIXIR_URL).size(), 1U);
     EXPECT_EQ(network->Sent(ELIXIR_URL).front().body, R"({"useAmount":1,"targetType":1})");
     EXPECT_EQ(Held(), 2);
+}
+
+/// One elixir revives the defender whatever the wait (the server lifts it whole), so the count popup tells
+/// the player that it cuts the wait that is left, and follows that wait down to its end.
+TEST_F(UILabyrinthGateBattleInfoPopupTest,
+       TheElixirsCountPopupSaysThatOneElixirCutsTheWholeWaitAsItRunsDown) {
+    constexpr TextId NOTHING_TO_REVIVE_TEXT{22049};
+    user->Items().SetItem(ELIXIR, Decimal(3));
+    UserInfoManager::Instance().Flags().SetIsGateBattleUseItem(false);
+    const std::string birth = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() -
+                                                          TimeSpan::FromHours(9) + TimeSpan::FromMinutes(5));
+    SetStatus(R"({"defenderStatus": {"gateId": 5, "isWaitRevival": true, "birthTime": ")" + birth + "\"}}");
+    OpenBattle(OWN_SERVER, Defender(CHARACTER_ID));
+    Popup().OnClickUseitem(ELIXIR);
+    Step();
+
+    UIUseTimeItemPopup& counts = *UIManagedPanel::Get<UIUseTimeItemPopup>();
+    ASSERT_TRUE(counts.GetNode().ActiveInHierarchy());
+    const auto figure = [&](std::string_view name) {
+        const std::string text = counts.GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
+        return text.substr(text.find(": ") + 2);
+    };
+    EXPECT_EQ(figure("_textTime"), figure("_textMaxTime"));
+    counts.TryMax();
+    EXPECT_EQ(counts.CurrentCount(), 1) << "one elixir is all a revival takes";
+
+    WallClock().Advance(TimeSpan::FromSeconds(200));
+    StepSeconds(1);
+    EXPECT_THAT(figure("_textMaxTime"), testing::AnyOf("00:01:38", "00:01:39"));
+    EXPECT_EQ(figure("_textTime"), figure("_textMaxTime"));
+
+    WallClock().Advance(TimeSpan::FromSeconds(100));
+    StepSeconds(1);
+    EXPECT_FALSE(counts.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), Localization::Dev(NOTHING_TO_REVIVE_TEXT));
+    EXPECT_TRUE(network->Sent(ELIXIR_URL).empty());
 }
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, WithoutAnElixirTheButtonShowsTheCrossAndDoesNothing) {
