@@ -30,9 +30,6 @@ struct NewlyFoundFault {
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     // Found once the change walk compared these screens after every change; to be sorted and mended.
-    {"late_black_market",
-     "MainScene/UICanvas/panelLayer/UIBlackMarketPanel/windowArea/windowBody/offers/UIBlackMarketPanelSlot/"
-     "UI_Fx_Universal"},
     {"late_trading_post", "UICommerceSalePopup/Column/Row/_textMinPrice#0 of UICommerceSalePopup"},
     {"late_troop_members", "ViewGuildMemberSlot/Row/Column/Row/_textStage#"},
     {"late_main",
