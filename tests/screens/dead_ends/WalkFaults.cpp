@@ -125,9 +125,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UIVantelPackageConfirmPopup, "
      "MainScene/UICanvas/popupLayer/UIVantelPackageConfirmPopup/_rectContent/Column/_quantityController/"
      "decreaseButton pressed past its bottom"},
-    {"new_shop",
-     "On UIMailInfoPopup, after the day under it, "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
 };
 
 /// The newly found faults that the walk met.
