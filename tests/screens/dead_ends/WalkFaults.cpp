@@ -30,7 +30,6 @@ struct NewlyFoundFault {
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     // Found once the change walk compared these screens after every change; to be sorted and mended.
-    {"late_trading_post", "UICommerceSalePopup/Column/Row/_textMinPrice#0 of UICommerceSalePopup"},
     {"late_troop_members", "ViewGuildMemberSlot/Row/Column/Row/_textStage#"},
     {"late_main",
      "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
