@@ -31,10 +31,6 @@ struct NewlyFoundFault {
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     // Found once the change walk compared these screens after every change; to be sorted and mended.
     {"late_troop_members", "ViewGuildMemberSlot/Row/Column/Row/_textStage#"},
-    {"late_main",
-     "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
-     "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
-     "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the drop under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
