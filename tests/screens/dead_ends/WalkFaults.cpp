@@ -116,10 +116,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UIEventInfoPanel, after a tap on "
      "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
      "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
-    {"late_main",
-     "On UIVantelPackageConfirmPopup, "
-     "MainScene/UICanvas/popupLayer/UIVantelPackageConfirmPopup/_rectContent/Column/_quantityController/"
-     "decreaseButton pressed past its bottom"},
 };
 
 /// The newly found faults that the walk met.
