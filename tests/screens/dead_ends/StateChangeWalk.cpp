@@ -164,6 +164,10 @@ const std::map<std::string_view, std::string_view> SNAPSHOTS_OF_THE_WORLD = {
     {"UICovenantofBloodListPopup/_goSearchWrap/",
      "the covenant's search shows the players found when it opened or was refreshed, on the refresh button's "
      "wait, and the world's characters climb their stages by the clock"},
+    {"UIShockTroopMemberListPopup/Stack/_reuseScrollView/scrollContent/ViewGuildMemberSlot/Row/Column/Row/"
+     "_textStage",
+     "the troop's members are listed as they were read when the list opened, and the world's characters "
+     "among them climb their stages by the clock"},
     {"UIRankingInfoPopup/Box/RakingListView/",
      "the stage ranking lists the players as it fetched them when it opened or turned its page, and the "
      "world's "

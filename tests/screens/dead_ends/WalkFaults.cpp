@@ -30,7 +30,6 @@ struct NewlyFoundFault {
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     // Found once the change walk compared these screens after every change; to be sorted and mended.
-    {"late_troop_members", "ViewGuildMemberSlot/Row/Column/Row/_textStage#"},
     {"journey_skill_stones",
      "On UISkillStoneCollectionPanel, after the drop under it, "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/CounterGap#0 of bars above"},
