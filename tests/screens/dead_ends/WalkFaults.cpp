@@ -101,20 +101,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/Stack/_goWrap/SummonEventContentDungeon/Row/"
      "_buttonRanking#0 (/summon-event/1/dungeon-rank?eventId=1&start=0&stop=99), refused: the screen "
      "changed: MainScene/UICanvas/popupLayer/UIEventDungeonRankingListPopup#0 new"},
-    {"late_menu",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
-    {"late_menu",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
-     "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
-    {"late_main",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
-    {"late_main",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
-     "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
 };
 
 /// The newly found faults that the walk met.
