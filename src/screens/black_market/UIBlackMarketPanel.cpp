@@ -221,12 +221,10 @@ void UIBlackMarketPanelSlot::UpdateLockImage() {
         Market().CanBuyBlackMarketItem(blackMarketItemId, BlackMarketRules::GetBlackMarketCostId(), error));
 }
 
+// The flash marks the new offer for a moment, and a redraw that comes sooner hands the last one back.
 void UIBlackMarketPanelSlot::ShowFx() {
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, SLOT_EFFECT, &GetNode())) {
-        if (Image* image = effect->GetComponent<Image>()) {
-            image->SetColor(Color{1, 1, 1, 1});
-        }
-    }
+    CommonUI::FlashRectangeFx(SLOT_EFFECT, CommonUI::GetCustomColor(CustomColorType::WHITE), GetNode(),
+                              flash);
 }
 
 void UIBlackMarketPanelSlot::OnBuyBtnClick() {

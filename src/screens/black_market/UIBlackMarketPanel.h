@@ -64,6 +64,7 @@ private:
     Vector2 originalSaleIconObjPos;
     RoutineSlot updateUIRoutine;
     bool isInit = false;
+    Ref<Node> flash;
 };
 
 /// The black market: nine offers drawn for the day, each bought once in amethyst or red gems, a keeper who

@@ -76,11 +76,22 @@ void HideBar(UITopStatusBar& bar) {
     SendHome(bar);
 }
 
+/// The panel in front sets the bar; so does the one that showed it last while the bar still shows for it, as
+/// under a popup that shows none of its own, since what the player sees there is that panel's bar.
+bool MaySet(const Component& owner) {
+    if (IsInFront(owner)) {
+        return true;
+    }
+    const UITopStatusBar* bar = Bar();
+    const UIManagedPanel* panel = PanelOf(owner);
+    return bar && panel && bar->ShownFor() == panel && bar->GetNode().ActiveSelf();
+}
+
 }  // namespace
 
 void Show(const Component& owner, const std::vector<int64_t>& itemIds) {
     UIGamePanel* panel = UIGamePanel::Find();
-    if (!panel || !IsInFront(owner)) {
+    if (!panel || !MaySet(owner)) {
         return;
     }
     UITopStatusBar& bar = panel->PopupTopStatusBar();
@@ -95,7 +106,7 @@ void ShowCurrency(const Component& owner, int64_t itemId) {
         Show(owner, {itemId});
         return;
     }
-    if (IsInFront(owner)) {
+    if (MaySet(owner)) {
         Hide(owner);
     }
 }

@@ -14,7 +14,8 @@ namespace ember::PopupStatusBar {
 
 /// The bar belongs to the panel in front. The owner is the caller, or any part of its panel: a panel below
 /// the one in front that asks, from a redraw or a listener, changes nothing, and sets its bar again once it
-/// is in front again (in `OnMaximize` or its redraw). One that no panel holds is always heard.
+/// is in front again (in `OnMaximize` or its redraw). While the bar still shows for it, under a popup that
+/// shows none of its own, it keeps the bar following its state. One that no panel holds is always heard.
 ///
 /// Shows the bar with one counter per item id and no action on the portrait.
 void Show(const Component& owner, const std::vector<int64_t>& itemIds);

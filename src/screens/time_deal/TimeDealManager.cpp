@@ -74,6 +74,9 @@ Routine TimeDealManager::AsyncTimeDealCheck() {
         if (fingerprint == emptyHash) {
             SetActiveTimeDeal(false);
         } else if (fingerprint != _lastHash) {
+            if (UITimeDealPackageIcon* icon = Icon()) {
+                icon->SetDealsFingerprint(fingerprint);
+            }
             SetActiveTimeDeal(true);
         }
         _lastHash = fingerprint;

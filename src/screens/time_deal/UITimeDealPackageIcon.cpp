@@ -2,6 +2,7 @@
 
 #include "core/singletons/CoroutineManager.h"
 #include "core/texts/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/StoreScreens.h"
 #include "player/rules/character/CharacterRules.h"
@@ -13,6 +14,13 @@ namespace {
 
 constexpr TextId LEVEL_NEEDED_TEXT{10029};
 constexpr double RED_DOT_SECONDS = 1;
+/// The fingerprint of the deals that the player last opened, kept across starts of the game. None is
+/// stored as that of no deals, which never shows the icon.
+constexpr const char* OPENED_DEALS_KEY = "TimeDeal_Opened_Deals";
+
+bool AreDealsOpened(int fingerprint) {
+    return Preferences::GetInt(OPENED_DEALS_KEY, TimeDealManager::emptyHash) == fingerprint;
+}
 
 }  // namespace
 
@@ -37,7 +45,7 @@ void UITimeDealPackageIcon::SetUp() {
         _hasInit = true;
         SetOnClick(this, &UITimeDealPackageIcon::OnClick);
     }
-    _redDotFlag = true;
+    _redDotFlag = !AreDealsOpened(_dealsFingerprint);
     SetActive(true);
 }
 
@@ -50,6 +58,7 @@ void UITimeDealPackageIcon::OnClick() {
     if (HasTimedealPopup()) {
         OpenTimedealPopup();
         _redDotFlag = false;
+        Preferences::SetInt(OPENED_DEALS_KEY, _dealsFingerprint);
     }
 }
 

@@ -9,8 +9,11 @@ namespace ember {
 /// opens them, and it opens them only from the deals' level.
 class UITimeDealPackageIcon : public UIShortCutBtnBase {
 public:
-    /// Shown with its red dot armed, or hidden.
+    /// Shown with its red dot armed, or hidden. The dot stays off for the set of deals last opened, also
+    /// once the game started again.
     void SetActiveIcon(bool active);
+    /// The set of deals on sale, by the fingerprint of their ids, as the next set-up shows them.
+    void SetDealsFingerprint(int fingerprint) { _dealsFingerprint = fingerprint; }
     bool RedDotFlag() const { return _redDotFlag; }
 
 private:
@@ -21,6 +24,7 @@ private:
 
     bool _hasInit = false;
     bool _redDotFlag = false;
+    int _dealsFingerprint = 0;
     RoutineSlot _redDotRoutine;
 };
 

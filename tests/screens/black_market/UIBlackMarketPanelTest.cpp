@@ -17,6 +17,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -106,6 +107,24 @@ TEST_F(UIBlackMarketPanelTest, ARedrawOnTheSameDayCostsTheDarkStonesOnce) {
     Step();
     EXPECT_EQ(Market().GetBlackMarketResetCount(), resets + 1);
     EXPECT_TRUE(IsTextShown("Not enough dark stones to refresh the market."));
+}
+
+TEST_F(UIBlackMarketPanelTest, ARedrawFlashesEachOfferForAMoment) {
+    player->Items().AddItemCount(DARK_STONE, REDRAW_PRICE * 2, LogSourceType::none);
+    UIBlackMarketPanel& panel = Open();
+    const auto flashes = [&] { return panel.GetNode().GetComponentsInChildren<UIFxRectangle>().size(); };
+    const auto redraw = [&] {
+        const int resets = Market().GetBlackMarketResetCount();
+        panel.ResetBlackMarketItems();
+        ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets && flashes() > 0; }));
+    };
+
+    redraw();
+    redraw();
+    EXPECT_LE(flashes(), static_cast<size_t>(GameVariables::MaxBlackMarketItemCount))
+        << "one flash an offer, however often the market is redrawn";
+    StepSeconds(3);
+    EXPECT_EQ(flashes(), 0u) << "an offer still lit as if just drawn";
 }
 
 TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFree) {

@@ -112,14 +112,31 @@ const Control* First(const std::vector<Control>& controls, Role role) {
     return found == controls.end() ? nullptr : &*found;
 }
 
-/// What the screen of the controls shows, without what changes by itself: the restless nodes, and the
-/// clocks, which run on from one opening to the next.
-Look LookAt(const std::string& screen, const Look& restless) {
-    Look look;
-    for (auto& [key, seen] : LookAtScreen()) {
-        if (key.starts_with(screen) && !restless.contains(key) && !ShowsRunningTime(seen)) {
-            look[key] = seen;
+/// The paths of the nodes that hold a running clock: what lies beside it moves as its words widen or narrow.
+std::vector<std::string> HoldersOfClocks(const Look& seen) {
+    std::vector<std::string> holders;
+    for (const auto& [key, look] : seen) {
+        const size_t last = key.rfind('/');
+        if (ShowsRunningTime(look) && last != std::string::npos) {
+            holders.push_back(key.substr(0, last + 1));
         }
+    }
+    return holders;
+}
+
+/// What the screen of the controls shows, without what changes by itself: the restless nodes, the clocks,
+/// which run on from one opening to the next, and where the nodes beside a clock lie.
+Look LookAt(const std::string& screen, const Look& restless) {
+    const Look seen = LookAtScreen();
+    const std::vector<std::string> holders = HoldersOfClocks(seen);
+    Look look;
+    for (const auto& [key, shown] : seen) {
+        if (!key.starts_with(screen) || restless.contains(key) || ShowsRunningTime(shown)) {
+            continue;
+        }
+        const bool isBesideAClock =
+            std::ranges::any_of(holders, [&](const std::string& holder) { return key.starts_with(holder); });
+        look[key] = isBesideAClock ? WithoutPlace(shown) : shown;
     }
     return look;
 }

@@ -47,6 +47,7 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/effects/SpriteAnimator.h"
 #include "ui/effects/UIFlashTimer.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -192,6 +193,35 @@ const std::map<std::string, std::string> SUBTREES_LEFT_OUT_OF_REBUILD = {
     {"UIBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_STEPS},
     {"UIWorldBattleFieldPanel/windowArea/windowBody", BATTLE_FIELD_STEPS},
 };
+
+/// Lists that an opening places by the state and that a change leaves where the player has them, by the end
+/// of their paths, with why: a fresh opening, or one after a start, is put back where the list stood before
+/// it is compared, so that the rows are judged and not the place.
+const std::map<std::string, std::string> LISTS_PLACED_BY_AN_OPENING = {
+    {"UIEventInfoPanel/windowArea/windowBody/ScrollView",
+     "an opening shows the first goal with a reward left, and a reward taken leaves the goals where the "
+     "player has them, under the finger that took it"},
+};
+
+bool IsPlacedByAnOpening(const std::string& key) {
+    const std::string path = key.substr(0, key.rfind('#'));
+    return std::ranges::any_of(LISTS_PLACED_BY_AN_OPENING | std::views::keys,
+                               [&](const std::string& end) { return path.ends_with(end); });
+}
+
+/// Where the content of each list that an opening places stands, by its key.
+using ListPlaces = std::map<std::string, Vector2>;
+
+ListPlaces PlacesOfListsPlacedByAnOpening() {
+    ListPlaces places;
+    for (const auto& [key, node] : KeyedNodes()) {
+        const auto* list = node->GetComponent<ScrollView>();
+        if (list && IsPlacedByAnOpening(key)) {
+            places[key] = list->ContentPosition();
+        }
+    }
+    return places;
+}
 
 bool IsFlashing(const Node& node) {
     const auto* flash = node.GetComponentInParent<UIFlashTimer>();
@@ -565,6 +595,21 @@ ScrollView* ListOf(const std::string& key) {
     return node ? node->GetComponent<ScrollView>() : nullptr;
 }
 
+/// At once, so that no game time passes that the comparison would not have had: a recycled list lays its
+/// rows out again where it now stands.
+void PutListsBack(const ListPlaces& places) {
+    for (const auto& [key, place] : places) {
+        ScrollView* list = ListOf(key);
+        if (!list || list->ContentPosition() == place) {
+            continue;
+        }
+        list->SetContentPosition(place);
+        if (auto* rows = list->GetNode().GetComponent<UIReuseScrollView>()) {
+            rows->Refresh(/*resetPosition=*/false);
+        }
+    }
+}
+
 /// The lists of the screen in front that run past their frames, down or (for one that scrolls only across)
 /// across, and that the wheel can turn, by their keys.
 std::vector<std::string> LongListsInFront() {
@@ -914,12 +959,13 @@ void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& contr
                               const std::string& panelPath, const std::set<std::string>& restless) {
     const Sight afterTap = PanelContent(panelPath, restless);
     const Sight mainViewAfterTap = MainViewMarks();
+    const ListPlaces places = PlacesOfListsPlacedByAnOpening();
     if (!CompareAfresh(route, control, "tap", restless, rebuilds)) {
         return;
     }
     ++reopened;
     panelsReopened.insert(ScreenName(panelPath));
-    JudgeRestart(route, control, panelPath, restless, afterTap, mainViewAfterTap);
+    JudgeRestart(route, control, panelPath, restless, afterTap, mainViewAfterTap, places);
 }
 
 bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& control, const std::string& cause,
@@ -928,10 +974,12 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
     const ScreenSights before = ScreensContent(frontPath, restless);
     const Sight barsBefore = BarsAbove(before, restless);
     const std::string state = StateThatAnOpeningKeeps();
+    const ListPlaces places = PlacesOfListsPlacedByAnOpening();
     // A route that spends on its way, as a summon that opens its result, opens on another state.
     if (frontPath.empty() || !Open(route) || StateThatAnOpeningKeeps() != state || !IsInFront(frontPath)) {
         return false;
     }
+    PutListsBack(places);
     // A node that comes or goes is a difference too: a stale screen shows what it should hide.
     for (const auto& [path, content] : before) {
         panelsCompared.insert(ScreenName(path));
@@ -971,11 +1019,13 @@ void ScreenWalk::CompareMainViewAfterRestart(const ScreenRoute& route, const std
 
 void ScreenWalk::JudgeRestart(const ScreenRoute& route, const std::string& control,
                               const std::string& panelPath, const std::set<std::string>& restless,
-                              const Sight& afterTap, const Sight& mainViewAfterTap) {
+                              const Sight& afterTap, const Sight& mainViewAfterTap,
+                              const ListPlaces& places) {
     StartAgain();
     if (!Open(route) || !IsInFront(panelPath)) {
         return;
     }
+    PutListsBack(places);
     const std::string panel = ScreenName(panelPath);
     ++restartsCompared;
     panelsRestarted.insert(panel);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -220,13 +221,14 @@ private:
     /// and so every panel that shows under it.
     void JudgeRebuild(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless);
-    /// Starts the game again from its save, opens the panel by its route and compares what it shows with what
-    /// the tap left, leaving out what a fresh opening may show otherwise; and so the red dots and counts of
-    /// the main view.
+    /// Starts the game again from its save, opens the panel by its route, puts the lists that an opening
+    /// places back where the tap left them, and compares what it shows with what the tap left, leaving out
+    /// what a fresh opening may show otherwise; and so the red dots and counts of the main view.
     void JudgeRestart(const ScreenRoute& route, const std::string& control, const std::string& panelPath,
                       const std::set<std::string>& restless,
                       const std::map<std::string, std::string>& afterTap,
-                      const std::map<std::string, std::string>& mainViewAfterTap);
+                      const std::map<std::string, std::string>& mainViewAfterTap,
+                      const std::map<std::string, Vector2>& listPlaces);
     /// Back to the main view with no tab and no panel, in the main scene, with no notice showing. Where a
     /// tap left something that the back key does not end, as a boss fight's fade, the game starts afresh.
     void Restore();

@@ -149,13 +149,25 @@ std::optional<TimeSpan> ShortestShownTimer(const std::string& screenPath) {
     return shortest;
 }
 
-/// Parts of screens that show the world's other players as a search found them, which the player renews on
-/// purpose, by their paths, with why: after the clock's changes a fresh opening searches a world that moved
-/// on meanwhile, so what they show is left out of those comparisons.
+constexpr std::string_view MARKET_AS_ASKED =
+    "the sale shows the market's figures as it asked for them when it opened: the cheapest on sale, and the "
+    "average and last of the sales, which other sellers and buyers move as their listings come and run out "
+    "on the backend's clock";
+
+/// Parts of screens that show the world's other players as a search or a market's figures found them, which
+/// the player renews on purpose, by their paths, with why: after the clock's changes a fresh opening asks a
+/// world that moved on meanwhile, so what they show is left out of those comparisons.
 const std::map<std::string_view, std::string_view> SNAPSHOTS_OF_THE_WORLD = {
+    {"UICommerceSalePopup/Column/Row/_textMinPrice", MARKET_AS_ASKED},
+    {"UICommerceSalePopup/Column/Row/_textAvgPrice", MARKET_AS_ASKED},
+    {"UICommerceSalePopup/Column/Row/_textLastPrice", MARKET_AS_ASKED},
     {"UICovenantofBloodListPopup/_goSearchWrap/",
      "the covenant's search shows the players found when it opened or was refreshed, on the refresh button's "
      "wait, and the world's characters climb their stages by the clock"},
+    {"UIShockTroopMemberListPopup/Stack/_reuseScrollView/scrollContent/ViewGuildMemberSlot/Row/Column/Row/"
+     "_textStage",
+     "the troop's members are listed as they were read when the list opened, and the world's characters "
+     "among them climb their stages by the clock"},
     {"UIRankingInfoPopup/Box/RakingListView/",
      "the stage ranking lists the players as it fetched them when it opened or turned its page, and the "
      "world's "

@@ -29,37 +29,6 @@ struct NewlyFoundFault {
 };
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    // Found once the change walk compared these screens after every change; to be sorted and mended.
-    {"late_black_market",
-     "MainScene/UICanvas/panelLayer/UIBlackMarketPanel/windowArea/windowBody/offers/UIBlackMarketPanelSlot/"
-     "UI_Fx_Universal"},
-    {"late_trading_post", "UICommerceSalePopup/Column/Row/_textMinPrice#0 of UICommerceSalePopup"},
-    {"late_troop_members", "ViewGuildMemberSlot/Row/Column/Row/_textStage#"},
-    {"late_main",
-     "On UICostConfirmPopup, after a tap on MainScene/UICanvas/popupLayer/UICostConfirmPopup/BtnList/buy#0, "
-     "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt/UIGamePanel/hudFrame/hudMiddle/"
-     "GamePanelNormalSideUI/side button/timeDealIcon/goWrap/button/goRedDot#0 of main view: new"},
-    {"late_menu",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
-    {"late_menu",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
-     "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
-    {"late_main",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ButtonRow/ReceiveAllBtn#0, "},
-    {"late_main",
-     "On UIEventInfoPanel, after a tap on "
-     "MainScene/UICanvas/panelLayer/UIEventInfoPanel/windowArea/windowBody/ScrollView/scrollContent/"
-     "UIEventInfoPanelSlot/Stack/RewardItemSlot#2, "},
-    {"late_main",
-     "On UIVantelPackageConfirmPopup, "
-     "MainScene/UICanvas/popupLayer/UIVantelPackageConfirmPopup/_rectContent/Column/_quantityController/"
-     "decreaseButton pressed past its bottom"},
-    {"new_shop",
-     "On UIMailInfoPopup, after the day under it, "
-     "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
     // The claim drawn off, while no reward is reached and the time runs, takes a tap in silence.
     {"late_special_mission",
      "On special mission's claim, a tap on "

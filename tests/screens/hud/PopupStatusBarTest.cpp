@@ -170,6 +170,24 @@ TEST_F(PopupStatusBarTest, TheBarIsThePanelInFrontsAndAPanelBelowNeitherSetsNorH
     EXPECT_FALSE(IsBarShown());
 }
 
+// A popup that shows no bar of its own leaves the one below it in view, as the time deals' under their mail:
+// that bar follows the state of the panel that it is shown for, as the day's new deals change its currencies.
+TEST_F(PopupStatusBarTest, ABarLeftInViewUnderAPopupWithoutOneFollowsItsPanel) {
+    ShowGamePanel();
+    user.Items().SetItem(GEM, 5);
+    UIManagedPanel& below = MakePopup("below");
+    PushPanel(below);
+    PopupStatusBar::Show(below, {GOLD});
+    PushPanel(MakePopup("front"));
+
+    PopupStatusBar::Show(below, {GEM});
+    EXPECT_EQ(FirstCounter(), "5");
+    PopupStatusBar::ShowCurrency(below, 0);
+    EXPECT_FALSE(IsBarShown());
+    PopupStatusBar::Show(below, {GOLD});
+    EXPECT_FALSE(IsBarShown()) << "a bar hidden stays so until the panel in front shows one";
+}
+
 // The popup in front asks again at each of its redraws, as a building's costs do while the fight drops gold:
 // the gauge flashes for a change of experience, not for a redraw.
 TEST_F(PopupStatusBarTest, ARedrawOfThePopupInFrontDoesNotFlashTheGaugeAgain) {

@@ -98,6 +98,24 @@ TEST_F(TimeDealIconTest, OnlyAChangedSetRaisesTheDotAgainAndNoDealsHideTheIcon) 
     EXPECT_GE(Checks(), 3u);
 }
 
+TEST_F(TimeDealIconTest, DealsOpenedBeforeTheGameStartedAgainShowNoDot) {
+    StartChecking();
+    Tap();
+    ASSERT_FALSE(icon->RedDotFlag());
+
+    const auto startAgain = [this] {
+        Node::FindComponent<TimeDealManager>()->GetNode().Destroy();
+        StartChecking();
+    };
+    startAgain();
+    EXPECT_TRUE(icon->IsActive());
+    EXPECT_FALSE(icon->RedDotFlag()) << "the same deals, opened before";
+
+    network->Answer(DEALS_URL, Deals({4}));
+    startAgain();
+    EXPECT_TRUE(icon->RedDotFlag()) << "other deals came meanwhile";
+}
+
 TEST_F(TimeDealIconTest, TheDotFollowsItsFlagAlsoForAnIconFoldedAwayMeanwhile) {
     const auto dotShown = [this] { return icon->GetNode().FindDescendant("goRedDot")->ActiveSelf(); };
     Make<OptionManager>();
