@@ -33,6 +33,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
+#include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tests/screens/dead_ends/CountControlWalk.h"
@@ -206,6 +207,36 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 /// The troop's own pages, its members and storage among them, for a player who has founded one.
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
+void SeeTheTownNews();
+
+/// The golem's first grade, its gauge empty.
+constexpr int AWAKENED_GOLEM_GRADE = 1;
+/// How much of the golem's material the walk of its feeding gives: more than one, so that its count moves.
+constexpr int64_t GOLEM_MATERIAL_GIVEN = 3;
+
+/// An awakened golem and some of the material that its first grade is fed, so that the magic laboratory's
+/// button opens the feeding.
+void HoldTheGolemsMaterial() {
+    RefusalWorld::SetTheGolem(AWAKENED_GOLEM_GRADE, 0, 0);
+    SeeTheTownNews();
+    for (const vantel::MagicLabUpgradeData& row : SharedData().magicLabUpgradeData.Rows()) {
+        if (row.grade == AWAKENED_GOLEM_GRADE) {
+            RefusalWorld::GiveCounted(row.materialCurrencyKey, GOLEM_MATERIAL_GIVEN);
+            return;
+        }
+    }
+    FAIL() << "no golem of the first grade";
+}
+
+/// The popups that the growths' screens open over themselves, for the late player given what each opens on.
+const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS_2 = {
+    {"golem_feeding",
+     {{"golem feeding",
+       {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/magicLaboratory", "wait 2",
+        "tap DemonTownBuildingMagicLaboratory/enterButton", "wait 1"}}},
+     HoldTheGolemsMaterial},
+};
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
 constexpr RefusalWorld::Mine DEEP_MINE = {.level = 3, .pickaxes = 10, .floor = 5};
@@ -1038,6 +1069,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : GROWTH_POPUP_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
+    }
+    for (const ScreenGroup& group : GROWTH_POPUP_GROUPS_2) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }

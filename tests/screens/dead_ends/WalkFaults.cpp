@@ -60,6 +60,12 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"new_shop",
      "On UIMailInfoPopup, after the day under it, "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
+    // The golem's picker runs to the gauge's rest, past the maximum button's amount, which is what the
+    // player holds: the walk takes that button's amount for the top, and a count past it turns the price red.
+    {"late_golem_feeding",
+     "UIDemonTownGolemInputPopup/body/Column/_quantityController/quantitySlider pressed past its top"},
+    {"late_golem_feeding",
+     "UIDemonTownGolemInputPopup/body/Column/_quantityController/increaseButton pressed past its top"},
 };
 
 /// The newly found faults that the walk met.
