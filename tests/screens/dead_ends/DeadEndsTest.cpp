@@ -229,8 +229,20 @@ void HoldTheGolemsMaterial() {
     FAIL() << "no golem of the first grade";
 }
 
+/// How many beast demon cages the walk of their choice gives: more than one, so that the amount to open
+/// moves.
+constexpr int64_t BEAST_DEMON_CAGES_GIVEN = 3;
+
+/// Cages of the fourth grade, which the consumables list and whose popup offers the beast demons to choose.
+void HoldBeastDemonCages() {
+    RefusalWorld::GiveCounted(GameVariables::FixedBoxBeastDemonGrade4ItemId, BEAST_DEMON_CAGES_GIVEN);
+}
+
 /// The popups that the growths' screens open over themselves, for the late player given what each opens on.
 const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS_2 = {
+    {"beast_demon_cage",
+     {{"beast demon cage", {"tap tabItem", "tap text=Consumables", "wait 1", "tap UIItemSlot", "wait 1"}}},
+     HoldBeastDemonCages},
     {"golem_feeding",
      {{"golem feeding",
        {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/magicLaboratory", "wait 2",
