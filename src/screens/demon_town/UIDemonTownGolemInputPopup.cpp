@@ -74,7 +74,15 @@ void UIDemonTownGolemInputPopup::Redraw() {
     if (!_golemCache) {
         return;
     }
-    _quantityController->SetUseMax(StartingQuantity());
+    // An amount the player chose stays; the one the popup started at follows the material, as a fresh
+    // opening would start at it.
+    const int start = StartingQuantity();
+    const bool isUnchosen = _quantityController->GetCurrentQuantity() == _startedQuantity;
+    _startedQuantity = start;
+    _quantityController->SetUseMax(start);
+    if (isUnchosen) {
+        _quantityController->SetToCurrentQuantity(start);
+    }
     SetQuantityView(_quantityController->GetCurrentQuantity());
 }
 
@@ -96,6 +104,7 @@ void UIDemonTownGolemInputPopup::SetUI() {
         InitializeView();
     }
     const int start = StartingQuantity();
+    _startedQuantity = start;
     _quantityController->Initialize(MinQuantity, MaxQuantity, start);
     SetQuantityView(start);
     CommonUI::SetCostImage(_imageCost, _golemCache->MaterialCurrencyKey());
@@ -141,15 +150,21 @@ Task<> UIDemonTownGolemInputPopup::InputRoutine() {
     if (co_await AnswerTownRefusal(res, Callback(this, [this] { OnBackBtnClick(); }))) {
         if (res.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
             OnBackBtnClick();
+        } else if (res.customErrorCode != vantel::ResponseDemonTownBuildingUpgrade::TOWN_INVADED) {
+            // A refusal the town does not name still says that the feeding did not go through.
+            SayTownRefused();
         }
         co_return;
     }
-    if (res.IsSuccess()) {
-        Items().UseItem(material, quantity, LogSourceType::demon_town_magiclab_input);
-        UINoticeManager::ShowDefaultNotice(FED_TEXT);
-        if (const std::function<void()> callback = _callback) {
-            callback();
-        }
+    // A refusal says so and leaves the amount to send again or to close.
+    if (!res.IsSuccess()) {
+        SayTownRefused();
+        co_return;
+    }
+    Items().UseItem(material, quantity, LogSourceType::demon_town_magiclab_input);
+    UINoticeManager::ShowDefaultNotice(FED_TEXT);
+    if (const std::function<void()> callback = _callback) {
+        callback();
     }
     OnBackBtnClick();
 }

@@ -60,6 +60,8 @@ private:
     Ref<Text> _textCostAmount;
     Ref<Image> _imageCost;
     bool _isInitialized = false;
+    /// The amount the popup last started the picker at, before the player chose another.
+    int _startedQuantity = 0;
     std::shared_ptr<const Player::MagicLabGolemCache> _golemCache;
     std::function<void()> _callback;
 };

@@ -38,6 +38,7 @@
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/AideRows.h"
 #include "tables/rows/ItemRows.h"
@@ -46,6 +47,7 @@
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
+#include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/BossRaidType.h"
@@ -693,6 +695,97 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS = {
      InheritAnEarringToItsLimit},
 };
 
+/// The golem's first grade, its gauge empty.
+constexpr int AWAKENED_GOLEM_GRADE = 1;
+/// How much of the golem's material the walk of its feeding gives: more than one, so that its count moves.
+constexpr int64_t GOLEM_MATERIAL_GIVEN = 3;
+
+/// An awakened golem and some of the material that its first grade is fed, so that the magic laboratory's
+/// button opens the feeding.
+void HoldTheGolemsMaterial() {
+    RefusalWorld::SetTheGolem(AWAKENED_GOLEM_GRADE, 0, 0);
+    SeeTheTownNews();
+    for (const vantel::MagicLabUpgradeData& row : SharedData().magicLabUpgradeData.Rows()) {
+        if (row.grade == AWAKENED_GOLEM_GRADE) {
+            RefusalWorld::GiveCounted(row.materialCurrencyKey, GOLEM_MATERIAL_GIVEN);
+            return;
+        }
+    }
+    FAIL() << "no golem of the first grade";
+}
+
+/// How many beast demon cages the walk of their choice gives: more than one, so that the amount to open
+/// moves.
+constexpr int64_t BEAST_DEMON_CAGES_GIVEN = 3;
+
+/// Cages of the fourth grade, which the consumables list and whose popup offers the beast demons to choose.
+void HoldBeastDemonCages() {
+    RefusalWorld::GiveCounted(GameVariables::FixedBoxBeastDemonGrade4ItemId, BEAST_DEMON_CAGES_GIVEN);
+}
+
+/// How many crafts the pieces given make: one for each opening of the craft's result, as its walk crafts one
+/// whole beast demon each time, within the bag's room.
+constexpr int BEAST_DEMON_CRAFTS_GIVEN = 25;
+
+/// The beast demons open, with pieces enough to craft a whole one at each opening of the result.
+void HoldBeastDemonPieces() {
+    GrowthSetUps::OpenTheBeastDemons();
+    RefusalWorld::GiveBeastDemonPieces(BEAST_DEMON_CRAFTS_GIVEN);
+}
+
+/// How many times over the walk of a slot's upgrade is given what every level of every slot takes: enough for
+/// an upgrade at each opening of its result.
+constexpr int64_t SLOT_UPGRADES_GIVEN = 3;
+
+/// The evolved boss doll with its slots open, and the materials of every level of its slots' upgrades.
+void GiveABossDollWithItsSlotMaterials() {
+    GiveAnEvolvedBossDollWithItsSlots();
+    for (const vantel::BossDollEquipmentSlotUpgradeData& row :
+         SharedData().bossDollEquipmentSlotUpgradeData.Rows()) {
+        if (static_cast<BossDollType>(row.bossDollType) != WALKED_BOSS_DOLL) {
+            continue;
+        }
+        for (const vantel::MailBundleDto& material :
+             GameExtensions::GetMailBundleDtoArrayById(row.requireMailBundleId)) {
+            if (material.itemId > 0 && material.itemCount > 0) {
+                RefusalWorld::AddCounted(material.itemId,
+                                         static_cast<int64_t>(material.itemCount) * SLOT_UPGRADES_GIVEN);
+            }
+        }
+    }
+}
+
+/// The slot's upgrade tried, to its result once its flash has played.
+ScreenRoute BossDollSlotUpgraded() {
+    ScreenRoute route = BossDollSlotUpgrade();
+    route.name = "boss doll slot upgraded";
+    route.steps.insert(route.steps.end(), {"tap UIBossDollSlotUpgradePopup/upgradeBtn", "wait 3"});
+    return route;
+}
+
+/// The popups that the growths' screens open over themselves, for the late player given what each opens on.
+const std::vector<ScreenGroup> GROWTH_POPUP_GROUPS_2 = {
+    {"beast_demon_cage",
+     {{"beast demon cage", {"tap tabItem", "tap text=Consumables", "wait 1", "tap UIItemSlot", "wait 1"}}},
+     HoldBeastDemonCages},
+    {"beast_demon_crafting",
+     {
+         {"beast demons crafted",
+          FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot",
+                              "tap UIBeastDemonPieceInfoPopup/_quantityController/minButton",
+                              "tap UIBeastDemonPieceInfoPopup/_quantityController/increaseButton",
+                              "tap UIBeastDemonPieceInfoPopup/_buttonCraft"})},
+     },
+     HoldBeastDemonPieces},
+    // Each opening of the result upgrades the slot again, with the materials of its next level.
+    {"boss_doll_slot_upgraded", {BossDollSlotUpgraded()}, GiveABossDollWithItsSlotMaterials},
+    {"golem_feeding",
+     {{"golem feeding",
+       {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/magicLaboratory", "wait 2",
+        "tap DemonTownBuildingMagicLaboratory/enterButton", "wait 1"}}},
+     HoldTheGolemsMaterial},
+};
+
 /// The training's end brings the day's check-in popup over the main view at each start, until it is taken.
 void FinishTheTrainingAndCheckIn() {
     RefusalWorld::FinishTheTraining();
@@ -1206,6 +1299,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UICarriageInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPopup/Row/Box/_selectBeastDemonSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonPieceInfoPopup/Box/_pieceSlot", SHOWN_FOR_ITSELF},
+    {"UIBulkBeastDemonResultPopup/Box/_viewBeastDemonSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPromotePopup/Row/Box/_mainSlot", SHOWN_FOR_ITSELF},
     {"UIBeastDemonInfoPromotePopup/materials/ViewBeastDemonSlot",
      "a slot shows what it asks for or holds; its beast demon is chosen and freed in the list below"},
@@ -1457,6 +1551,9 @@ std::vector<WalkCase> AllCases() {
     for (const ScreenGroup& group : FIGHT_AND_EVENT_POPUP_GROUPS) {
         const bool isJourneys = JOURNEY_POPUP_GROUPS.contains(group.name);
         cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : GROWTH_POPUP_GROUPS_2) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }

@@ -25,6 +25,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/beast_demon/BeastDemonCache.h"
 #include "player/records/PlayerRecords.h"
 #include "player/save/SaveCodec.h"
 #include "screens/chat/UIChatMiniPanel.h"
@@ -386,6 +388,16 @@ std::string SavedState() {
     return user ? SavedStateOf(user->Records()) : "";
 }
 
+/// The beast demons that the server holds and the save does not, whole and in pieces: a route that crafts
+/// one on its way spends nothing of the save.
+std::string HeldBeastDemons() {
+    std::string held = fmt::format("{} whole;", Player::BeastDemon::ObtainBeastDemons->size());
+    for (const std::shared_ptr<Player::BeastDemonCache>& kind : *Player::BeastDemon::BeastDemons) {
+        held += fmt::format(" {}:{}", kind->Id(), kind->Count());
+    }
+    return held;
+}
+
 /// The saved state less what an opening writes of itself and no player sees: the upload that a route's
 /// opening sends stamps the save with its own time.
 std::string StateThatAnOpeningKeeps() {
@@ -395,7 +407,7 @@ std::string StateThatAnOpeningKeeps() {
     }
     PlayerRecords records = user->Records();
     records.userUploadTimeData.UploadTime = 0;
-    return SavedStateOf(std::move(records));
+    return SavedStateOf(std::move(records)) + HeldBeastDemons();
 }
 
 bool IsTappable(Node& node) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -10,6 +11,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/UIDemonTownGolemInputPopup.h"
 #include "tables/wording/ColorHelpers.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/QuantityController.h"
@@ -21,6 +23,8 @@ constexpr const char* INPUT_URL = "/demon-town/7/magic-lab/golem/input/material"
 constexpr int SAP = 20201;
 constexpr int USED = 40;
 constexpr int TOTAL = 100;
+/// What a refusal the town does not name says.
+constexpr TextId REFUSED_TEXT{11375};
 
 std::shared_ptr<const Player::MagicLabGolemCache> GolemAt(int used, int total) {
     vantel::DemonTownMagicLabGolemDto golem;
@@ -90,7 +94,8 @@ TEST_F(UIDemonTownGolemInputPopupTest, TheMaximumButtonFollowsTheMaterialCutWhil
     UIDemonTownGolemInputPopup& popup = Open();
     Hold(35);  // the mill's tick
     Step();
-    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 25) << "the choice stays";
+    EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 35) << "the amount not chosen starts as a fresh opening";
+    Picker(popup).SetToMinQuantity();
     Picker(popup).SetToMaxQuantity();
     EXPECT_EQ(Picker(popup).GetCurrentQuantity(), 35) << "as the maximum of a fresh opening";
 }
@@ -164,12 +169,14 @@ TEST_F(UIDemonTownGolemInputPopupTest, ARefusalSpendsNothing) {
     struct Case {
         const char* answer;
         bool staysOpen;
+        bool isSaidRefused;
     };
     const Case cases[] = {
-        {R"({"successCode":1000,"isCustomException":true,"customErrorCode":1000,"currencyKey":20201})",
+        {R"({"successCode":1000,"isCustomException":true,"customErrorCode":1000,"currencyKey":20201})", false,
          false},
-        {R"({"successCode":1000,"isCustomException":true,"customErrorCode":1001})", true},
-        {R"({"successCode":1000,"isCustomException":true,"customErrorCode":7})", true},
+        {R"({"successCode":1000,"isCustomException":true,"customErrorCode":1001})", true, false},
+        {R"({"successCode":1000,"isCustomException":true,"customErrorCode":7})", true, true},
+        {R"({"successCode":500})", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -180,6 +187,7 @@ TEST_F(UIDemonTownGolemInputPopupTest, ARefusalSpendsNothing) {
         EXPECT_EQ(Held(), 25);
         EXPECT_EQ(fed, 0);
         EXPECT_EQ(popup.IsOpen(), c.staysOpen);
+        EXPECT_EQ(LastNotice() == Localization::Dev(REFUSED_TEXT), c.isSaidRefused);
         EXPECT_FALSE(InputManager::IsLocked());
         if (popup.IsOpen()) {
             popup.OnBackBtnClick();

@@ -212,6 +212,27 @@ void RefusalWorld::GiveBeastDemons(int kindId, int count) {
     Player::BeastDemon::Init(held, {});
 }
 
+void RefusalWorld::GiveBeastDemonPieces(int crafts) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetBeastDemonList held;
+    Backend().Operate([character, crafts, &held](backend::Context& context) {
+        for (const vantel::BeastDemonPieceCraftData& recipe : context.Shared().beastDemonPieceCraftData) {
+            if (recipe.upgradePieceAmount >= 1) {
+                const vantel::BeastDemonData* piece =
+                    context.Shared().beastDemonData.Find(&vantel::BeastDemonData::id, recipe.beastDemonId);
+                context.db.Run(
+                    "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 0, "
+                    "?, "
+                    "?)",
+                    {character, recipe.beastDemonId, recipe.upgradePieceAmount * crafts, piece->grade});
+                break;
+            }
+        }
+        held = backend::BeastDemons::List(context, character);
+    });
+    Player::BeastDemon::Init(held, {});
+}
+
 std::vector<std::string> RefusalWorld::ChatLines() {
     std::vector<std::string> lines;
     Backend().Operate([&lines](backend::Context& context) {

@@ -47,6 +47,9 @@ public:
     static void GiveOrb(OrbTries tries);
     /// Whole beast demons of that kind, held by the backend and loaded into the game.
     static void GiveBeastDemons(int kindId = 0, int count = 1);
+    /// Pieces of the first kind that crafts into a whole beast demon, enough for so many crafts, held by the
+    /// backend and loaded into the game.
+    static void GiveBeastDemonPieces(int crafts);
     /// Every chat line that the backend holds, oldest first.
     static std::vector<std::string> ChatLines();
     /// The first carriage with so many copies to spare, held by the backend and loaded into the game.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Sprites.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
@@ -122,6 +123,18 @@ TEST_F(SpecialAppearanceTest, TheAbilityResetDotAsksThePlainLooksInTheirOrder) {
     SpecialAppearance::Init(Held(R"({"specialAppearances":[]})"));
     EXPECT_THAT(services->SpecialAppearanceTypes(),
                 ElementsAre(static_cast<PromotionType>(3), static_cast<PromotionType>(1)));
+}
+
+/// A mail or a reward draws a special look by its special icon, as the portrait draws every look by its own.
+TEST(SpecialAppearanceIconsTest, EveryLookHasItsIconsInThePublicAtlas) {
+    const auto tables = UseShippedTables();
+    for (const SpecialAppearanceData& row : tables->specialAppearanceData.Rows()) {
+        const SpecialAppearanceCache look(row);
+        EXPECT_TRUE(Sprites::HasSprite("PublicAtlas", look.ResName())) << look.ResName();
+        if (look.IsSpecialAppearance()) {
+            EXPECT_TRUE(Sprites::HasSprite("PublicAtlas", look.SpecialResName())) << look.SpecialResName();
+        }
+    }
 }
 
 }  // namespace
