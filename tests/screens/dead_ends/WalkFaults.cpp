@@ -60,10 +60,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"new_shop",
      "On UIMailInfoPopup, after the day under it, "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
-    // The claim drawn off, while no reward is reached and the time runs, takes a tap in silence.
-    {"late_special_mission",
-     "On special mission's claim, a tap on "
-     "MainScene/UICanvas/popupLayer/UISpecialMissionPopup/ButtonRow/_bottomBtn#0 shows nothing"},
     // Once the ad pass is bought by red gems, its price button reads that it is held, and takes a tap in
     // silence.
     {"late_special_mission_passes",
