@@ -60,11 +60,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"new_shop",
      "On UIMailInfoPopup, after the day under it, "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
-    // Once the ad pass is bought by red gems, its price button reads that it is held, and takes a tap in
-    // silence.
-    {"late_special_mission_passes",
-     "On UISeasonPassDetailPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonPurchaseByIap#0 shows nothing"},
     // The sweep spends its tickets and grants on the device, and reports the grant after.
     {"journey_towers",
      "On UIFinalTowerSweepPopup, the answer to a tap on "
