@@ -141,6 +141,7 @@ void UINewUserGuideEventPopup::OnOpen() {
 
 void UINewUserGuideEventPopup::OnClose() {
     UIPanelStackManager::Instance().UnregistChangePanel(this);
+    _packageReading.Cancel();
     nowPage = EventPage::None;
     if (!NewUserGuideEvent::IsActiveEvent()) {
         UINoticeManager::ShowEventEndedNotice(EVENT_ENDED_TEXT);
@@ -185,20 +186,25 @@ void UINewUserGuideEventPopup::OnClickMail() {
     PushPanel<UIMailInfoPopup>();
 }
 
+/// The product page comes to the front once its products are heard; the quest page at once.
 void UINewUserGuideEventPopup::SetPage(EventPage page) {
     if (page == nowPage) {
         return;
     }
+    if (page == EventPage::Package) {
+        (void)AsyncSetPackageData(_selectDay);
+        return;
+    }
+    _packageReading.Cancel();
+    ShowTab(EventPage::Quest);
+    RefreshUI(true);
+}
+
+void UINewUserGuideEventPopup::ShowTab(EventPage page) {
     nowPage = page;
     _questTab->DoClick(false);
     _packageTab->DoClick(false);
-    if (page == EventPage::Package) {
-        _packageTab->DoClick(true);
-        (void)AsyncSetPackageData();
-    } else {
-        _questTab->DoClick(true);
-        RefreshUI(true);
-    }
+    (page == EventPage::Package ? _packageTab : _questTab)->DoClick(true);
 }
 
 void UINewUserGuideEventPopup::RefreshUI(bool resetPosition) {
@@ -280,12 +286,12 @@ void UINewUserGuideEventPopup::OnClickDay(int day, int progressDay) {
         UINoticeManager::ShowDefaultNotice(DAY_NOT_OPEN_TEXT);
         return;
     }
-    _selectDay = day;
     if (nowPage == EventPage::Package) {
-        (void)AsyncSetPackageData();
-    } else {
-        RefreshUI(true);
+        (void)AsyncSetPackageData(day);
+        return;
     }
+    _selectDay = day;
+    RefreshUI(true);
 }
 
 int UINewUserGuideEventPopup::OnGetQuestCount() const {

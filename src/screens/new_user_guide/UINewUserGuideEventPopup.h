@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Routine.h"
@@ -55,8 +56,8 @@ public:
     int OnGetRedGemProductCount() const;
     void OnUpdateRedGemProduct(int index, UIContentShopProductSlot& slot);
 
-    /// Loads the selected day's shop and shows it; nobody waits for it.
-    Task<> AsyncSetPackageData();
+    /// Loads the day's shop and shows it with the day chosen; nobody waits for it.
+    Task<> AsyncSetPackageData(int day);
 
     /// Leads to where the quest type is done; see `NewUserGuideMoves`.
     void MoveContent(vantel::MissionPassMissionType questType);
@@ -86,6 +87,7 @@ protected:
 
 private:
     void Init();
+    void ShowTab(EventPage page);
     void OnClickQuestTab();
     void OnClickPackageTab();
     void OnClickMail();
@@ -124,6 +126,8 @@ private:
     std::vector<std::shared_ptr<Player::ContentShopProductCache>> _packageCaches;
     vantel::ShopType _shopType = vantel::ShopType::Undefined;
     RoutineSlot _timeCor;
+    /// The product read in flight, cancelled by the quest tab or the close.
+    CancellationSource _packageReading;
     int _selectDay = 0;
     bool _init = false;
     EventPage nowPage = EventPage::None;

@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
@@ -32,6 +33,7 @@ using namespace ContentShopProducts;
 
 constexpr int FIRST_SHOP_TYPE = static_cast<int>(vantel::ShopType::NewUserEvent1);
 constexpr TextId STEP_LOCK_TEXT{21379};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId SOLD_OUT_TEXT{10804};
 constexpr TextId LEVEL_NEEDED_TEXT{11809};
 constexpr TextId PURCHASED_TITLE_TEXT{10356};
@@ -55,9 +57,26 @@ bool IsOutsideSale(const Product& product) {
 
 }  // namespace
 
-Task<> UINewUserGuideEventPopup::AsyncSetPackageData() {
-    _shopType = static_cast<vantel::ShopType>(_selectDay + FIRST_SHOP_TYPE);
-    co_await Player::Shop::AsyncGetContentShopProduct(_shopType);
+/// A refused read says so and leaves the page and the day in view as they were.
+Task<> UINewUserGuideEventPopup::AsyncSetPackageData(int day) {
+    const CancellationToken reading = _packageReading.Restart();
+    const auto shopType = static_cast<vantel::ShopType>(day + FIRST_SHOP_TYPE);
+    bool isHeard = false;
+    try {
+        isHeard = (co_await Player::Shop::AsyncGetContentShopProduct(shopType)).IsSuccess();
+    } catch (const Error&) {
+        isHeard = false;
+    }
+    if (reading.IsCancellationRequested()) {
+        co_return;
+    }
+    if (!isHeard) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
+    _selectDay = day;
+    _shopType = shopType;
+    ShowTab(EventPage::Package);
     RebuildPackageCaches();
     RefreshUI(true);
 }

@@ -58,6 +58,20 @@ constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
 constexpr TextId PURCHASE_RESULT_DESC_TEXT{9682};
 constexpr TextId MISSION_PASS_BOUGHT_TEXT{21425};
 constexpr TextId PURCHASE_FAILED_TEXT{9535};
+constexpr TextId AD_PASS_HELD_TEXT{932090};
+constexpr TextId TORCH_PASS_HELD_TEXT{11361};
+
+/// What a tap on a held pass's button says: the pass by name where a text names it.
+TextId HeldPassText(vantel::SeasonPassType type) {
+    switch (type) {
+        case vantel::SeasonPassType::AdPass:
+            return AD_PASS_HELD_TEXT;
+        case vantel::SeasonPassType::Torch:
+            return TORCH_PASS_HELD_TEXT;
+        default:
+            return OWNED_TEXT;
+    }
+}
 constexpr const char* WORTH_FORMAT = "{0}%";
 constexpr const char* OLD_PASS_TAG_FORMAT = "SEASON_PASS_{0}";
 constexpr const char* AD_REMOVE_EVENT = "pu_ad_remove";
@@ -210,7 +224,7 @@ void UISeasonPassDetailPopup::ShowHeldSeasonPass(const SeasonPassCache& pass) {
     if (pass.IsSeasonPass() && pass.GetHasPass()) {
         ShowBoughtPass();
     } else if (pass.GetHasPass()) {
-        ShowHeldOldPass();
+        ShowHeldOldPass(pass.SeasonPassType());
     }
 }
 
@@ -299,13 +313,16 @@ void UISeasonPassDetailPopup::Redraw() {
     }
 }
 
-void UISeasonPassDetailPopup::ShowHeldOldPass() {
+void UISeasonPassDetailPopup::ShowHeldOldPass(vantel::SeasonPassType type) {
     _buttonPurchaseByIap->GetNode().SetActive(true);
     _buttonPurchaseByRedgem->GetNode().SetActive(false);
     _buttonPurchaseByIap->DoClick(false);
     _buttonPurchaseByRedgem->DoClick(false);
     ClickOf(*_buttonPurchaseByIap).clicked.Clear();
     ClickOf(*_buttonPurchaseByRedgem).clicked.Clear();
+    // The button that reads held still answers a tap, with why it sells nothing.
+    const TextId held = HeldPassText(type);
+    ClickOf(*_buttonPurchaseByIap).SetOnClick(this, [held] { UINoticeManager::ShowDefaultNotice(held); });
     _textPriceIap->SetText(Localization::Dev(OWNED_TEXT));
 }
 

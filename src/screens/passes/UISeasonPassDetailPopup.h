@@ -17,6 +17,10 @@ class MissionPassCache;
 class SeasonPassCache;
 }  // namespace Player
 
+namespace vantel {
+enum class SeasonPassType;
+}
+
 class Button;
 class Image;
 class RectTransform;
@@ -80,7 +84,7 @@ private:
     void ShowHeldSeasonPass(const Player::SeasonPassCache& pass);
     void ShowHeldMissionPass(const Player::MissionPassCache& pass);
     void SetFrameHeight(bool hasFirstReward, bool hasDailyReward);
-    void ShowHeldOldPass();
+    void ShowHeldOldPass(vantel::SeasonPassType type);
     /// A pass that the server sells once is offered no more while it is held.
     void ShowBoughtPass();
 

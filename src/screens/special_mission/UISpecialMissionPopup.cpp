@@ -44,6 +44,8 @@ constexpr TextId EXTEND_TEXT{21632};
 constexpr TextId TIME_UP_TEXT{21796};
 constexpr TextId WING_SUBTITLE_TEXT{22023};
 constexpr TextId REFUSED_TEXT{11375};
+constexpr TextId NOT_CLEARED_TEXT{12704};
+constexpr TextId ALL_RECEIVED_TEXT{10512};
 constexpr double TICK_SECONDS = 1;
 /// The reward whose wing the character wears.
 constexpr int WING_REWARD_SLOT = 4;
@@ -180,6 +182,18 @@ void UISpecialMissionPopup::OnBottomBtnClick() {
     } else if (SpecialMission::CanGetReward()) {
         isAsking = true;
         SpecialMission::GetReward(Callback(this, &UISpecialMissionPopup::OnAnswered));
+    } else {
+        SayWhyNothingIsClaimed();
+    }
+}
+
+/// The button drawn off while the time runs still answers a tap; once the time is up, the extensions left
+/// beside it tell why.
+void UISpecialMissionPopup::SayWhyNothingIsClaimed() {
+    if (SpecialMission::GetRewardAllRecevie()) {
+        UINoticeManager::ShowDefaultNotice(ALL_RECEIVED_TEXT);
+    } else if (SpecialMission::GetRemainTime() > TimeSpan::Zero()) {
+        UINoticeManager::ShowDefaultNotice(NOT_CLEARED_TEXT);
     }
 }
 

@@ -51,6 +51,7 @@ protected:
 private:
     void OnBottomBtnClick();
     void OnAnswered();
+    void SayWhyNothingIsClaimed();
     void OnAccountMoveBtnClick();
     void OnNickNameMoveBtnClick();
     void OnRedGemMoveBtnClick();

@@ -29,21 +29,6 @@ struct NewlyFoundFault {
 };
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    // The claim drawn off, while no reward is reached and the time runs, takes a tap in silence.
-    {"late_special_mission",
-     "On special mission's claim, a tap on "
-     "MainScene/UICanvas/popupLayer/UISpecialMissionPopup/ButtonRow/_bottomBtn#0 shows nothing"},
-    // Once the ad pass is bought by red gems, its price button reads that it is held, and takes a tap in
-    // silence.
-    {"late_special_mission_passes",
-     "On UISeasonPassDetailPopup, a tap on "
-     "MainScene/UICanvas/popupLayer/UISeasonPassDetailPopup/Row/_buttonPurchaseByIap#0 shows nothing"},
-    // The package page shows at the tap, before the day's products are heard of.
-    {"late_new_user_guide",
-     "On new user guide's pages, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UINewUserGuideEventPopup/tabs/packageTab#0 "
-     "(/content-shop/1/product?shopType=9), refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/popupLayer/UINewUserGuideEventPopup/Stack/_reuseScrollViewPackage#0 new"},
     // The sweep spends its tickets and grants on the device, and reports the grant after.
     {"journey_towers",
      "On UIFinalTowerSweepPopup, the answer to a tap on "

@@ -194,6 +194,23 @@ TEST_F(UINewUserGuideEventPopupTest, APackBoughtWaitsInTheMailboxUnderTheMailBut
     EXPECT_TRUE(*MailRedDot::NeedRedDot) << "what was bought waits in the mailbox";
 }
 
+TEST_F(UINewUserGuideEventPopupTest, AProductPageRefusedSaysSoAndLeavesTheQuestsInFront) {
+    network->Answer("/content-shop/", R"({"successCode": 1})");
+    Open();
+    Tap("tabs/packageTab");
+    StepSeconds(OPEN_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(Popup().NowPage(), UINewUserGuideEventPopup::EventPage::Quest);
+    EXPECT_TRUE(Below("_reuseScrollViewQuest")->ActiveSelf());
+    EXPECT_FALSE(Below("_reuseScrollViewPackage")->ActiveSelf());
+
+    network->Answer("/content-shop/", R"({"purchasableProducts": []})");
+    Tap("tabs/packageTab");
+    StepSeconds(OPEN_SECONDS);
+    EXPECT_EQ(Popup().NowPage(), UINewUserGuideEventPopup::EventPage::Package) << "heard, the page shows";
+    EXPECT_TRUE(Below("_reuseScrollViewPackage")->ActiveSelf());
+}
+
 TEST_F(UINewUserGuideEventPopupTest, TheOpenPopupFollowsTheQuestsClearedInTheFightBehindIt) {
     ExpectFollowsTheState(
         [&]() -> UIManagedPanel& {

@@ -362,6 +362,13 @@ TEST_F(UISeasonPassHeldOldPassTest, ATorchPassThatRunsOutWhileInViewIsOfferedAga
     EXPECT_TRUE(iap.GetComponent<Button>()->clicked.HasSubscribers()) << "the offer is a button again";
 }
 
+TEST_F(UISeasonPassHeldOldPassTest, AHeldTorchPassSaysItIsHeldAtATapOnItsButton) {
+    user->Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeTick());
+    UISeasonPassDetailPopup& detail = OpenTorchPass();
+    detail.GetNode().FindDescendant("_buttonPurchaseByIap")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_EQ(LastNotice(), "You already hold the Torch Pass.");
+}
+
 /// The special season pass, whose shortcut the adventure map shows.
 class UISeasonPassShortcutTest : public PanelSessionTest<UISeasonPassPopup> {
 protected:

@@ -125,6 +125,18 @@ TEST_F(UISpecialMissionPopupTest, ATimeUpOffersTheExtensionsLeftAndTheButtonExte
     EXPECT_TRUE(network->Sent(REWARD_URL).empty());
 }
 
+TEST_F(UISpecialMissionPopupTest, TheButtonDrawnOffSaysWhyNothingIsTaken) {
+    Open(1, 1, day);
+    TapBottom();
+    EXPECT_EQ(LastNotice(), "The mission is not cleared yet.");
+
+    Open(SpecialMission::MISSION_TYPE_COUNT, SpecialMission::MISSION_TYPE_COUNT, day);
+    TapBottom();
+    EXPECT_EQ(LastNotice(), "You have already received this reward.");
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(network->Sent(REWARD_URL).empty());
+}
+
 TEST_F(UISpecialMissionPopupTest,
        ARefusedClaimOrExtensionSaysSoAndTheRewardLeftAfterOpensNothingOverTheNext) {
     constexpr const char* REFUSED = R"({"successCode": 5})";
