@@ -61,6 +61,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIAlchemyPanel", "late_menu_alchemy"},
     {"UIArenaPanel", "journey_arena"},
     {"UIArenaRecordListPopup", "journey_arena"},
+    {"UIArenaResultPopup", "journey_arena_result"},
     {"UIArenaRewardInfoPopup", "journey_arena"},
     {"UIArticlePopup", "new_main"},
     {"UIArtifactInfoPopup", "late_artifacts"},
@@ -366,7 +367,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIArenaResultPopup", NO_ROUTE_YET},
     {"UIAwakeningReplacePopup", NO_ROUTE_YET},
     {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
