@@ -1032,6 +1032,10 @@ constexpr const char* PLAY_THE_ARENA_FIGHT = "thawed 20";
 /// The first boss raid's fight, which ends as the journey's player falls, a little before its result's own
 /// countdown would leave it.
 constexpr const char* PLAY_THE_BOSS_RAID = "thawed 31";
+/// The stage ranking's first player, whose sheet offers a practice fight that the journey's player loses
+/// within a few seconds of the fight's clock.
+constexpr const char* VIEW_THE_FIRST_RANKED = "tap UIRankingInfoPopupSlot/rankObj/_buttonDetail";
+constexpr const char* PLAY_THE_DUEL = "thawed 9";
 /// The server arena's ticket, which pays a fight once the day's free tries are spent.
 constexpr int64_t SERVER_ARENA_TICKET = 20239;
 /// More than the walk's openings of the result, each a fight of its own, spend past the free tries.
@@ -1057,6 +1061,12 @@ const std::vector<ScreenGroup> RESULT_POPUP_GROUPS = {
      {{"boss raid result",
        {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3", "tap EnterBtn", PLAY_THE_BOSS_RAID, "wait 1"},
        "/UIBossRaidResultPopup/"}},
+     RefusalWorld::SeeTheNewContents},
+    {"duel_result",
+     {{"duel result",
+       {OPEN_QUICK_MENU, "wait 1", "tap text=Rankings", "wait 3", VIEW_THE_FIRST_RANKED, "wait 3",
+        "tap _buttonPVP", PLAY_THE_DUEL, "wait 1"},
+       "/UIPvpResultPopup/"}},
      RefusalWorld::SeeTheNewContents},
 };
 

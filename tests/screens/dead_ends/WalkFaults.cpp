@@ -81,11 +81,13 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIFinalTowerSweepPopup/ButtonRow/_buttonSweep#0 (/currency/1/grant), "
      "refused: nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1/CostText#0"},
-    // The two fighters' portraits on the arena's result take a tap and open nothing.
+    // The two fighters' portraits on the arena's and the duel's results take a tap and open nothing.
     {"journey_arena_result",
      "UIArenaResultPopup/_goResult/Row/Column/Box/_leftCharacterIcon#0 shows nothing"},
     {"journey_arena_result",
      "UIArenaResultPopup/_goResult/Row/Column/Box/_rightCharacterIcon#0 shows nothing"},
+    {"journey_duel_result", "UIPvpResultPopup/_goResult/Row/Column/Box/_leftCharacterIcon#0 shows nothing"},
+    {"journey_duel_result", "UIPvpResultPopup/_goResult/Row/Column/Box/_rightCharacterIcon#0 shows nothing"},
     // The result's confirmation opens the arena again, whose season refused says nothing.
     {"journey_arena_result",
      "On arena result, the answer to a tap on MainScene/UICanvas/overPanelLayer/UIArenaResultPopup/_goButton/"
