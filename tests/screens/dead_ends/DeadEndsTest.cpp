@@ -1118,6 +1118,51 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS = {
      StartTheNewUserGuide},
 };
 
+/// The server arena's first opponent, whom the journey's player beats within a few seconds of the fight's
+/// clock: the result popup opens as the fight's end opens it.
+constexpr const char* FIGHT_THE_FIRST_OPPONENT = "tap challengeBtn";
+constexpr const char* PLAY_THE_ARENA_FIGHT = "thawed 20";
+/// The first boss raid's fight, which ends as the journey's player falls, a little before its result's own
+/// countdown would leave it.
+constexpr const char* PLAY_THE_BOSS_RAID = "thawed 31";
+/// The stage ranking's first player, whose sheet offers a practice fight that the journey's player loses
+/// within a few seconds of the fight's clock.
+constexpr const char* VIEW_THE_FIRST_RANKED = "tap UIRankingInfoPopupSlot/rankObj/_buttonDetail";
+constexpr const char* PLAY_THE_DUEL = "thawed 9";
+/// The server arena's ticket, which pays a fight once the day's free tries are spent.
+constexpr int64_t SERVER_ARENA_TICKET = 20239;
+/// More than the walk's openings of the result, each a fight of its own, spend past the free tries.
+constexpr int64_t SERVER_ARENA_TICKETS_GIVEN = 60;
+
+/// The new contents seen, and tickets for every fight that the walk of the arena's result plays.
+void GiveServerArenaTickets() {
+    RefusalWorld::SeeTheNewContents();
+    RefusalWorld::GiveCounted(SERVER_ARENA_TICKET, SERVER_ARENA_TICKETS_GIVEN);
+}
+
+/// The results of fights played to their end, each opened as the fight's end opens it, for the journey's
+/// player.
+const std::vector<ScreenGroup> RESULT_POPUP_GROUPS = {
+    {"arena_result",
+     {{"arena result",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+        "tap _serverArena/_body/_enterBtn", "wait 3", FIGHT_THE_FIRST_OPPONENT, PLAY_THE_ARENA_FIGHT,
+        "wait 1"},
+       "/UIArenaResultPopup/"}},
+     GiveServerArenaTickets},
+    {"boss_raid_result",
+     {{"boss raid result",
+       {OPEN_THE_MAP, "wait 2", "tap RaidBtn", "wait 3", "tap EnterBtn", PLAY_THE_BOSS_RAID, "wait 1"},
+       "/UIBossRaidResultPopup/"}},
+     RefusalWorld::SeeTheNewContents},
+    {"duel_result",
+     {{"duel result",
+       {OPEN_QUICK_MENU, "wait 1", "tap text=Rankings", "wait 3", VIEW_THE_FIRST_RANKED, "wait 3",
+        "tap _buttonPVP", PLAY_THE_DUEL, "wait 1"},
+       "/UIPvpResultPopup/"}},
+     RefusalWorld::SeeTheNewContents},
+};
+
 /// The first clears of the stages that start the first starter package and every instant package, as the
 /// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
 /// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
@@ -1554,6 +1599,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : GROWTH_POPUP_GROUPS_2) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : RESULT_POPUP_GROUPS) {
+        cases.push_back({Player::JOURNEY, &group});
     }
     return cases;
 }

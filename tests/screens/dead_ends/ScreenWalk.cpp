@@ -51,6 +51,7 @@
 #include "ui/effects/UIFlashTimer.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/TextNotice.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -481,7 +482,25 @@ std::optional<Vector2> PointOn(const std::string& control) {
     return node && IsTappable(*node) ? ReachablePoint(*node) : std::nullopt;
 }
 
+/// A fight's result stands over the panel stack, outside it, until the player leaves it.
+UIManagedPanel* ResultInFront() {
+    const UICanvas* canvas = UICanvas::Find();
+    const Node* layer = canvas ? canvas->GetLayerData(CanvasLayerType::OVER_PANEL) : nullptr;
+    if (!layer) {
+        return nullptr;
+    }
+    for (const Node* child : layer->Children()) {
+        if (auto* panel = child->GetComponent<UIManagedPanel>(); panel && child->ActiveInHierarchy()) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
 UIManagedPanel* TopPanel() {
+    if (UIManagedPanel* result = ResultInFront()) {
+        return result;
+    }
     const UIPanelStackManager* stack = UIPanelStackManager::Find();
     return stack ? stack->GetLastPanel() : nullptr;
 }
