@@ -26,6 +26,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -123,6 +124,23 @@ TEST_F(UIAlchemyScreensTest, TheCountStaysWithinOneAndWhatTheMaterialsAndTheLimi
     EXPECT_EQ(popup.CurrentCount(), 2);
 }
 
+TEST_F(UIAlchemyScreensTest, ACountEmptiedToRetypeHoldsJustWhatIsTyped) {
+    Hold(5 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    popup.TryMax();
+    ASSERT_EQ(popup.CurrentCount(), 2);
+    TextInput& field = *popup.GetNode().FindDescendant("_inputFieldCount")->GetComponent<TextInput>();
+    // As a player does: taps the field, takes the figure back key by key and types one craft.
+    field.Focus();
+    for (size_t left = field.GetText().size(); left > 0; --left) {
+        Input::InjectKey(Input::Key::Backspace);
+    }
+    Step();
+    Input::InjectText("1");
+    Step();
+    EXPECT_EQ(popup.CurrentCount(), 1) << field.GetText();
+}
+
 TEST_F(UIAlchemyScreensTest, MissingMaterialsOrAMissingOrbAreRefusedBeforeAnythingIsSent) {
     Hold(0);
     OpenRecipe(0).OnClickDuctility();
@@ -144,6 +162,19 @@ TEST_F(UIAlchemyScreensTest, AnOrbThatTheTablesLackShowsItsRowAndIsNeverHeld) {
     EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
 }
 
+TEST_F(UIAlchemyScreensTest, AChosenOrbIsNotOfferedASelectThatTakesItOut) {
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+        R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
+    OpenRecipe(1);
+    ASSERT_TRUE(UITest::IsTextShown("Select"));
+    *Alchemy::CurrentUpgradeSlotIndex = 0;
+    Alchemy::SetUpgradeSlot(Player::Orb::ObtainOrbs->front(), 0);
+    Step();
+    ASSERT_TRUE(Alchemy::GetUpgradeSlot(0));
+    // The row's Select would take the chosen orb out again rather than choose another.
+    EXPECT_FALSE(UITest::IsTextShown("Select"));
+}
+
 TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThemOnce) {
     Hold(2 * PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);
@@ -162,6 +193,19 @@ TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThem
     EXPECT_EQ(Shards(), PRICE);
     EXPECT_FALSE(popup.IsDuctility());
     EXPECT_EQ(Alchemy::GetAlchemyCache(0)->CurrQuantity(), 1);
+}
+
+/// As a recipe above the workshop's level is, which the panel offers and the server refuses.
+TEST_F(UIAlchemyScreensTest, ARefusedCraftSaysSoAndLeavesTheCountdown) {
+    Hold(PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    network->Answer(CRAFT_URL, R"({"successCode":3})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    ASSERT_EQ(network->Sent(CRAFT_URL).size(), 1u);
+    EXPECT_FALSE(LastNotice().empty());
+    // Else "Crafting 1 time..." and Stop stay over an empty bar, as if a craft were still under way.
+    EXPECT_FALSE(popup.IsDuctility());
 }
 
 TEST_F(UIAlchemyScreensTest, AfterACraftTheOpenPopupCountsWhatIsLeftToday) {

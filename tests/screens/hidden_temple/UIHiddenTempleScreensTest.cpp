@@ -254,6 +254,18 @@ TEST_F(UIHiddenTempleScreensTest, AnOfferingNeedsEveryOrbAndOnlyTheServersYesRai
     EXPECT_EQ(OpenAltar(0, 0).SelectLevel(), 9);
 }
 
+TEST_F(UIHiddenTempleScreensTest, ARefusedOfferingSaysThatItDidNotGoThrough) {
+    OpenAltar(0, 0);
+    Choose(0, 0);
+    network->Answer(REGISTER_URL, R"({"successCode":3})");
+    network->Answer(ORB_LIST_URL, R"({"orbList":[{"orbPkId":1,"orbId":0},{"orbPkId":2,"orbId":0}]})");
+    Press<UIHiddenTempleDetailPopup>("_buttonUpgrade");
+    ConfirmAndWait();
+    // The chosen orbs are gone from the slots and the altar stands as it was: the player is told why.
+    EXPECT_EQ(HiddenTemple::AltarCaches->At(0)->UpgradeCount(), 0);
+    EXPECT_FALSE(LastNotice().empty());
+}
+
 TEST_F(UIHiddenTempleScreensTest, AnotherLevelThanTheNextLocksItsOrbsAndTheArrowsStopAtThePageEnds) {
     Reach(2);
     UIHiddenTempleDetailPopup& popup = OpenAltar(0, 0);
