@@ -137,7 +137,7 @@ TEST_F(UICraftingOrbPopupTest, ARefusedCraftSaysThatItDidNotGoThrough) {
     popup.OnClickCreafting();
     Confirm();
     // The strike played and nothing changed: without a word the player cannot tell why.
-    EXPECT_FALSE(LastNotice().empty());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_TRUE(popup.ActiveInHierarchy());
 }
 
