@@ -308,7 +308,7 @@ TEST_F(PresetSettingScreensTest, ARefusedChoiceOnThePresetPopupSaysThatItDidNotG
         choice.make(*popup);
         StepSeconds(0.3);
         ASSERT_EQ(network->Sent(choice.url).size(), 1U) << choice.url;
-        EXPECT_FALSE(LastNotice().empty()) << choice.url;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << choice.url;
         popup->OnBackBtnClick();
         Step();
     }
