@@ -324,7 +324,7 @@ TEST_F(PresetSettingScreensTest, ARefusedRenameSaysThatItDidNotGoThrough) {
     ASSERT_EQ(network->Sent(NAME_URL).size(), 1U);
     EXPECT_EQ(Demon(1)->Name(), "Fire");
     // The popup closes and the old name stays: nothing else tells the player that it was refused.
-    EXPECT_FALSE(LastNotice().empty());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(PresetSettingScreensTest, APresetWithoutALookShowsTheCharactersOwn) {
