@@ -32,6 +32,7 @@
 #include "tables/types/MailType.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/NameTexts.h"
+#include "ui/controls/FigureField.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -168,7 +169,7 @@ void UIAlchemyDetailPopup::Redraw() {
     }
     ShowRecipe();
     _currentCount = std::clamp(_currentCount, 1, GetMaxCount());
-    _inputFieldCount->SetTextWithoutNotify(std::to_string(_currentCount));
+    ShowFigureIn(*_inputFieldCount, _currentCount);
     _materialListView->Refresh(/*resetPosition=*/false);
 }
 
@@ -243,7 +244,7 @@ void UIAlchemyDetailPopup::SetDuctilityUI() {
 void UIAlchemyDetailPopup::RefreshUI(const std::string& count) {
     const int typed = ParseCount(count);
     _currentCount = typed < 1 ? 1 : std::min(typed, GetMaxCount());
-    _inputFieldCount->SetTextWithoutNotify(std::to_string(_currentCount));
+    ShowFigureIn(*_inputFieldCount, _currentCount);
     _materialListView->Refresh(true);
 }
 
@@ -332,6 +333,8 @@ int UIAlchemyDetailPopup::ChosenOrbCount() const {
 }
 
 void UIAlchemyDetailPopup::OnClickDuctility() {
+    // A count still being typed gives up the keyboard first, so that the field shows what is crafted.
+    _inputFieldCount->Blur();
     int64_t orbsNeeded = 0;
     for (size_t row = 0; row < _mailBundleDtos.size(); ++row) {
         const vantel::MailBundleDto& entry = _mailBundleDtos[row];

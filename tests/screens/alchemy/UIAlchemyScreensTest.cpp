@@ -26,6 +26,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Typing.h"
 #include "tests/support/UITest.h"
 #include "ui/popups/UIConfirmPopup.h"
 
@@ -130,14 +131,7 @@ TEST_F(UIAlchemyScreensTest, ACountEmptiedToRetypeHoldsJustWhatIsTyped) {
     popup.TryMax();
     ASSERT_EQ(popup.CurrentCount(), 2);
     TextInput& field = *popup.GetNode().FindDescendant("_inputFieldCount")->GetComponent<TextInput>();
-    // As a player does: taps the field, takes the figure back key by key and types one craft.
-    field.Focus();
-    for (size_t left = field.GetText().size(); left > 0; --left) {
-        Input::InjectKey(Input::Key::Backspace);
-    }
-    Step();
-    Input::InjectText("1");
-    Step();
+    Retype(*this, field, "1");
     EXPECT_EQ(popup.CurrentCount(), 1) << field.GetText();
 }
 
