@@ -48,6 +48,7 @@ constexpr TextId NOT_ENOUGH_TEXT{15856};
 constexpr TextId CONFIRM_TEXT{15857};
 constexpr TextId COUNTING_TEXT{15999};
 constexpr TextId SOLD_OUT_TEXT{16022};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double TIMER_STEP_SECONDS = 0.01;
 constexpr int NO_SLOT = -1;
 constexpr int ANY_SET = -1;
@@ -422,8 +423,10 @@ Task<> UIAlchemyDetailPopup::TryDuctilityAsync() {
         if (std::shared_ptr<Player::AlchemyCache> fresh = Alchemy::GetAlchemyCache(recipe->Id())) {
             _alchemyCache = std::move(fresh);
         }
-        _isDuctility = false;
+    } else {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
+    _isDuctility = false;
     SetUI();
 }
 

@@ -179,7 +179,6 @@ TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThem
     EXPECT_EQ(Shards(), 2 * PRICE);
     EXPECT_FALSE(InputManager::IsLocked());
 
-    popup.OnClickCancel();
     network->Answer(CRAFT_URL, R"({"craftedBundles":[{"itemId":20208,"itemCount":1}]})");
     network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":1}]})");
     popup.OnClickDuctility();
@@ -197,9 +196,11 @@ TEST_F(UIAlchemyScreensTest, ARefusedCraftSaysSoAndLeavesTheCountdown) {
     popup.OnClickDuctility();
     ConfirmAndWait();
     ASSERT_EQ(network->Sent(CRAFT_URL).size(), 1u);
-    EXPECT_FALSE(LastNotice().empty());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     // Else "Crafting 1 time..." and Stop stay over an empty bar, as if a craft were still under way.
     EXPECT_FALSE(popup.IsDuctility());
+    EXPECT_TRUE(popup.GetNode().FindDescendant("_goDuctility")->ActiveSelf());
+    EXPECT_FALSE(popup.GetNode().FindDescendant("_goCancel")->ActiveSelf());
 }
 
 TEST_F(UIAlchemyScreensTest, AfterACraftTheOpenPopupCountsWhatIsLeftToday) {
