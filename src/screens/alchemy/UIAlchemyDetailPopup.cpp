@@ -8,6 +8,7 @@
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
@@ -114,6 +115,10 @@ void UIAlchemyDetailPopup::Bind(Bindings& b) {
     b("_goExpWrap", _goExpWrap);
     b("_textExp", _textExp);
     b("_inputFieldCount", _inputFieldCount);
+    b("_buttonMin", _buttonMin);
+    b("_buttonMinus", _buttonMinus);
+    b("_buttonPlus", _buttonPlus);
+    b("_buttonMax", _buttonMax);
     b("_materialListView", _materialListView);
     b("_goDuctility", _goDuctility);
     b("_goCancel", _goCancel);
@@ -240,6 +245,11 @@ void UIAlchemyDetailPopup::SetDuctilityUI() {
     _inputFieldCount->GetNode().SetActive(!_isDuctility);
     _goCancel->SetActive(_isDuctility);
     _imageCancelBar->SetFillAmount(0);
+    // The count and the chosen materials are what the countdown crafts with: they hold still meanwhile.
+    for (Button* button : {_buttonMin.Get(), _buttonMinus.Get(), _buttonPlus.Get(), _buttonMax.Get()}) {
+        button->SetInteractable(!_isDuctility);
+    }
+    _materialListView->Refresh(/*resetPosition=*/false);
 }
 
 void UIAlchemyDetailPopup::RefreshUI(const std::string& count) {
@@ -459,6 +469,7 @@ void UIAlchemyDetailPopup::ShowItemRow(const vantel::MailBundleDto& entry, int64
         .SetActiveChangeIcon(false)
         .SetEnableSelectedButton(false)
         .OnClickSelected({})
+        .OnClickUnSelected({})
         .SetActive(true);
 }
 
@@ -484,18 +495,18 @@ void UIAlchemyDetailPopup::ShowOrbRow(int index, const vantel::MailBundleDto& en
         .SetActiveBlock(!chosen)
         .SetActiveUnSelected(chosen != nullptr)
         .SetActiveChangeIcon(false)
-        .SetEnableSelectedButton(true)
-        .OnClickSelected([this, index, type, grade, level, setId, chosen] {
-            if (chosen) {
-                Alchemy::TryRemoveUpgradeSlot(chosen);
-                RefreshUI(std::to_string(_currentCount));
-                return;
-            }
+        .SetEnableSelectedButton(!chosen)
+        .OnClickSelected([index, type, grade, level, setId] {
             *Alchemy::CurrentUpgradeSlotIndex = index;
             if (Ref<UISelectOrbInventoryPopup> picker = UIManagedPanel::Get<UISelectOrbInventoryPopup>()) {
                 picker->Open(type, grade, level, setId, Player::OrbDetailType::Alchemy);
             }
         })
+        .OnClickUnSelected([this, chosen] {
+            Alchemy::TryRemoveUpgradeSlot(chosen);
+            RefreshUI(std::to_string(_currentCount));
+        })
+        .SetInteractable(!_isDuctility)
         .SetActive(true);
 }
 
@@ -509,6 +520,7 @@ void UIAlchemyDetailPopup::ShowUnknownOrbRow(int64_t need, ViewBossDollUpgradeMa
         .SetActiveChangeIcon(false)
         .SetEnableSelectedButton(false)
         .OnClickSelected({})
+        .OnClickUnSelected({})
         .SetActive(true);
 }
 
@@ -541,6 +553,8 @@ void UIAlchemyDetailPopup::ShowCarriageRow(int index, const vantel::MailBundleDt
             const int grade = carriage ? (*carriage)->Grade() : entry.appendix.front();
             UISelectCarriageInventoryPopup::OpenPicker(grade, index);
         })
+        .OnClickUnSelected({})
+        .SetInteractable(!_isDuctility)
         .SetActive(true);
 }
 

@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -81,14 +82,23 @@ protected:
         return *Node::FindComponents<UIAlchemyDetailPopup>(Inactive::INCLUDE).front();
     }
 
-    /// Agrees to the confirm popup on top and lets the countdown run out.
-    void ConfirmAndWait() {
+    /// Agrees to the confirm popup on top, which starts the countdown.
+    void Confirm() {
         Step();
         const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
         ASSERT_FALSE(popups.empty());
-        Node* first = popups.back()->GetNode().FindDescendant("first");
-        Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+        TapOn(*popups.back()->GetNode().FindDescendant("first"));
+    }
+
+    /// Agrees and lets the countdown run out.
+    void ConfirmAndWait() {
+        Confirm();
         StepSeconds(0.5);
+    }
+
+    void TapOn(Node& node) {
+        Input::InjectTap(RectTransform::Of(node).WorldRect().Center());
+        Step();
     }
 
     void Hold(Decimal count) { user.Items().AddItemCount(SHARD, count - Shards(), LogSourceType::alchemy); }
@@ -156,7 +166,7 @@ TEST_F(UIAlchemyScreensTest, AnOrbThatTheTablesLackShowsItsRowAndIsNeverHeld) {
     EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
 }
 
-TEST_F(UIAlchemyScreensTest, AChosenOrbIsNotOfferedASelectThatTakesItOut) {
+TEST_F(UIAlchemyScreensTest, AChosenOrbIsTakenOutByItsOwnButtonAndIsNotOfferedASelect) {
     Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
         R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
     OpenRecipe(1);
@@ -165,8 +175,36 @@ TEST_F(UIAlchemyScreensTest, AChosenOrbIsNotOfferedASelectThatTakesItOut) {
     Alchemy::SetUpgradeSlot(Player::Orb::ObtainOrbs->front(), 0);
     Step();
     ASSERT_TRUE(Alchemy::GetUpgradeSlot(0));
-    // The row's Select would take the chosen orb out again rather than choose another.
     EXPECT_FALSE(UITest::IsTextShown("Select"));
+    TapOn(*UIManagedPanel::Get<UIAlchemyDetailPopup>()->GetNode().FindDescendant("ButtonUnSelected"));
+    EXPECT_FALSE(Alchemy::GetUpgradeSlot(0));
+    EXPECT_TRUE(UITest::IsTextShown("Select"));
+}
+
+TEST_F(UIAlchemyScreensTest, TheCountAndTheMaterialsHoldStillWhileTheCountdownRuns) {
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+        R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
+    UIAlchemyDetailPopup& popup = OpenRecipe(1);
+    *Alchemy::CurrentUpgradeSlotIndex = 0;
+    Alchemy::SetUpgradeSlot(Player::Orb::ObtainOrbs->front(), 0);
+    Step();
+    const auto takesTaps = [&popup](const char* name) {
+        return popup.GetNode().FindDescendant(name)->GetComponent<Control>()->Interactable();
+    };
+    const char* const controls[] = {"_buttonMin", "_buttonMinus", "_buttonPlus", "_buttonMax",
+                                    "ButtonUnSelected"};
+    popup.OnClickDuctility();
+    Confirm();
+    ASSERT_TRUE(popup.IsDuctility());
+    for (const char* name : controls) {
+        EXPECT_FALSE(takesTaps(name)) << name;
+    }
+    popup.OnClickCancel();
+    Step();
+    for (const char* name : controls) {
+        EXPECT_TRUE(takesTaps(name)) << name;
+    }
+    EXPECT_TRUE(Alchemy::GetUpgradeSlot(0));
 }
 
 TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThemOnce) {
@@ -236,10 +274,7 @@ TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     Hold(PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);
     popup.OnClickDuctility();
-    Step();
-    Node* first = Node::FindComponents<UIConfirmPopup>().back()->GetNode().FindDescendant("first");
-    Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
-    Step();
+    Confirm();
     EXPECT_TRUE(popup.IsDuctility());
     popup.OnClickCancel();
     StepSeconds(0.5);
