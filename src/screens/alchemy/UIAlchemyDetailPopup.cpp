@@ -8,6 +8,7 @@
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
@@ -32,6 +33,7 @@
 #include "tables/types/MailType.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/NameTexts.h"
+#include "ui/controls/FigureField.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -47,6 +49,7 @@ constexpr TextId NOT_ENOUGH_TEXT{15856};
 constexpr TextId CONFIRM_TEXT{15857};
 constexpr TextId COUNTING_TEXT{15999};
 constexpr TextId SOLD_OUT_TEXT{16022};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double TIMER_STEP_SECONDS = 0.01;
 constexpr int NO_SLOT = -1;
 constexpr int ANY_SET = -1;
@@ -112,6 +115,10 @@ void UIAlchemyDetailPopup::Bind(Bindings& b) {
     b("_goExpWrap", _goExpWrap);
     b("_textExp", _textExp);
     b("_inputFieldCount", _inputFieldCount);
+    b("_buttonMin", _buttonMin);
+    b("_buttonMinus", _buttonMinus);
+    b("_buttonPlus", _buttonPlus);
+    b("_buttonMax", _buttonMax);
     b("_materialListView", _materialListView);
     b("_goDuctility", _goDuctility);
     b("_goCancel", _goCancel);
@@ -168,7 +175,7 @@ void UIAlchemyDetailPopup::Redraw() {
     }
     ShowRecipe();
     _currentCount = std::clamp(_currentCount, 1, GetMaxCount());
-    _inputFieldCount->SetTextWithoutNotify(std::to_string(_currentCount));
+    ShowFigureIn(*_inputFieldCount, _currentCount);
     _materialListView->Refresh(/*resetPosition=*/false);
 }
 
@@ -238,12 +245,17 @@ void UIAlchemyDetailPopup::SetDuctilityUI() {
     _inputFieldCount->GetNode().SetActive(!_isDuctility);
     _goCancel->SetActive(_isDuctility);
     _imageCancelBar->SetFillAmount(0);
+    // The count and the chosen materials are what the countdown crafts with: they hold still meanwhile.
+    for (Button* button : {_buttonMin.Get(), _buttonMinus.Get(), _buttonPlus.Get(), _buttonMax.Get()}) {
+        button->SetInteractable(!_isDuctility);
+    }
+    _materialListView->Refresh(/*resetPosition=*/false);
 }
 
 void UIAlchemyDetailPopup::RefreshUI(const std::string& count) {
     const int typed = ParseCount(count);
     _currentCount = typed < 1 ? 1 : std::min(typed, GetMaxCount());
-    _inputFieldCount->SetTextWithoutNotify(std::to_string(_currentCount));
+    ShowFigureIn(*_inputFieldCount, _currentCount);
     _materialListView->Refresh(true);
 }
 
@@ -332,6 +344,8 @@ int UIAlchemyDetailPopup::ChosenOrbCount() const {
 }
 
 void UIAlchemyDetailPopup::OnClickDuctility() {
+    // A count still being typed gives up the keyboard first, so that the field shows what is crafted.
+    _inputFieldCount->Blur();
     int64_t orbsNeeded = 0;
     for (size_t row = 0; row < _mailBundleDtos.size(); ++row) {
         const vantel::MailBundleDto& entry = _mailBundleDtos[row];
@@ -419,8 +433,10 @@ Task<> UIAlchemyDetailPopup::TryDuctilityAsync() {
         if (std::shared_ptr<Player::AlchemyCache> fresh = Alchemy::GetAlchemyCache(recipe->Id())) {
             _alchemyCache = std::move(fresh);
         }
-        _isDuctility = false;
+    } else {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
+    _isDuctility = false;
     SetUI();
 }
 
@@ -453,6 +469,7 @@ void UIAlchemyDetailPopup::ShowItemRow(const vantel::MailBundleDto& entry, int64
         .SetActiveChangeIcon(false)
         .SetEnableSelectedButton(false)
         .OnClickSelected({})
+        .OnClickUnSelected({})
         .SetActive(true);
 }
 
@@ -478,18 +495,18 @@ void UIAlchemyDetailPopup::ShowOrbRow(int index, const vantel::MailBundleDto& en
         .SetActiveBlock(!chosen)
         .SetActiveUnSelected(chosen != nullptr)
         .SetActiveChangeIcon(false)
-        .SetEnableSelectedButton(true)
-        .OnClickSelected([this, index, type, grade, level, setId, chosen] {
-            if (chosen) {
-                Alchemy::TryRemoveUpgradeSlot(chosen);
-                RefreshUI(std::to_string(_currentCount));
-                return;
-            }
+        .SetEnableSelectedButton(!chosen)
+        .OnClickSelected([index, type, grade, level, setId] {
             *Alchemy::CurrentUpgradeSlotIndex = index;
             if (Ref<UISelectOrbInventoryPopup> picker = UIManagedPanel::Get<UISelectOrbInventoryPopup>()) {
                 picker->Open(type, grade, level, setId, Player::OrbDetailType::Alchemy);
             }
         })
+        .OnClickUnSelected([this, chosen] {
+            Alchemy::TryRemoveUpgradeSlot(chosen);
+            RefreshUI(std::to_string(_currentCount));
+        })
+        .SetInteractable(!_isDuctility)
         .SetActive(true);
 }
 
@@ -503,6 +520,7 @@ void UIAlchemyDetailPopup::ShowUnknownOrbRow(int64_t need, ViewBossDollUpgradeMa
         .SetActiveChangeIcon(false)
         .SetEnableSelectedButton(false)
         .OnClickSelected({})
+        .OnClickUnSelected({})
         .SetActive(true);
 }
 
@@ -535,6 +553,8 @@ void UIAlchemyDetailPopup::ShowCarriageRow(int index, const vantel::MailBundleDt
             const int grade = carriage ? (*carriage)->Grade() : entry.appendix.front();
             UISelectCarriageInventoryPopup::OpenPicker(grade, index);
         })
+        .OnClickUnSelected({})
+        .SetInteractable(!_isDuctility)
         .SetActive(true);
 }
 

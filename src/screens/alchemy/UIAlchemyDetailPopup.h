@@ -15,6 +15,7 @@ namespace Player {
 class AlchemyCache;
 }
 
+class Button;
 class Image;
 class Text;
 class TextInput;
@@ -103,6 +104,10 @@ private:
     Ref<Node> _goExpWrap;
     Ref<Text> _textExp;
     Ref<TextInput> _inputFieldCount;
+    Ref<Button> _buttonMin;
+    Ref<Button> _buttonMinus;
+    Ref<Button> _buttonPlus;
+    Ref<Button> _buttonMax;
     Ref<UIReuseScrollView> _materialListView;
     Ref<Node> _goDuctility;
     Ref<Node> _goCancel;

@@ -86,6 +86,7 @@ void ViewBossDollUpgradeMaterialItemSlot::Bind(Bindings& b) {
     b("ButtonUnSelected", ButtonUnSelected);
     b("ButtonSelected", ButtonSelected);
     b.Handler("OnSelectedClick", &ViewBossDollUpgradeMaterialItemSlot::OnSelectedClick);
+    b.Handler("OnUnSelectedClick", &ViewBossDollUpgradeMaterialItemSlot::OnUnSelectedClick);
 }
 
 ViewBossDollUpgradeMaterialItemSlot& ViewBossDollUpgradeMaterialItemSlot::SetTextItemName(
@@ -132,12 +133,31 @@ ViewBossDollUpgradeMaterialItemSlot& ViewBossDollUpgradeMaterialItemSlot::OnClic
     return *this;
 }
 
+ViewBossDollUpgradeMaterialItemSlot& ViewBossDollUpgradeMaterialItemSlot::OnClickUnSelected(
+    std::function<void()> action) {
+    onUnSelected = std::move(action);
+    return *this;
+}
+
+ViewBossDollUpgradeMaterialItemSlot& ViewBossDollUpgradeMaterialItemSlot::SetInteractable(
+    bool isInteractable) {
+    ButtonSelected->SetInteractable(isInteractable);
+    ButtonUnSelected->SetInteractable(isInteractable);
+    return *this;
+}
+
 float ViewBossDollUpgradeMaterialItemSlot::AmounTextScale() const {
     return _textItemAmount->FontSize();
 }
 
 void ViewBossDollUpgradeMaterialItemSlot::OnSelectedClick() {
     if (const std::function<void()> action = onSelected) {
+        action();
+    }
+}
+
+void ViewBossDollUpgradeMaterialItemSlot::OnUnSelectedClick() {
+    if (const std::function<void()> action = onUnSelected) {
         action();
     }
 }

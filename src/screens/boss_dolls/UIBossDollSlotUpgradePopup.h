@@ -34,6 +34,10 @@ public:
     ViewBossDollUpgradeMaterialItemSlot& SetActiveChangeIcon(bool isActive);
     /// Replaces every action of the selected button; none removes them all.
     ViewBossDollUpgradeMaterialItemSlot& OnClickSelected(std::function<void()> action);
+    /// Replaces the action of the take-out button, as `OnClickSelected` does.
+    ViewBossDollUpgradeMaterialItemSlot& OnClickUnSelected(std::function<void()> action);
+    /// Whether the row's buttons take a tap; they stay where they are either way.
+    ViewBossDollUpgradeMaterialItemSlot& SetInteractable(bool isInteractable);
     float AmounTextScale() const;
 
     Ref<UIItemSlot> UIItemSlot;
@@ -42,6 +46,7 @@ public:
 
 private:
     void OnSelectedClick();
+    void OnUnSelectedClick();
 
     Ref<Text> _textItemName;
     Ref<Text> _textItemAmount;
@@ -51,6 +56,7 @@ private:
     Ref<vantel::VantelButton> ButtonUnSelected;
     Ref<Button> ButtonSelected;
     std::function<void()> onSelected;
+    std::function<void()> onUnSelected;
 };
 
 /// Raises a boss doll's further equipment slots a star at a time. Which slot and star come next, the chance,

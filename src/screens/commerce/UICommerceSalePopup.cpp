@@ -33,6 +33,7 @@
 #include "tables/types/MailType.h"
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
+#include "ui/controls/FigureField.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -125,15 +126,6 @@ int WholeNumberOf(const std::string& text) {
     } catch (const std::invalid_argument&) {
         return 0;
     }
-}
-
-/// Writes a figure back into its field. A field that the player has emptied to type afresh stays empty while
-/// it has the keyboard, so that it holds just what they type; the end of the edit then writes the figure.
-void ShowFigureIn(TextInput& input, int figure) {
-    if (input.IsFocused() && input.GetText().empty()) {
-        return;
-    }
-    input.SetTextWithoutNotify(std::to_string(figure));
 }
 
 const vantel::CommerceConstData& Settings() {

@@ -22,6 +22,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
+#include "ui/controls/FigureField.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -162,7 +163,7 @@ int TimeItemCountPopup::GetMaxCount() const {
 void TimeItemCountPopup::RefreshUI(const std::string& text) {
     const int typed = text.empty() ? 0 : TryParseInt(text).value_or(0);
     _currentCount = std::clamp(typed, 1, GetMaxCount());
-    _inputFieldCount->SetTextWithoutNotify(std::to_string(_currentCount));
+    ShowFigureIn(*_inputFieldCount, _currentCount);
     timeText->SetText(Localization::Dev(_timeLocalizeKey, Hms(AmountPerItem() * _currentCount)));
     maxTimeText->SetText(Localization::Dev(_maxTimeLocalizeKey, Hms(_maxSeconds)));
 }
@@ -193,6 +194,8 @@ void TimeItemCountPopup::TryMax() {
 }
 
 void TimeItemCountPopup::OnClickUse() {
+    // A count still being typed gives up the keyboard first, so that the field shows what is used.
+    _inputFieldCount->Blur();
     if (!UserInfoManager::Instance().Items().CheckItemEnough(_itemId, _currentCount)) {
         CommonUI::ShowLackOfResourceNotice(_itemId);
         return;

@@ -40,6 +40,7 @@ constexpr TextId AT_TOP_TEXT{15666};
 constexpr TextId ORBS_MISSING_TEXT{15667};
 constexpr TextId CONFIRM_TEXT{15676};
 constexpr TextId LEVEL_TEXT{15668};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int NO_SLOT = -1;
 /// A requirement of no set.
 constexpr int NO_SET = -1;
@@ -256,10 +257,14 @@ Task<> UIHiddenTempleDetailPopup::TryUpgradeAsync() {
     PlayOrbStrike(_viewHiddenTempleAltar->GetNode());
     const vantel::ResponseBase res =
         co_await HiddenTemple::AsyncHiddenTempleRegister(altar->Id(), level->Id(), std::move(orbPkIds));
-    if (res.IsSuccess()) {
-        HiddenTemple::LevelUp(*altar);
-        _isLevelUp = true;
+    if (!res.IsSuccess()) {
+        // The player keeps the choice to offer again.
+        HiddenTemple::KeepSelectionOfNewList();
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
+    HiddenTemple::LevelUp(*altar);
+    _isLevelUp = true;
     SetUI();
 }
 

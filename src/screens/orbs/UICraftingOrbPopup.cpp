@@ -40,6 +40,7 @@ using Player::OrbCache;
 constexpr TextId LOCKED_TEXT{15057};
 constexpr TextId CONFIRM_TEXT{15028};
 constexpr TextId CRAFTED_TEXT{15029};
+constexpr TextId REFUSED_TEXT{11375};
 /// `Orb0` to `Orb7`.
 constexpr int ORB_TYPE_COUNT = 8;
 
@@ -136,6 +137,7 @@ Task<> UICraftingOrbPopup::TryCrafting() {
     PlayOrbStrike(_selectOrbSlot->GetNode());
     const vantel::ResponseOrbCrafting res = co_await Orb::AsyncCraftingOrb({orb->OrbPkId()});
     if (!res.IsSuccess() || res.craftingResult.empty()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     const auto& crafted = res.craftingResult.front();

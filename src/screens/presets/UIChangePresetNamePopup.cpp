@@ -27,6 +27,7 @@ constexpr int MIN_LENGTH = 2;
 constexpr TextId TITLE_TEXT{20849};
 constexpr TextId UNUSABLE_NAME_TEXT{10098};
 constexpr TextId CHANGED_TEXT{20857};
+constexpr TextId REFUSED_TEXT{11375};
 
 }  // namespace
 
@@ -77,6 +78,8 @@ Task<> UIChangePresetNamePopup::AsyncChangeName(std::string name) {
         TakeName(name);
         Player::Preset::OnChangePreset();
         UINoticeManager::ShowDefaultNotice(CHANGED_TEXT);
+    } else {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     OnBackBtnClick();
 }

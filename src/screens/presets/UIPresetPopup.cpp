@@ -61,6 +61,7 @@ constexpr TextId EQUIPPED_TEXT{20856};
 constexpr TextId CONTENTS_SAVED_TEXT{20860};
 constexpr TextId PASSIVE_TITLE_TEXT{20927};
 constexpr TextId LOCKED_PRESET_TEXT{11809};
+constexpr TextId REFUSED_TEXT{11375};
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -301,10 +302,12 @@ Task<> UIPresetPopup::AsyncEquipSkillTab(std::shared_ptr<Player::PresetCache> pr
     const InputLock lock(true);
     const vantel::ResponseBase reply =
         co_await Player::Preset::AsyncSkillPresetEquip(preset->PresetId(), index);
-    if (reply.IsSuccess()) {
-        preset->SetEquippedSkillTabIndex(index);
-        ShowSkills(index);
+    if (!reply.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
+    preset->SetEquippedSkillTabIndex(index);
+    ShowSkills(index);
 }
 
 void UIPresetPopup::OnEquippedPassiveTabBtnClick(int index) {
@@ -318,12 +321,14 @@ Task<> UIPresetPopup::AsyncEquipPassiveTab(std::shared_ptr<Player::PresetCache> 
     const InputLock lock(true);
     const vantel::ResponseBase reply =
         co_await Player::Preset::AsyncPassivePresetEquip(preset->PresetId(), index);
-    if (reply.IsSuccess()) {
-        preset->SetEquippedPassiveTabIndex(index);
-        User().TotalStats().UpdateUserBattlePower(SHOW_POWER_CHANGE);
-        ShowPassives(index);
-        _passiveReuseScrollView->ResetPosition();
+    if (!reply.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
+    preset->SetEquippedPassiveTabIndex(index);
+    User().TotalStats().UpdateUserBattlePower(SHOW_POWER_CHANGE);
+    ShowPassives(index);
+    _passiveReuseScrollView->ResetPosition();
 }
 
 void UIPresetPopup::OnClickChange() {
@@ -339,6 +344,8 @@ Task<> UIPresetPopup::AsyncEquipPreset(std::shared_ptr<Player::PresetCache> pres
     if (reply.IsSuccess()) {
         Player::Preset::UpdatePresetData(_selectedIndex);
         UINoticeManager::ShowDefaultNotice(EQUIPPED_TEXT);
+    } else {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     RefreshUI();
 }
@@ -417,9 +424,7 @@ Task<> UIPresetPopup::AsyncSaveContents(std::vector<vantel::ContentPresetDto> ch
     const InputLock lock(true);
     const vantel::ResponseGetContentPreset reply =
         co_await Player::Preset::AsyncChangeContentPreset(std::move(changes));
-    if (reply.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(CONTENTS_SAVED_TEXT);
-    }
+    UINoticeManager::ShowDefaultNotice(reply.IsSuccess() ? CONTENTS_SAVED_TEXT : REFUSED_TEXT);
     RefreshContentSettingUI();
 }
 

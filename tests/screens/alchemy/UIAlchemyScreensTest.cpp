@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -26,6 +27,8 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Typing.h"
+#include "tests/support/UITest.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -79,14 +82,23 @@ protected:
         return *Node::FindComponents<UIAlchemyDetailPopup>(Inactive::INCLUDE).front();
     }
 
-    /// Agrees to the confirm popup on top and lets the countdown run out.
-    void ConfirmAndWait() {
+    /// Agrees to the confirm popup on top, which starts the countdown.
+    void Confirm() {
         Step();
         const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
         ASSERT_FALSE(popups.empty());
-        Node* first = popups.back()->GetNode().FindDescendant("first");
-        Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+        TapOn(*popups.back()->GetNode().FindDescendant("first"));
+    }
+
+    /// Agrees and lets the countdown run out.
+    void ConfirmAndWait() {
+        Confirm();
         StepSeconds(0.5);
+    }
+
+    void TapOn(Node& node) {
+        Input::InjectTap(RectTransform::Of(node).WorldRect().Center());
+        Step();
     }
 
     void Hold(Decimal count) { user.Items().AddItemCount(SHARD, count - Shards(), LogSourceType::alchemy); }
@@ -123,6 +135,16 @@ TEST_F(UIAlchemyScreensTest, TheCountStaysWithinOneAndWhatTheMaterialsAndTheLimi
     EXPECT_EQ(popup.CurrentCount(), 2);
 }
 
+TEST_F(UIAlchemyScreensTest, ACountEmptiedToRetypeHoldsJustWhatIsTyped) {
+    Hold(5 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    popup.TryMax();
+    ASSERT_EQ(popup.CurrentCount(), 2);
+    TextInput& field = *popup.GetNode().FindDescendant("_inputFieldCount")->GetComponent<TextInput>();
+    Retype(*this, field, "1");
+    EXPECT_EQ(popup.CurrentCount(), 1) << field.GetText();
+}
+
 TEST_F(UIAlchemyScreensTest, MissingMaterialsOrAMissingOrbAreRefusedBeforeAnythingIsSent) {
     Hold(0);
     OpenRecipe(0).OnClickDuctility();
@@ -144,6 +166,47 @@ TEST_F(UIAlchemyScreensTest, AnOrbThatTheTablesLackShowsItsRowAndIsNeverHeld) {
     EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
 }
 
+TEST_F(UIAlchemyScreensTest, AChosenOrbIsTakenOutByItsOwnButtonAndIsNotOfferedASelect) {
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+        R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
+    OpenRecipe(1);
+    ASSERT_TRUE(UITest::IsTextShown("Select"));
+    *Alchemy::CurrentUpgradeSlotIndex = 0;
+    Alchemy::SetUpgradeSlot(Player::Orb::ObtainOrbs->front(), 0);
+    Step();
+    ASSERT_TRUE(Alchemy::GetUpgradeSlot(0));
+    EXPECT_FALSE(UITest::IsTextShown("Select"));
+    TapOn(*UIManagedPanel::Get<UIAlchemyDetailPopup>()->GetNode().FindDescendant("ButtonUnSelected"));
+    EXPECT_FALSE(Alchemy::GetUpgradeSlot(0));
+    EXPECT_TRUE(UITest::IsTextShown("Select"));
+}
+
+TEST_F(UIAlchemyScreensTest, TheCountAndTheMaterialsHoldStillWhileTheCountdownRuns) {
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+        R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
+    UIAlchemyDetailPopup& popup = OpenRecipe(1);
+    *Alchemy::CurrentUpgradeSlotIndex = 0;
+    Alchemy::SetUpgradeSlot(Player::Orb::ObtainOrbs->front(), 0);
+    Step();
+    const auto takesTaps = [&popup](const char* name) {
+        return popup.GetNode().FindDescendant(name)->GetComponent<Control>()->Interactable();
+    };
+    const char* const controls[] = {"_buttonMin", "_buttonMinus", "_buttonPlus", "_buttonMax",
+                                    "ButtonUnSelected"};
+    popup.OnClickDuctility();
+    Confirm();
+    ASSERT_TRUE(popup.IsDuctility());
+    for (const char* name : controls) {
+        EXPECT_FALSE(takesTaps(name)) << name;
+    }
+    popup.OnClickCancel();
+    Step();
+    for (const char* name : controls) {
+        EXPECT_TRUE(takesTaps(name)) << name;
+    }
+    EXPECT_TRUE(Alchemy::GetUpgradeSlot(0));
+}
+
 TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThemOnce) {
     Hold(2 * PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);
@@ -154,7 +217,6 @@ TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThem
     EXPECT_EQ(Shards(), 2 * PRICE);
     EXPECT_FALSE(InputManager::IsLocked());
 
-    popup.OnClickCancel();
     network->Answer(CRAFT_URL, R"({"craftedBundles":[{"itemId":20208,"itemCount":1}]})");
     network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":1}]})");
     popup.OnClickDuctility();
@@ -162,6 +224,21 @@ TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThem
     EXPECT_EQ(Shards(), PRICE);
     EXPECT_FALSE(popup.IsDuctility());
     EXPECT_EQ(Alchemy::GetAlchemyCache(0)->CurrQuantity(), 1);
+}
+
+/// As a recipe above the workshop's level is, which the panel offers and the server refuses.
+TEST_F(UIAlchemyScreensTest, ARefusedCraftSaysSoAndLeavesTheCountdown) {
+    Hold(PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    network->Answer(CRAFT_URL, R"({"successCode":3})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    ASSERT_EQ(network->Sent(CRAFT_URL).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    // Else "Crafting 1 time..." and Stop stay over an empty bar, as if a craft were still under way.
+    EXPECT_FALSE(popup.IsDuctility());
+    EXPECT_TRUE(popup.GetNode().FindDescendant("_goDuctility")->ActiveSelf());
+    EXPECT_FALSE(popup.GetNode().FindDescendant("_goCancel")->ActiveSelf());
 }
 
 TEST_F(UIAlchemyScreensTest, AfterACraftTheOpenPopupCountsWhatIsLeftToday) {
@@ -197,10 +274,7 @@ TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
     Hold(PRICE);
     UIAlchemyDetailPopup& popup = OpenRecipe(0);
     popup.OnClickDuctility();
-    Step();
-    Node* first = Node::FindComponents<UIConfirmPopup>().back()->GetNode().FindDescendant("first");
-    Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
-    Step();
+    Confirm();
     EXPECT_TRUE(popup.IsDuctility());
     popup.OnClickCancel();
     StepSeconds(0.5);

@@ -4,7 +4,6 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Input.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
@@ -18,6 +17,7 @@
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/Typing.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -71,16 +71,8 @@ protected:
 
     static TextInput& Input(std::string_view name) { return *Below(name)->GetComponent<TextInput>(); }
 
-    /// As a player does: taps the field, empties it key by key and types the text in one go, as a paste.
     void Retype(std::string_view name, std::string typed) {
-        TextInput& input = Input(name);
-        input.Focus();
-        for (size_t left = input.GetText().size(); left > 0; --left) {
-            ember::Input::InjectKey(ember::Input::Key::Backspace);
-        }
-        Step();
-        ember::Input::InjectText(std::move(typed));
-        Step();
+        ember::Retype(*this, Input(name), std::move(typed));
     }
     double Count(int itemId) const { return user->Items().GetItemCount(itemId).ToDouble(); }
 

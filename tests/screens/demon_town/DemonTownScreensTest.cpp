@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
@@ -28,6 +29,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "tests/support/Typing.h"
 #include "tests/support/UITest.h"
 #include "tools/drive/HiddenRedDots.h"
 #include "ui/panels/UICanvas.h"
@@ -586,6 +588,26 @@ TEST_F(DemonTownScreensTest, TheTicketPopupFollowsTheTicketsHeldAndKeepsTheCount
     Hold(TICKET, 20);
     Step();
     EXPECT_EQ(popup.CurrentCount(), 2);
+}
+
+TEST_F(DemonTownScreensTest, ATicketCountEmptiedToRetypeHoldsJustWhatIsTyped) {
+    Hold(TICKET, 20);
+    Ref<UIUseSpeedUpTicketPopup> popup = UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+    popup->Open(3600, [](int) {});
+    Step();
+    popup->TryMax();
+    ASSERT_EQ(popup->CurrentCount(), 6);
+    TextInput& field = *popup->GetNode().FindDescendant("_inputFieldCount")->GetComponent<TextInput>();
+    Retype(*this, field, "2");
+    EXPECT_EQ(field.GetText(), "2");
+    EXPECT_EQ(popup->CurrentCount(), 2);
+    Retype(*this, field, "");
+    Hold(TICKET, 19);
+    Step();
+    EXPECT_EQ(field.GetText(), "") << "a redraw leaves the field that is being typed in";
+    field.Blur();
+    Step();
+    EXPECT_EQ(field.GetText(), "1") << "the field shows the least once the typing ends";
 }
 
 // The map's clouds drift, so the mine's building is what a fresh opening is compared by.

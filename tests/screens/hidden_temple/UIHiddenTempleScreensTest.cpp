@@ -39,6 +39,10 @@ using Player::Orb;
 
 constexpr const char* REGISTER_URL = "/hidden-temple/7/register/";
 constexpr const char* ORB_LIST_URL = "/orb/7/";
+/// Two orbs of the same kind, neither set nor locked.
+constexpr const char* ORB_LIST = R"({"orbList":[
+    {"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
+    {"orbPkId":2,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})";
 
 /// Page 0 holds altar 0 (ten one-orb levels) and altar 1 (one level of two orbs); page 1 opens at 80% of
 /// page 0 and page 2 is beyond any share.
@@ -46,9 +50,7 @@ class UIHiddenTempleScreensTest : public SessionTest {
 protected:
     UIHiddenTempleScreensTest() {
         MakePopupManagers();
-        Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
-            {"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
-            {"orbPkId":2,"orbId":0,"equippedObjectType":-1,"setEffectId":-1}]})"));
+        Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(ORB_LIST));
         Reach(0);
     }
 
@@ -227,11 +229,11 @@ TEST_F(UIHiddenTempleScreensTest, AnOfferingNeedsEveryOrbAndOnlyTheServersYesRai
     EXPECT_TRUE(orbSlots[1]->GetNode().FindDescendant("_goUnSelected")->ActiveSelf());
     Choose(0, 1);
     network->Answer(REGISTER_URL, R"({"successCode":3})");
-    network->Answer(ORB_LIST_URL, R"({"orbList":[{"orbPkId":1,"orbId":0},{"orbPkId":2,"orbId":0}]})");
+    network->Answer(ORB_LIST_URL, ORB_LIST);
     Press<UIHiddenTempleDetailPopup>("_buttonUpgrade");
     ConfirmAndWait();
     EXPECT_EQ(HiddenTemple::AltarCaches->At(1)->UpgradeCount(), 0);
-    EXPECT_TRUE(HiddenTemple::SelectedOrb->empty());
+    EXPECT_TRUE(HiddenTemple::CanUpgradeArtifact()) << "the choice is kept to offer again";
     EXPECT_FALSE(InputManager::IsLocked());
 
     Choose(0, 0);
@@ -252,6 +254,39 @@ TEST_F(UIHiddenTempleScreensTest, AnOfferingNeedsEveryOrbAndOnlyTheServersYesRai
     EXPECT_EQ(OpenAltar(1, 1).SelectLevel(), 0);
     Reach(10);
     EXPECT_EQ(OpenAltar(0, 0).SelectLevel(), 9);
+}
+
+TEST_F(UIHiddenTempleScreensTest, ARefusedOfferingSaysSoAndKeepsTheOrbsThatTheNewListStillOffers) {
+    const struct {
+        const char* orbList;
+        bool kept;
+    } cases[] = {
+        {ORB_LIST, true},
+        {R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":-1,"isLocked":true}]})", false},
+        {R"({"orbList":[{"orbPkId":1,"orbId":0,"equippedObjectType":0,"equippedObjectId":1}]})", false},
+        {R"({"orbList":[{"orbPkId":2,"orbId":0,"equippedObjectType":-1}]})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orbList);
+        Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(ORB_LIST));
+        OpenAltar(0, 0);
+        Choose(0, 0);
+        network->Answer(REGISTER_URL, R"({"successCode":3})");
+        network->Answer(ORB_LIST_URL, c.orbList);
+        Press<UIHiddenTempleDetailPopup>("_buttonUpgrade");
+        ConfirmAndWait();
+        EXPECT_EQ(HiddenTemple::AltarCaches->At(0)->UpgradeCount(), 0);
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        // The new list holds new caches: the slot holds the orb as the list now has it, or is empty.
+        const std::shared_ptr<Player::OrbCache> chosen = HiddenTemple::GetUpgradeSlot(0);
+        EXPECT_EQ(chosen != nullptr, c.kept);
+        if (chosen) {
+            EXPECT_EQ(chosen, Orb::FindOwned(1));
+        }
+        EXPECT_EQ(HiddenTemple::CanUpgradeArtifact(), c.kept);
+        UIManagedPanel::Get<UIHiddenTempleDetailPopup>()->OnBackBtnClick();
+        Step();
+    }
 }
 
 TEST_F(UIHiddenTempleScreensTest, AnotherLevelThanTheNextLocksItsOrbsAndTheArrowsStopAtThePageEnds) {

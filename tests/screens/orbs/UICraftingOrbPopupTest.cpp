@@ -130,6 +130,17 @@ TEST_F(UICraftingOrbPopupTest, ARefusedCraftChargesNothingAndACraftTakesTheDrawn
     EXPECT_EQ(orb->CraftedUnequippedEffectId(), 1);
 }
 
+TEST_F(UICraftingOrbPopupTest, ARefusedCraftSaysThatItDidNotGoThrough) {
+    user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::orb_crafting);
+    UICraftingOrbPopup& popup = Open(OwnOrb(false));
+    network->Answer(CRAFT_URL, R"({"successCode":3})");
+    popup.OnClickCreafting();
+    Confirm();
+    // The strike played and nothing changed: without a word the player cannot tell why.
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(popup.ActiveInHierarchy());
+}
+
 /// The two rows flash for a moment over their new effects, as the effects stay; a second craft leaves two.
 TEST_F(UICraftingOrbPopupTest, TheFlashesOfACraftPass) {
     user.Items().AddItemCount(PRICE_ID, 2 * PRICE, LogSourceType::orb_crafting);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -280,6 +282,49 @@ TEST_F(PresetSettingScreensTest, ASkillOrPassiveTabIsKeptOnlyWhenItChangesAndOnc
         StepSeconds(0.3);
         EXPECT_EQ(network->Sent(kind.url).size(), 2U) << kind.url;
     }
+}
+
+TEST_F(PresetSettingScreensTest, ARefusedChoiceOnThePresetPopupSaysThatItDidNotGoThrough) {
+    struct Choice {
+        const char* url;
+        std::function<void(UIPresetPopup&)> make;
+    };
+    const Choice choices[] = {
+        {"/preset/7/equip",
+         [this](UIPresetPopup& popup) {
+             popup.GetNode().FindDescendant("_dropdownPreset")->GetComponent<Dropdown>()->SetValue(1);
+             Step();
+             Click(*popup.GetNode().FindDescendant("_buttonChange")->GetComponent<UIButton>());
+         }},
+        {"/preset/7/skill/equip", [](UIPresetPopup& popup) { popup.OnEquippedSkillTabBtnClick(1); }},
+        {"/preset/7/passive/equip", [](UIPresetPopup& popup) { popup.OnEquippedPassiveTabBtnClick(1); }},
+    };
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    for (const Choice& choice : choices) {
+        popup->Open(nullptr);
+        StepSeconds(10);
+        ASSERT_EQ(LastNotice(), "") << choice.url;
+        network->Answer(choice.url, REFUSED);
+        choice.make(*popup);
+        StepSeconds(0.3);
+        ASSERT_EQ(network->Sent(choice.url).size(), 1U) << choice.url;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << choice.url;
+        popup->OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(PresetSettingScreensTest, ARefusedRenameSaysThatItDidNotGoThrough) {
+    const Ref<UIChangePresetNamePopup> popup = UIManagedPanel::Get<UIChangePresetNamePopup>();
+    popup->Open(1, 41, 1);
+    Step();
+    network->Answer(NAME_URL, REFUSED);
+    popup->GetNode().FindDescendant("_inputField")->GetComponent<TextInput>()->SetTextWithoutNotify("Ember");
+    Click(*popup->GetNode().FindDescendant("_buttonSave")->GetComponent<UIButton>());
+    ASSERT_EQ(network->Sent(NAME_URL).size(), 1U);
+    EXPECT_EQ(Demon(1)->Name(), "Fire");
+    // The popup closes and the old name stays: nothing else tells the player that it was refused.
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(PresetSettingScreensTest, APresetWithoutALookShowsTheCharactersOwn) {

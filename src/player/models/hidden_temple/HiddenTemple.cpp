@@ -213,6 +213,21 @@ void HiddenTemple::RemoveSelectedOrbInLocal() {
     SelectedOrb->clear();
 }
 
+void HiddenTemple::KeepSelectionOfNewList() {
+    const std::shared_ptr<AltarLevelCache>& level = *CurrentUpgradeLevel;
+    for (size_t index = 0; index < SelectedOrb->size(); ++index) {
+        std::shared_ptr<OrbCache>& slot = (*SelectedOrb)[index];
+        if (!slot) {
+            continue;
+        }
+        const std::shared_ptr<OrbCache> owned = Orb::FindOwned(slot->OrbPkId());
+        const bool offered = owned && level && !owned->IsEquipped() && !owned->IsLocked() &&
+                             level->Accepts(*owned, static_cast<int>(index));
+        slot = offered ? owned : nullptr;
+    }
+    OnChangeSlot->Emit();
+}
+
 void HiddenTemple::LevelUp(AltarCache& altarCache) {
     altarCache.RaiseUpgradeCount();
     RemoveSelectedOrbInLocal();

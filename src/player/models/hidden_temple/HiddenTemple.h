@@ -115,6 +115,9 @@ public:
     static bool CanUpgradeArtifact();
     static bool ContainsSpecialEquipmentCache(const OrbCache& orb);
     static void RemoveSelectedOrbInLocal();
+    /// After the orb list is read again: each chosen orb becomes its new cache, or leaves its slot when the
+    /// new list no longer offers it.
+    static void KeepSelectionOfNewList();
     /// After a registration that the server accepted.
     static void LevelUp(AltarCache& altarCache);
 
