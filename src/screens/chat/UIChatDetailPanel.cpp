@@ -269,7 +269,7 @@ void UIChatDetailPanel::OnClose() {
     }
     for (int position = queue->Count() - 1; position >= 0; --position) {
         const ChatDto line = queue->PeekAt(position);
-        if (ChatSettingGroupDto::IsChatActive(line)) {
+        if (ChatSettingGroupDto::IsChatActive(line) && !PhotonChatManager::Instance().IsHidden(line)) {
             UIChatMiniPanel::Instance().SetUI(line);
             return;
         }
@@ -305,7 +305,8 @@ const ArrayQueue<ChatDto>* UIChatDetailPanel::MessageQueue() const {
 }
 
 bool UIChatDetailPanel::IsShownInList(const ChatDto& line) const {
-    return !ChatLines::IsBlockShow(line) && IsShownToPlayer(line);
+    // A block made while the window is open hides the lines that it already holds.
+    return !PhotonChatManager::Instance().IsHidden(line) && IsShownToPlayer(line);
 }
 
 void UIChatDetailPanel::Redraw() {
