@@ -6,6 +6,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChattingMessageSlot.h"
@@ -96,7 +97,8 @@ TEST_F(UIChattingMessageSlotGroupTest, ALateTranslationIsSizedForTheLineThatAske
     StepSeconds(1);
     row->SetUI(asked, false);
 
-    EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[asked.sendTimeIsoString], askedWidth);
+    EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[ChatLines::LineKey(asked)],
+                    askedWidth);
 }
 
 TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce) {
