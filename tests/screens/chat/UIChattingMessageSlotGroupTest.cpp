@@ -120,5 +120,23 @@ TEST_F(UIChattingMessageSlotGroupTest, TheFirstLineOfADayCarriesItsDate) {
     EXPECT_FALSE(IsShown("_dateLine"));
 }
 
+// The server stamps each line with the time that it takes it, and lines taken at once share that time.
+TEST_F(UIChattingMessageSlotGroupTest, ATranslationStaysWithItsOwnLineWhenAnotherSharesItsTime) {
+    network->Route("/translate", [](const HttpRequest&) {
+        return HttpResponse::Answered(200, R"({"successCode":0,"translatedMessage":"salut"})");
+    });
+    const ChatDto asked = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-04T12:00:00Z");
+    ChatDto other = Line(ChatType::Server, OTHER_CHARACTER + 1, "2026-03-04T12:00:00Z");
+    other.fromNickname = "Gore6742";
+    other.msg = "good luck on your summons";
+    row->SetUI(asked, false);
+    row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+
+    row->SetUI(other, false);
+    EXPECT_TRUE(IsShown("_translateButton"));
+    EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace ember
