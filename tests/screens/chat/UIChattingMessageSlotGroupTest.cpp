@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/json/Fields.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -24,6 +27,13 @@ using vantel::ChatDto;
 using vantel::ChatType;
 
 constexpr int OTHER_CHARACTER = 77;
+
+/// What the game asks the translator.
+struct TranslationAsked {
+    std::string message;
+
+    void Describe(Fields& f) { f("message", message); }
+};
 
 class UIChattingMessageSlotGroupTest : public SessionTest {
 protected:
@@ -136,6 +146,26 @@ TEST_F(UIChattingMessageSlotGroupTest, ATranslationStaysWithItsOwnLineWhenAnothe
     row->SetUI(other, false);
     EXPECT_TRUE(IsShown("_translateButton"));
     EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+}
+
+// A player's words are drawn as written, tags and all, and so is what the translator makes of them.
+TEST_F(UIChattingMessageSlotGroupTest, TheTranslationOfAPlayersLineIsDrawnAsWrittenAsTheLineIs) {
+    network->Route("/translate", [](const HttpRequest& request) {
+        const auto asked = Json::Parse<TranslationAsked>(request.body);
+        return HttpResponse::Answered(
+            200, Json::Write(JsonObject{{"successCode", 0}, {"translatedMessage", asked.message}}));
+    });
+    ChatDto line = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-05T12:00:00Z");
+    line.msg = "<color=#FFD700>[Notice]</color> free gems";
+    row->SetUI(line, false);
+    row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+
+    const auto shown = [this](std::string_view name) {
+        return row->TargetMessageSlot()->GetNode().FindDescendant(name)->GetComponent<Text>()->PlainText();
+    };
+    ASSERT_TRUE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+    EXPECT_EQ(shown("_textTransMessage"), shown("_textMessage"));
 }
 
 }  // namespace
