@@ -20,6 +20,7 @@
 #include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChatMiniPanel.h"
+#include "screens/chat/UIChattingMessageSlotGroup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/chat/ChatService.h"
 #include "session/chat/Community.h"
@@ -327,6 +328,19 @@ protected:
         return texts;
     }
 
+    /// The words of the rows that the list draws, the measuring row aside.
+    std::vector<std::string> DrawnTexts() const {
+        std::vector<std::string> texts;
+        const Node& list = *panel->GetNode().FindDescendant("_chatScrollView");
+        for (const UIChattingMessageSlotGroup* row :
+             list.GetComponentsInChildren<UIChattingMessageSlotGroup>()) {
+            if (row->GetNode().FindDescendant("_wrap")->ActiveInHierarchy() && row->TargetChatDto()) {
+                texts.push_back(row->TargetChatDto()->msg);
+            }
+        }
+        return texts;
+    }
+
     ScrollView& List() const {
         return panel->GetNode()
             .FindDescendant("_chatScrollView")
@@ -349,6 +363,7 @@ TEST_F(UIChatDetailPanelLiveTest, ABlockedPlayersLinesLeaveTheOpenWindow) {
     user->ChatBlocks().AddChatBlock(BLOCKED_ID, "Gore6742", true);
     Step();
     EXPECT_THAT(ShownTexts(), testing::ElementsAre("hello"));
+    EXPECT_THAT(DrawnTexts(), testing::ElementsAre("hello"));
 }
 
 TEST_F(UIChatDetailPanelLiveTest, AListScrolledBackStaysThereAndCountsTheNewLines) {
