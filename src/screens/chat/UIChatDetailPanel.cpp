@@ -269,7 +269,7 @@ void UIChatDetailPanel::OnClose() {
     }
     for (int position = queue->Count() - 1; position >= 0; --position) {
         const ChatDto line = queue->PeekAt(position);
-        if (ChatSettingGroupDto::IsChatActive(line)) {
+        if (ChatSettingGroupDto::IsChatActive(line) && !PhotonChatManager::Instance().IsHidden(line)) {
             UIChatMiniPanel::Instance().SetUI(line);
             return;
         }
@@ -305,7 +305,8 @@ const ArrayQueue<ChatDto>* UIChatDetailPanel::MessageQueue() const {
 }
 
 bool UIChatDetailPanel::IsShownInList(const ChatDto& line) const {
-    return !ChatLines::IsBlockShow(line) && IsShownToPlayer(line);
+    // A block made while the window is open hides the lines that it already holds.
+    return !PhotonChatManager::Instance().IsHidden(line) && IsShownToPlayer(line);
 }
 
 void UIChatDetailPanel::Redraw() {
@@ -336,6 +337,8 @@ int UIChatDetailPanel::CountShownLines(const ArrayQueue<ChatDto>* queue) const {
 
 void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSetPosition,
                                   bool /*needDelay*/) {
+    const std::optional<ChatDto> previousNewest =
+        _chatDtoList.empty() ? std::nullopt : std::optional{_chatDtoList.front()};
     activeMessageSlotAmount = 0;
     _chatDtoList.clear();
     _chatNeedDate.clear();
@@ -352,6 +355,10 @@ void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSet
         newerTime = sent;
         ++activeMessageSlotAmount;
     }
+    if (!needSetPosition && previousNewest) {
+        KeepTheView(*previousNewest);
+        return;
+    }
     _chatScrollView->Init<UIChattingMessageSlotGroup>(this, &UIChatDetailPanel::OnUpdateMessageRow,
                                                       &UIChatDetailPanel::OnGetMessageRowSize,
                                                       &UIChatDetailPanel::OnGetMessageRowCount);
@@ -359,6 +366,14 @@ void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSet
     if (needSetPosition) {
         CheckScrollPosition();
     }
+}
+
+// A player reading back keeps the lines in view: those that came before them push the list on.
+void UIChatDetailPanel::KeepTheView(const ChatDto& previousNewest) {
+    const std::string key = ChatLines::LineKey(previousNewest);
+    const auto kept = std::ranges::find(_chatDtoList, key, &ChatLines::LineKey);
+    const int newer = kept == _chatDtoList.end() ? 0 : static_cast<int>(kept - _chatDtoList.begin());
+    _chatScrollView->OnItemsPrepended(newer);
 }
 
 void UIChatDetailPanel::OnUpdateMessageRow(int index, UIChattingMessageSlotGroup& row) {

@@ -120,6 +120,7 @@ private:
     void OnGetMessageAll(const ArrayQueue<vantel::ChatDto>& queue);
     bool IsShownInList(const vantel::ChatDto& line) const;
     int CountShownLines(const ArrayQueue<vantel::ChatDto>* queue) const;
+    void KeepTheView(const vantel::ChatDto& previousNewest);
     void OnUpdateMessageRow(int index, UIChattingMessageSlotGroup& row);
     Vector2 OnGetMessageRowSize(int index);
     int OnGetMessageRowCount() const { return activeMessageSlotAmount; }

@@ -100,15 +100,31 @@ void UIChatMiniPanel::SetUI(const std::optional<ChatDto>& line) {
         return;
     }
     _messageSlot->SetTextMessage(ChatLines::GetMinimizeMsg(Shortened(*line)));
-    const bool windowOpen = UIChatDetailPanel::Instance().IsOpen();
-    if (!windowOpen && !ChatLines::IsFromMe(*line) && line->chatType == ChatType::Whisper) {
+    shownTime = line->SendTime();
+    if (UIChatDetailPanel::Instance().IsOpen()) {
+        MarkReadUntil(*shownTime);
+        return;
+    }
+    // The window's close and the repeating refresh show the newest line again, which may be read already.
+    if (!ChatLines::IsFromMe(*line) && line->chatType == ChatType::Whisper && !IsRead(*line)) {
         SetActiveRedDot(true);
     }
+}
+
+void UIChatMiniPanel::MarkReadUntil(DateTime sent) {
+    readUntil = readUntil ? std::max(*readUntil, sent) : sent;
+}
+
+bool UIChatMiniPanel::IsRead(const ChatDto& line) const {
+    return readUntil && line.SendTime() <= *readUntil;
 }
 
 void UIChatMiniPanel::OnClickOpenDetail() {
     if (!CanUseChatting(true)) {
         return;
+    }
+    if (shownTime) {
+        MarkReadUntil(*shownTime);
     }
     PhotonChatManager& chat = PhotonChatManager::Instance();
     chat.TryConnect([] {});

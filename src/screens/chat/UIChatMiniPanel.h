@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/singletons/SingletonObject.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "screens/chat/UIChatDetailPanel.h"
 
@@ -33,10 +34,16 @@ private:
     Routine StartWhenChatIsReady();
     void OnRecentLine(const vantel::ChatDto& line) { SetUI(line); }
     static void UpdateMiniChattingMessage();
+    /// Opening the window reads every line up to the one shown here, and the window reads those that come
+    /// while it is open.
+    void MarkReadUntil(DateTime sent);
+    bool IsRead(const vantel::ChatDto& line) const;
 
     Ref<UIChattingMessageSlot> _messageSlot;
     Ref<Node> _redDot;
     ChatPanelType _chatPanelType = ChatPanelType::Lobby;
+    std::optional<DateTime> shownTime;
+    std::optional<DateTime> readUntil;
 };
 
 }  // namespace ember

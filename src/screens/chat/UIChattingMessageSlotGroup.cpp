@@ -114,7 +114,7 @@ void UIChattingMessageSlotGroup::SetUI(const std::optional<ChatDto>& line, bool 
     }
     WireHelp(*line);
     targetMessageSlot->SetUI(*line);
-    ShowTranslation(line->sendTimeIsoString);
+    ShowTranslation(*line);
     SetActive(true);
 }
 
@@ -164,7 +164,7 @@ void UIChattingMessageSlotGroup::OnClickRow() {
 
 void UIChattingMessageSlotGroup::WireTranslation(const ChatDto& line) {
     const bool offered = targetType == PrefabType::OtherMessage && line.chatType != ChatType::PVPServer &&
-                         !translateChatData().contains(line.sendTimeIsoString);
+                         !translateChatData().contains(ChatLines::LineKey(line));
     _translateButton->SetActive(offered);
     if (offered) {
         WireCopy(line);
@@ -172,7 +172,7 @@ void UIChattingMessageSlotGroup::WireTranslation(const ChatDto& line) {
 }
 
 void UIChattingMessageSlotGroup::OnClickTranslate() {
-    if (!targetChatDto || translateChatData().contains(targetChatDto->sendTimeIsoString)) {
+    if (!targetChatDto || translateChatData().contains(ChatLines::LineKey(*targetChatDto))) {
         return;
     }
     _translateButton->SetActive(false);
@@ -217,18 +217,18 @@ void UIChattingMessageSlotGroup::WireHelp(const ChatDto& line) {
     }
 }
 
-void UIChattingMessageSlotGroup::ShowTranslation(const std::string& sendTime) {
-    const auto translated = translateChatData().find(sendTime);
+void UIChattingMessageSlotGroup::ShowTranslation(const ChatDto& line) {
+    const std::string key = ChatLines::LineKey(line);
+    const auto translated = translateChatData().find(key);
     if (translated == translateChatData().end()) {
         return;
     }
     // Measured while the row shows this line, so that a row refilled before the answer came sizes
     // the separator for its own words.
-    auto width = translateChatLineSize().find(sendTime);
+    auto width = translateChatLineSize().find(key);
     if (width == translateChatLineSize().end()) {
-        width = translateChatLineSize()
-                    .emplace(sendTime, targetMessageSlot->GetActiveTransMessageLineSize())
-                    .first;
+        width =
+            translateChatLineSize().emplace(key, targetMessageSlot->GetActiveTransMessageLineSize()).first;
     }
     targetMessageSlot->SetTextTansMessage(translated->second)
         .SetActiveTextTansMessage(true)
@@ -244,8 +244,10 @@ Task<> UIChattingMessageSlotGroup::TranslateText(ChatDto line) {
         translation.reset();
     }
     const bool refused = !translation || translation->refused;
+    const std::string key = ChatLines::LineKey(line);
     if (!refused) {
-        translateChatData()[line.sendTimeIsoString] = translation->text;
+        // The translator rebuilds the tags that it found, and a player's typed tags are words.
+        translateChatData()[key] = ChatLines::DrawnWords(line, translation->text);
     }
     if (!self) {
         co_return;
@@ -253,7 +255,7 @@ Task<> UIChattingMessageSlotGroup::TranslateText(ChatDto line) {
     if (refused) {
         UINoticeManager::ShowDefaultNotice(TRANSLATION_REFUSED_TEXT);
     }
-    const bool stillShown = targetChatDto && targetChatDto->sendTimeIsoString == line.sendTimeIsoString;
+    const bool stillShown = targetChatDto && ChatLines::LineKey(*targetChatDto) == key;
     if (!stillShown) {
         co_return;
     }
@@ -262,7 +264,7 @@ Task<> UIChattingMessageSlotGroup::TranslateText(ChatDto line) {
         WireTranslation(line);
         co_return;
     }
-    ShowTranslation(line.sendTimeIsoString);
+    ShowTranslation(line);
     if (const std::function<void()> resize = std::exchange(reSizeCallBack, nullptr)) {
         resize();
     }

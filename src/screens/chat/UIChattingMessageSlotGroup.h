@@ -31,7 +31,7 @@ public:
     const std::optional<vantel::ChatDto>& TargetChatDto() const { return targetChatDto; }
     UIChattingMessageSlot* TargetMessageSlot() const { return targetMessageSlot; }
 
-    /// Translations by the line's send time, for the run.
+    /// Translations, as drawn, by the line's key, for the run.
     static std::map<std::string, std::string>& translateChatData();
     static std::map<std::string, float>& translateChatLineSize();
 
@@ -49,7 +49,7 @@ private:
     void OnClickRow();
     void OnClickTranslate();
     static void CopyLine(const vantel::ChatDto& line);
-    void ShowTranslation(const std::string& sendTime);
+    void ShowTranslation(const vantel::ChatDto& line);
 
     Ref<UIChattingMessageSlot> _otherMessageSlot;
     Ref<UIChattingMessageSlot> _myMessageSlot;

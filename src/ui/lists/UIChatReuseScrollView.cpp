@@ -82,6 +82,10 @@ void UIChatReuseScrollView::TakeItemsNeeded() {
         item.GetNode().SetLocalScale(Vector3::One() * CellScale);
         bufferItemList.emplace_back(&item);
     }
+    // A list that lost entries would otherwise leave its spare items showing what they showed last.
+    for (int spare = needed; spare < std::ssize(bufferItemList); ++spare) {
+        bufferItemList[static_cast<size_t>(spare)]->SetActive(false);
+    }
     itemsInUse = needed;
 }
 

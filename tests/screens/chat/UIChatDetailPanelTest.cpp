@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
+#include "engine/base/Clock.h"
+#include "engine/json/Json.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
@@ -16,12 +20,15 @@
 #include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChatMiniPanel.h"
+#include "screens/chat/UIChattingMessageSlotGroup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/chat/ChatService.h"
 #include "session/chat/Community.h"
 #include "tables/shared/ChatRows.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/lists/UIChatReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -269,6 +276,111 @@ TEST_F(UIChatDetailPanelTest, TheListShowsTheNewestLineFirstWithADateOverADaysGa
     ASSERT_EQ(panel->ShownLines().size(), 2u);
     EXPECT_EQ(panel->ShownLines()[1].msg, "oldest");
     EXPECT_THAT(panel->ShownDates(), testing::ElementsAre(false, true));
+}
+
+/// A stream that opens at once and carries only the lines that the test hands the chat.
+class OpenChatService : public ChatService {
+public:
+    void Connect(ChatStreamAddress /*address*/, ChatListener opened) override {
+        listener = std::move(opened);
+        listener.onConnected();
+    }
+
+    void Disconnect() override {
+        if (const ChatListener ended = std::exchange(listener, {}); ended.onDisconnected) {
+            ended.onDisconnected();
+        }
+    }
+
+    ChatListener listener;
+};
+
+/// The window open on a connected chat, as the mini panel opens it, with other players' lines coming in.
+class UIChatDetailPanelLiveTest : public UIChatDetailPanelTest {
+protected:
+    UIChatDetailPanelLiveTest() {
+        network->Answer("/guild/", R"({"successCode": 0})");
+        network->Answer("/get/previousList/", R"({"successCode": 0, "messages": []})");
+        user->Character().SetUserLevel(CommonGame::ChatConst().minLvelForChatting);
+        Await(chat.Start());
+        chat.TryConnect({});
+        StepSeconds(1);
+    }
+
+    ~UIChatDetailPanelLiveTest() override { chat.TryDisconnect({}); }
+
+    void Hear(int from, const std::string& nickname, const std::string& text) {
+        chat.OnMessage(Json::Write(vantel::ChatDto{.fromServerId = session.CharacterServer(),
+                                                   .toServerId = session.CharacterServer(),
+                                                   .fromCharacterId = from,
+                                                   .fromNickname = nickname,
+                                                   .msg = text,
+                                                   .chatType = vantel::ChatType::Server,
+                                                   .sendTimeIsoString = Clock::UtcNow().ToString("o")}));
+        StepSeconds(0.1);
+    }
+
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> texts;
+        for (const vantel::ChatDto& line : panel->ShownLines()) {
+            texts.push_back(line.msg);
+        }
+        return texts;
+    }
+
+    /// The words of the rows that the list draws, the measuring row aside.
+    std::vector<std::string> DrawnTexts() const {
+        std::vector<std::string> texts;
+        const Node& list = *panel->GetNode().FindDescendant("_chatScrollView");
+        for (const UIChattingMessageSlotGroup* row :
+             list.GetComponentsInChildren<UIChattingMessageSlotGroup>()) {
+            if (row->GetNode().FindDescendant("_wrap")->ActiveInHierarchy() && row->TargetChatDto()) {
+                texts.push_back(row->TargetChatDto()->msg);
+            }
+        }
+        return texts;
+    }
+
+    ScrollView& List() const {
+        return panel->GetNode()
+            .FindDescendant("_chatScrollView")
+            ->GetComponent<UIChatReuseScrollView>()
+            ->ScrollRect();
+    }
+
+    OpenChatService& stream =
+        static_cast<OpenChatService&>(ChatService::Install(std::make_unique<OpenChatService>()));
+    PhotonChatManager& chat = PhotonChatManager::Instance();
+};
+
+// Blocking hides a player's lines as they come and in the history, so the open window hides those it shows.
+TEST_F(UIChatDetailPanelLiveTest, ABlockedPlayersLinesLeaveTheOpenWindow) {
+    ASSERT_TRUE(panel->IsOpen());
+    Hear(BLOCKED_ID, "Gore6742", "spam");
+    Hear(BLOCKED_ID + 1, "Bobbin7", "hello");
+    ASSERT_THAT(ShownTexts(), testing::ElementsAre("hello", "spam"));
+
+    user->ChatBlocks().AddChatBlock(BLOCKED_ID, "Gore6742", true);
+    Step();
+    EXPECT_THAT(ShownTexts(), testing::ElementsAre("hello"));
+    EXPECT_THAT(DrawnTexts(), testing::ElementsAre("hello"));
+}
+
+TEST_F(UIChatDetailPanelLiveTest, AListScrolledBackStaysThereAndCountsTheNewLines) {
+    ASSERT_TRUE(panel->IsOpen());
+    for (int line = 0; line < 20; ++line) {
+        Hear(BLOCKED_ID, "Gore6742", "line " + std::to_string(line));
+    }
+    List().SetVerticalNormalizedPosition(1);
+    Step();
+    ASSERT_TRUE(panel->GetNode().FindDescendant("_recentButton")->ActiveSelf());
+
+    for (int line = 0; line < 3; ++line) {
+        Hear(BLOCKED_ID + 1, "Bobbin7", "new " + std::to_string(line));
+    }
+    EXPECT_GT(List().VerticalNormalizedPosition(), 0.5f);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_recentButton")->ActiveSelf());
+    EXPECT_EQ(panel->NewMessageAmountDuringOverFirstMessage(), 3);
 }
 
 }  // namespace

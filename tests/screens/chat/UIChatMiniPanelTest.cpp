@@ -12,6 +12,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -84,6 +85,22 @@ TEST_F(UIChatMiniPanelTest, ALongTypedLineIsCutEvenWhenItHoldsAngleBrackets) {
 
     const std::string cut = Utf16Truncate(line.msg, CommonGame::MAX_MINI_CHATVIEW_LENGTH()) + "\u2026";
     EXPECT_TRUE(IsTextShown("[Server] Bobbin7: " + cut));
+}
+
+// The window's close and the mini chat's refresh show the newest line again, which may be a whisper read in
+// it.
+TEST_F(UIChatMiniPanelTest, AWhisperReadInTheWindowDoesNotLightTheRedDotAgain) {
+    const ChatDto whisper = LineFrom(ChatType::Whisper, session.CharacterServer());
+    mini->SetUI(whisper);
+    ASSERT_TRUE(mini->IsRedDotShown());
+
+    mini->OnClickOpenDetail();
+    StepSeconds(0.5);
+    ASSERT_FALSE(mini->IsRedDotShown());
+    PopPanel();
+    StepSeconds(0.5);
+    mini->SetUI(whisper);
+    EXPECT_FALSE(mini->IsRedDotShown());
 }
 
 }  // namespace

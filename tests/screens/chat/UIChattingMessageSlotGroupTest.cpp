@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/json/Fields.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChattingMessageSlot.h"
@@ -23,6 +27,13 @@ using vantel::ChatDto;
 using vantel::ChatType;
 
 constexpr int OTHER_CHARACTER = 77;
+
+/// What the game asks the translator.
+struct TranslationAsked {
+    std::string message;
+
+    void Describe(Fields& f) { f("message", message); }
+};
 
 class UIChattingMessageSlotGroupTest : public SessionTest {
 protected:
@@ -96,7 +107,8 @@ TEST_F(UIChattingMessageSlotGroupTest, ALateTranslationIsSizedForTheLineThatAske
     StepSeconds(1);
     row->SetUI(asked, false);
 
-    EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[asked.sendTimeIsoString], askedWidth);
+    EXPECT_FLOAT_EQ(UIChattingMessageSlotGroup::translateChatLineSize()[ChatLines::LineKey(asked)],
+                    askedWidth);
 }
 
 TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce) {
@@ -116,6 +128,44 @@ TEST_F(UIChattingMessageSlotGroupTest, TheFirstLineOfADayCarriesItsDate) {
     EXPECT_EQ(row->GetNode().FindDescendant("_dateText")->GetComponent<Text>()->PlainText(), "2026-03-01");
     row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), false);
     EXPECT_FALSE(IsShown("_dateLine"));
+}
+
+// The server stamps each line with the time that it takes it, and lines taken at once share that time.
+TEST_F(UIChattingMessageSlotGroupTest, ATranslationStaysWithItsOwnLineWhenAnotherSharesItsTime) {
+    network->Route("/translate", [](const HttpRequest&) {
+        return HttpResponse::Answered(200, R"({"successCode":0,"translatedMessage":"salut"})");
+    });
+    const ChatDto asked = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-04T12:00:00Z");
+    ChatDto other = Line(ChatType::Server, OTHER_CHARACTER + 1, "2026-03-04T12:00:00Z");
+    other.fromNickname = "Gore6742";
+    other.msg = "good luck on your summons";
+    row->SetUI(asked, false);
+    row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+
+    row->SetUI(other, false);
+    EXPECT_TRUE(IsShown("_translateButton"));
+    EXPECT_FALSE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+}
+
+// A player's words are drawn as written, tags and all, and so is what the translator makes of them.
+TEST_F(UIChattingMessageSlotGroupTest, TheTranslationOfAPlayersLineIsDrawnAsWrittenAsTheLineIs) {
+    network->Route("/translate", [](const HttpRequest& request) {
+        const auto asked = Json::Parse<TranslationAsked>(request.body);
+        return HttpResponse::Answered(
+            200, Json::Write(JsonObject{{"successCode", 0}, {"translatedMessage", asked.message}}));
+    });
+    ChatDto line = Line(ChatType::Server, OTHER_CHARACTER, "2026-03-05T12:00:00Z");
+    line.msg = "<color=#FFD700>[Notice]</color> free gems";
+    row->SetUI(line, false);
+    row->GetNode().FindDescendant("_translateButton")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+
+    const auto shown = [this](std::string_view name) {
+        return row->TargetMessageSlot()->GetNode().FindDescendant(name)->GetComponent<Text>()->PlainText();
+    };
+    ASSERT_TRUE(row->TargetMessageSlot()->GetNode().FindDescendant("_textTransMessage")->ActiveSelf());
+    EXPECT_EQ(shown("_textTransMessage"), shown("_textMessage"));
 }
 
 }  // namespace

@@ -85,9 +85,8 @@ std::string ColouredWords(std::string_view color, std::string_view words) {
     return Coloured(color, PlainWords(words));
 }
 
-/// A typed line is the player's words; the other kinds' texts are built by the game, tags included.
 std::string MessageOf(const ChatDto& line) {
-    return vantel::IsUserChatType(line.chatType) ? PlainWords(line.msg) : line.msg;
+    return DrawnWords(line, line.msg);
 }
 
 std::string FormatMsg(const ChatDto& line, const std::string& form) {
@@ -322,6 +321,15 @@ ChatDto& MigrationHelpSystemDto(ChatDto& line) {
 
 std::string ToServerFormString(int serverId) {
     return Format(SERVER_FORM, serverId);
+}
+
+std::string DrawnWords(const ChatDto& line, std::string_view words) {
+    return vantel::IsUserChatType(line.chatType) ? PlainWords(words) : std::string{words};
+}
+
+std::string LineKey(const ChatDto& line) {
+    return Format("{0}|{1}|{2}|{3}", line.sendTimeIsoString, line.fromServerId, line.fromCharacterId,
+                  line.msg);
 }
 
 }  // namespace ember::ChatLines

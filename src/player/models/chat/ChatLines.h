@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sdk/cloud/chat/ChatRecords.h"
 
@@ -23,6 +24,11 @@ std::string GetName(const vantel::ChatDto& line);
 std::string GetFullMsg(const vantel::ChatDto& line);
 std::string GetMinimizeMsg(const vantel::ChatDto& line);
 vantel::ChatDto::PrefabMessageType PrefabType(const vantel::ChatDto& line);
+/// Words of the line drawn as the reader sees them: a player's as typed, tags and all; the game's as
+/// markup.
+std::string DrawnWords(const vantel::ChatDto& line, std::string_view words);
+/// Tells a line from every other: the server stamps the lines that it takes at one moment with one time.
+std::string LineKey(const vantel::ChatDto& line);
 
 /// Masks the banned words of a typed line; system lines are left as they are.
 vantel::ChatDto& ChangeFilterBannedMessage(vantel::ChatDto& line);

@@ -63,6 +63,9 @@ public:
     /// What arrives from the stream, as its JSON.
     void OnMessage(const std::string& json);
 
+    /// A line of a blocked player, or one sent under a chat ban by another: never shown.
+    bool IsHidden(const vantel::ChatDto& line) const;
+
     Signal<const ArrayQueue<vantel::ChatDto>&> OnGetMessageAll;
     Signal<const vantel::ChatDto&> OnGetMessageRecent;
 
@@ -75,7 +78,6 @@ private:
     /// Connected once the history has come, unless the stream of `connection` has ended meanwhile.
     Task<> FinishConnect(int connection);
     void UpdateBanWindow(const vantel::ResponsePreviousChatMessageDtoGroup& group);
-    bool IsHidden(const vantel::ChatDto& line) const;
     bool IsOutsideMyGroups(const vantel::ChatDto& line) const;
     void WelcomeLine();
 
