@@ -82,6 +82,17 @@ const Entry* FindById(const std::vector<Entry>* list, int id) {
     return found == list->end() ? nullptr : &*found;
 }
 
+// The status names the winner of each day whose jackpot has been drawn.
+const vantel::ResponseFishingEventHistory* DrawnDay(int day) {
+    const vantel::ResponseFishingEventDto* record = Record();
+    if (!record || !record->history) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(
+        *record->history, [day](const auto& entry) { return entry.dailySeasonId == day && entry.isSettled; });
+    return found == record->history->end() ? nullptr : &*found;
+}
+
 const vantel::ResponseFishingEventPass* PassStep(int id) {
     const vantel::ResponseFishingEventPassInfo* pass = Pass();
     return FindById(pass ? &pass->fishingPass : nullptr, id);
@@ -247,12 +258,19 @@ int FishingEvent::GetProductPurchaseCount(int id) {
     return product ? product->purchaseCount : 0;
 }
 
-std::optional<vantel::ResponseFishingEventHistory> FishingEvent::GetDayJackpotUser(int /*day*/) {
-    return std::nullopt;
+std::optional<vantel::ResponseFishingEventHistory> FishingEvent::GetDayJackpotUser(int day) {
+    const vantel::ResponseFishingEventHistory* winner = DrawnDay(day);
+    return winner ? std::optional(*winner) : std::nullopt;
 }
 
-std::optional<std::vector<vantel::MailBundleDto>> FishingEvent::GetDayJackpotUserReward(int /*day*/) {
-    return std::nullopt;
+std::optional<std::vector<vantel::MailBundleDto>> FishingEvent::GetDayJackpotUserReward(int day) {
+    const vantel::ResponseFishingEventHistory* winner = DrawnDay(day);
+    if (!winner) {
+        return std::nullopt;
+    }
+    std::vector<vantel::MailBundleDto> rewards = winner->basicRewardBundles;
+    rewards.insert(rewards.end(), winner->bonusRewardBundles.begin(), winner->bonusRewardBundles.end());
+    return rewards;
 }
 
 DateTime FishingEvent::FirstStartTime() {
