@@ -1,6 +1,7 @@
 #include "player/models/fishing_event/FishingEvent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/math/Numbers.h"
 #include "core/time/KoreanTime.h"
@@ -135,6 +136,21 @@ bool IsContentOpen() {
 int64_t LureCount() {
     UserInfoManager* user = UserInfoManager::Find();
     return user ? GameExtensions::ToLong(user->Items().GetItemCount(FishingEvent::LURE_ITEM_ID)) : 0;
+}
+
+// Lures come back on the server's clock whether or not the fish page is there to add them, so a read
+// elsewhere counts those due since the last one added, as the server's next answer will.
+int64_t LuresByTheClock() {
+    const int64_t held = LureCount();
+    const vantel::FishingEventConstData& constants = *SharedData().fishingEventConstData;
+    if (held >= constants.lureMax || constants.lureChargeTimeSec <= 0 ||
+        *FishingEvent::ChargeTime == DateTime::MaxValue()) {
+        return held;
+    }
+    const double waited = (Now() - *FishingEvent::ChargeTime).TotalSeconds();
+    const auto missing = static_cast<double>(constants.lureMax - held);
+    const double due = std::min(missing, std::floor(std::max(0.0, waited) / constants.lureChargeTimeSec));
+    return held + static_cast<int64_t>(due);
 }
 
 bool HasTakeableStep(const vantel::ResponseFishingEventPass& step) {
@@ -358,7 +374,7 @@ DateTime FishingEvent::GetJackpotStartTime() {
 
 bool FishingEvent::GetFishPageReddotState() {
     return GetEventState() == EventState::InProgress &&
-           LureCount() >= SharedData().fishingEventConstData->lureMax;
+           LuresByTheClock() >= SharedData().fishingEventConstData->lureMax;
 }
 
 bool FishingEvent::GetPassPageReddotState() {
