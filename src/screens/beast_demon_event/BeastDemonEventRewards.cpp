@@ -7,6 +7,7 @@
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
 #include "tables/values/DropItemData.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr TextId REWARD_TITLE_TEXT{972009};
 constexpr TextId REWARD_DESC_TEXT{21423};
+constexpr TextId CLAIM_REFUSED_TEXT{11375};
 constexpr float REVEAL_DELAY_SECONDS = 0.1F;
 constexpr int FULL_UPLOAD_CHANCE = 100;
 
@@ -23,6 +25,8 @@ Task<> BeastDemonEventRewards::Claim(Task<vantel::ResponseBeastDemonEventReward>
                                      std::function<bool()> isInView, std::function<Task<bool>()> reload) {
     const vantel::ResponseBeastDemonEventReward res = co_await claim;
     if (res.successCode != 0) {
+        // The quest or pass stays claimable, so the player is told why nothing came.
+        UINoticeManager::ShowDefaultNotice(CLAIM_REFUSED_TEXT);
         co_return;
     }
     const bool inView = isInView();

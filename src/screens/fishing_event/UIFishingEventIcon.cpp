@@ -56,7 +56,9 @@ void UIFishingEventIcon::UpdateRedDot() {
 }
 
 Routine UIFishingEventIcon::IeUpdateTimeText(Ref<UIFishingEventIcon> icon) {
+    // The dot follows the lures that the clock brings back, with no state change to tell of them.
     while (icon && icon->WriteTimeText()) {
+        icon->UpdateRedDot();
         co_await WaitSeconds(TICK_SECONDS);
     }
 }

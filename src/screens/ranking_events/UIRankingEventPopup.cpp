@@ -19,6 +19,7 @@
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/DurationTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
@@ -31,6 +32,7 @@ constexpr TextId LOCAL_TIME_TEXT{21925};
 constexpr TextId KOREAN_TIME_TEXT{21926};
 constexpr TextId RUNNING_PERIOD_TEXT{12066};
 constexpr TextId SHOP_TITLE_TEXT{12024};
+constexpr TextId LIST_REFUSED_TEXT{11375};
 
 }  // namespace
 
@@ -84,8 +86,10 @@ Task<> UIRankingEventPopup::AsyncInit() {
                 co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(
                     0, length);
         } catch (const Error&) {
-            // A list that cannot be had reads as none.
             _lastActiveEvent.reset();
+        }
+        if (!IsListAccepted()) {
+            UINoticeManager::ShowDefaultNotice(LIST_REFUSED_TEXT);
         }
         ShowNoneGuide();
         _rankingEventReuseScrollView->Init<UIRankingEventSlot>(this, &UIRankingEventPopup::OnUpdateSlot,
@@ -100,17 +104,23 @@ void UIRankingEventPopup::Redraw() {
     if (!_isListBound || _goLoading->ActiveSelf()) {
         return;
     }
-    // Another caller may have brought the stored list up to date since this one was read.
+    // Another caller may have brought the stored list up to date since this one was read; a refusal it met
+    // carries no events and does not replace the list in view.
     const auto& stored = QXVantelManager::Instance().Of<RankingEventCalls>().LastPlayAbleRankingEvent();
-    if (_lastActiveEvent && stored) {
+    if (_lastActiveEvent && stored && stored->successCode == 0) {
         _lastActiveEvent = stored;
     }
     ShowNoneGuide();
     _rankingEventReuseScrollView->Refresh(false);
 }
 
+bool UIRankingEventPopup::IsListAccepted() const {
+    return _lastActiveEvent && _lastActiveEvent->successCode == 0;
+}
+
 void UIRankingEventPopup::ShowNoneGuide() {
-    _goNoneGuide->SetActive(!_lastActiveEvent || _lastActiveEvent->eventList.empty());
+    // Only a list the server gave can tell that no event runs; a lost or refused one tells nothing.
+    _goNoneGuide->SetActive(IsListAccepted() && _lastActiveEvent->eventList.empty());
 }
 
 Task<> UIRankingEventPopup::GetPlayAbleRankingEvent() {

@@ -49,6 +49,7 @@ private:
     Task<> AsyncInit();
     void OnClickChangeTime();
     void SetTimeTypeText();
+    bool IsListAccepted() const;
     void ShowNoneGuide();
     int OnGetSlotCount() const;
     void OnUpdateSlot(int index, UIRankingEventSlot& slot);

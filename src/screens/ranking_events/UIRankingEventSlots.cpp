@@ -68,7 +68,8 @@ void UIRankingEventPhaseSlot::SetUI(bool hasData, int avatarIndex, int rank, con
             _spriteAvatarAnimator->ReStartAnimation();
         }
     }
-    _textRank->SetText(hasData ? ToString(rank) : "");
+    // A day's jackpot winner stands on the podium without a place.
+    _textRank->SetText(hasData && rank > 0 ? ToString(rank) : "");
     _textName->SetText(hasData ? nickname : "");
     _textScore->SetText(hasData ? scoreText : "");
     // An empty place offers nothing to look at.

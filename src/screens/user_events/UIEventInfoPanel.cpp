@@ -513,13 +513,14 @@ void UIEventInfoPanel::OnAcquireAdditionalRewardBtnClick() {
     if (IsLocked()) {
         return;
     }
+    // A pass already held needs no gems, so that is told before the price is checked.
+    if (Events().IsActivatedAdditionalEventReward(curEventType)) {
+        UINoticeManager::ShowDefaultNotice(PASS_HELD_TEXT);
+        return;
+    }
     const Decimal price = UserEventRules::GetActivateAdditionalEventRewardCost(curEventType);
     if (!Player().Items().CheckItemEnough(GameVariables::GemItemId, price)) {
         UICommonPopupManager::ShowRedgemStoreConfirmPopup();
-        return;
-    }
-    if (Events().IsActivatedAdditionalEventReward(curEventType)) {
-        UINoticeManager::ShowDefaultNotice(PASS_HELD_TEXT);
         return;
     }
     if (!Events().CanActivateAdditionalEventReward(curEventType)) {

@@ -559,5 +559,17 @@ TEST_F(UIBeastDemonEventPopupTest, TheOpenQuestsFollowTheProgressReadAgain) {
         [this] { StepSeconds(0.5); });
 }
 
+TEST_F(UIBeastDemonEventPopupTest, AClaimOfTheQuestsThatTheServerRefusesSaysSo) {
+    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    network->Answer(QUEST_CLAIM_URL, REFUSED);
+    Below("_questPage/claim")->GetComponentInChildren<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U);
+    EXPECT_EQ(LastNotice(), REFUSED_NOTICE) << "the claim came to nothing, and the player is told";
+}
+
 }  // namespace
 }  // namespace ember

@@ -13,6 +13,7 @@
 #include "screens/fishing_event/UIFishingEventMissionPage.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/fishing_event/UIFishingEventPassPage.h"
+#include "screens/fishing_event/UIFishingEventRecord.h"
 #include "screens/fishing_event/ViewFishingEventMissonSlot.h"
 #include "screens/fishing_event/ViewFishingEventPassSlot.h"
 #include "screens/items/UIItemSlot.h"
@@ -287,6 +288,21 @@ TEST_F(FishingEventPagesTest, TheJackpotBonusGrowsWithTheFishPointsInWholeSteps)
         Popup().OnBackBtnClick();
         Step();
     }
+}
+
+// The event's status names each drawn day's winner: the records of the jackpot show them.
+TEST_F(FishingEventPagesTest, TheJackpotRecordsShowTheWinnerOfADayThatTheServerNames) {
+    Answer(R"("history": [{"dailySeasonId": 1, "isSettled": true, "characterId": 12,
+                          "languageDivisionServerId": 1, "nickname": "Winner", "appearanceType": 0}])");
+    Open(UIFishingEventPanel::EventPage::JackPot);
+    Below("jackPotPage/prevBtn")->GetComponentInChildren<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    const Ref<UIFishingEventRecord> record = UIManagedPanel::Get<UIFishingEventRecord>();
+    ASSERT_TRUE(record && record->ActiveInHierarchy());
+    EXPECT_EQ(record->SelectedDay(), 1) << "the first day with a winner is chosen";
+    const std::string words = WordsIn(record->GetNode());
+    EXPECT_NE(words.find("Winner"), std::string::npos) << words;
+    EXPECT_EQ(words.find("-1"), std::string::npos) << "a winner has no place to show: " << words;
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "player/ports/FishingEventScreens.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
+#include "screens/fishing_event/UIFishingEventIcon.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/fishing_event/UIFishingEventShopPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
@@ -33,6 +35,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -365,6 +368,29 @@ TEST_F(UIFishingEventPanelTest, TheCountdownShowsMinutesBeyondNinetyNine) {
         TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(100 * 60 + 5 - LURE_CHARGE_SECONDS);
     StepSeconds(1);
     EXPECT_EQ(TextOf("chargeTimeText").substr(0, 20), "Next lure in 100:04 ");
+}
+
+// Lures come back on the server's clock while the player is elsewhere: the main view's icon lights its dot
+// once the stock is full again, as it does after a restart that reads it.
+TEST_F(UIFishingEventPanelTest, TheIconsDotLightsOnceTheLuresAreBackToFullWhileThePlayerIsElsewhere) {
+    BuildPopupBar();
+    user->Items().SetItem(LURE, Decimal(2));
+    const DateTime lastLure =
+        TimeManager::ServerTimeKstNow() - TimeSpan::FromSeconds(LURE_CHARGE_SECONDS - 5);
+    AnswerStatus(0, ", \"lureInfo\": {\"currencyKey\": 20245, \"amount\": 2, \"lastChargedTime\": \"" +
+                        ServerText(lastLure) + "\"}");
+    Await(FishingEvent::UpdateFishingData());
+    FishingEventScreens::SetActiveIcon(true);
+    Step();
+    const UIReddot& dot = *UIGamePanel::Instance()
+                               .GetNode()
+                               .GetComponentInChildren<UIFishingEventIcon>()
+                               ->GetNode()
+                               .GetComponentInChildren<UIReddot>(Inactive::INCLUDE);
+    const auto lit = [&dot] { return dot.GetNode().ActiveSelf() && dot.IsRedDotOn(); };
+    EXPECT_FALSE(lit()) << "two of three lures";
+    StepSeconds(10);
+    EXPECT_TRUE(lit()) << "the third lure is due";
 }
 
 }  // namespace

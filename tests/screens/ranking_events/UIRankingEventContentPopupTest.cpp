@@ -494,5 +494,15 @@ TEST_F(UIRankingEventPopupTest, TheListInViewFollowsTheDaysTurnAndTheStoredListA
     EXPECT_TRUE(IsShown("_goNoneGuide"));
 }
 
+// A list that the server refused tells no one that no event runs: the player hears that it failed.
+TEST_F(UIRankingEventPopupTest, ARefusedListSaysSoAndNotThatNoEventRuns) {
+    network->Answer("/ranking-event/7/playable/list", R"({"successCode": 2})");
+    PushPanel(Popup());
+    Step();
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goNoneGuide")) << WordsBelow("_goNoneGuide");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 }  // namespace
 }  // namespace ember

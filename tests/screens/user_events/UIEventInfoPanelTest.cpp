@@ -141,6 +141,15 @@ TEST_F(UIEventInfoPanelTest, TheBonusLineIsBoughtOnceWithGems) {
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
 }
 
+// A player who spent the gems left after the pass is told that it is held, not offered gems to buy it.
+TEST_F(UIEventInfoPanelTest, TheBonusLineBoughtSaysSoAlsoWithoutTheGemsOfItsPrice) {
+    Record(GameEventType::LEVEL).ActivateAdditionalReward = true;
+    Open();
+    Tap("AcquireAdditionalRewardBtn");
+    EXPECT_EQ(LastNotice(), "The bonus rewards are already unlocked.");
+    EXPECT_EQ(FindShown("UIConfirmPopup"), nullptr) << "no offer of the gem store";
+}
+
 TEST_F(UIEventInfoPanelTest, ABoughtPassBringsTheFirstGoalWithABonusIntoView) {
     constexpr int PAST_EVERY_GOAL = 100000;
     user->Items().AddItemCount(GameVariables::GemItemId, Decimal(6000), LogSourceType::none);

@@ -1,6 +1,7 @@
 #include "player/models/fishing_event/FishingEvent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/math/Numbers.h"
 #include "core/time/KoreanTime.h"
@@ -82,6 +83,17 @@ const Entry* FindById(const std::vector<Entry>* list, int id) {
     return found == list->end() ? nullptr : &*found;
 }
 
+// The status names the winner of each day whose jackpot has been drawn.
+const vantel::ResponseFishingEventHistory* DrawnDay(int day) {
+    const vantel::ResponseFishingEventDto* record = Record();
+    if (!record || !record->history) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(
+        *record->history, [day](const auto& entry) { return entry.dailySeasonId == day && entry.isSettled; });
+    return found == record->history->end() ? nullptr : &*found;
+}
+
 const vantel::ResponseFishingEventPass* PassStep(int id) {
     const vantel::ResponseFishingEventPassInfo* pass = Pass();
     return FindById(pass ? &pass->fishingPass : nullptr, id);
@@ -124,6 +136,21 @@ bool IsContentOpen() {
 int64_t LureCount() {
     UserInfoManager* user = UserInfoManager::Find();
     return user ? GameExtensions::ToLong(user->Items().GetItemCount(FishingEvent::LURE_ITEM_ID)) : 0;
+}
+
+// Lures come back on the server's clock whether or not the fish page is there to add them, so a read
+// elsewhere counts those due since the last one added, as the server's next answer will.
+int64_t LuresByTheClock() {
+    const int64_t held = LureCount();
+    const vantel::FishingEventConstData& constants = *SharedData().fishingEventConstData;
+    if (held >= constants.lureMax || constants.lureChargeTimeSec <= 0 ||
+        *FishingEvent::ChargeTime == DateTime::MaxValue()) {
+        return held;
+    }
+    const double waited = (Now() - *FishingEvent::ChargeTime).TotalSeconds();
+    const auto missing = static_cast<double>(constants.lureMax - held);
+    const double due = std::min(missing, std::floor(std::max(0.0, waited) / constants.lureChargeTimeSec));
+    return held + static_cast<int64_t>(due);
 }
 
 bool HasTakeableStep(const vantel::ResponseFishingEventPass& step) {
@@ -247,12 +274,19 @@ int FishingEvent::GetProductPurchaseCount(int id) {
     return product ? product->purchaseCount : 0;
 }
 
-std::optional<vantel::ResponseFishingEventHistory> FishingEvent::GetDayJackpotUser(int /*day*/) {
-    return std::nullopt;
+std::optional<vantel::ResponseFishingEventHistory> FishingEvent::GetDayJackpotUser(int day) {
+    const vantel::ResponseFishingEventHistory* winner = DrawnDay(day);
+    return winner ? std::optional(*winner) : std::nullopt;
 }
 
-std::optional<std::vector<vantel::MailBundleDto>> FishingEvent::GetDayJackpotUserReward(int /*day*/) {
-    return std::nullopt;
+std::optional<std::vector<vantel::MailBundleDto>> FishingEvent::GetDayJackpotUserReward(int day) {
+    const vantel::ResponseFishingEventHistory* winner = DrawnDay(day);
+    if (!winner) {
+        return std::nullopt;
+    }
+    std::vector<vantel::MailBundleDto> rewards = winner->basicRewardBundles;
+    rewards.insert(rewards.end(), winner->bonusRewardBundles.begin(), winner->bonusRewardBundles.end());
+    return rewards;
 }
 
 DateTime FishingEvent::FirstStartTime() {
@@ -340,7 +374,7 @@ DateTime FishingEvent::GetJackpotStartTime() {
 
 bool FishingEvent::GetFishPageReddotState() {
     return GetEventState() == EventState::InProgress &&
-           LureCount() >= SharedData().fishingEventConstData->lureMax;
+           LuresByTheClock() >= SharedData().fishingEventConstData->lureMax;
 }
 
 bool FishingEvent::GetPassPageReddotState() {
