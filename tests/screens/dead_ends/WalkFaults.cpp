@@ -60,6 +60,12 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"new_shop",
      "On UIMailInfoPopup, after the day under it, "
      "MainScene/UICanvas/overPanelLayer/Column/PopupTopStatusBar/ResValues/Column/resValue1/Cost"},
+    // Found once the late answers' walk refused each request before answering one late.
+    {"journey_orbs",
+     "On UIBagExpansionPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
+     "refused: "
+     "nothing said that it was refused"},
 };
 
 /// The newly found faults that the walk met.
