@@ -66,6 +66,17 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
      "refused: "
      "nothing said that it was refused"},
+    {"late_character",
+     "On UIDarkPowerPanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIDarkPowerPanel/windowArea/windowBody/tabs/Tab#"},
+    {"late_main",
+     "On UISummonEventPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
+     "Tab#1 (/summon-event/1/mission?eventId=1), refused: "},
+    {"late_main",
+     "On UISummonEventPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
+     "Tab#4 (/summon-event/1/dungeon?eventId=1), refused: "},
 };
 
 /// The newly found faults that the walk met.
