@@ -69,6 +69,20 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UISummonEventPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
      "Tab#4 (/summon-event/1/dungeon?eventId=1), refused: "},
+    // The raid tab refused at its first look goes back to the tab before, and leaves the raid's boss model
+    // behind it.
+    {"new_founded_guild",
+     "On own guild, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
+     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
+    {"late_guild_members",
+     "On UIGuildPanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
+     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
+    // A starter package's purchase refused says nothing.
+    {"late_first_clears",
+     "On UIConfirmPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0 "
+     "(/starter-package/1/purchase), refused: nothing said that it was refused"},
 };
 
 /// The newly found faults that the walk met.
