@@ -283,12 +283,15 @@ void LateAnswerWalk::Walk() {
             continue;
         }
         try {
+            // The refusal first: the backend never hears of it, so the tap meets the state that the walk's
+            // tap met. A late answer carries the tap out, and a tap that chose a tab then sends nothing
+            // again.
+            JudgeRefusal(route, tap.control);
             JudgeLate(route, tap.control, Leaving::AGAIN);
             if (!hasGoneOn) {
                 JudgeLate(route, tap.control, Leaving::ON);
                 hasGoneOn = true;
             }
-            JudgeRefusal(route, tap.control);
         } catch (const InvalidOperationError& error) {
             // The game left its main scene on the way back to the main view, as after a summon.
             unreached.push_back(fmt::format("{} {}: {}", tap.screen, tap.control, error.what()));
@@ -511,6 +514,9 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     const bool isFile =
         std::ranges::any_of(paths, [](const std::string& path) { return path.ends_with(FILE_ENDING); });
     if (!isTapped || paths.empty() || isFile) {
+        if (!isFile) {
+            unreached.push_back(route.name + " " + control + " (refused)");
+        }
         answers.AnswerLate();
         world.Settle();
         return;

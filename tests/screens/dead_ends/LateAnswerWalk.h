@@ -20,10 +20,10 @@ struct AnswerVerdict {
 };
 
 /// Goes again over the taps of a screen walk that sent a request, holding each request back at the
-/// transport: once its screen is left by the back key and opened again (for another subject, where a list's
-/// row opens it), or, once, left for another screen, the answer comes late, and nothing may open, nor change
-/// the screen in front or the bars above it otherwise than it shows afresh; then, on the screen, it is
-/// refused, and a notice must say so while the screen stays as it was before the tap.
+/// transport: first, on the screen, it is refused, and a notice must say so while the screen stays as it was
+/// before the tap; then, once its screen is left by the back key and opened again (for another subject, where
+/// a list's row opens it), or, once, left for another screen, the answer comes late, and nothing may open,
+/// nor change the screen in front or the bars above it otherwise than it shows afresh.
 class LateAnswerWalk {
 public:
     LateAnswerWalk(RefusalWorld& world, ScreenWalk& walk) : world(world), walk(walk) {}

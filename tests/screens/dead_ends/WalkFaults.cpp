@@ -52,6 +52,37 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
     {"journey_arena_result",
      "On arena result, the answer to a tap on MainScene/UICanvas/overPanelLayer/UIArenaResultPopup/_goButton/"
      "ConfirmBtn#0 (/arena/1/season/), refused: nothing said that it was refused"},
+    // Found once the late answers' walk refused each request before answering one late.
+    {"journey_orbs",
+     "On UIBagExpansionPopup, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
+     "refused: "
+     "nothing said that it was refused"},
+    {"late_character",
+     "On UIDarkPowerPanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIDarkPowerPanel/windowArea/windowBody/tabs/Tab#"},
+    {"late_main",
+     "On UISummonEventPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
+     "Tab#1 (/summon-event/1/mission?eventId=1), refused: "},
+    {"late_main",
+     "On UISummonEventPanel, the answer to a tap on "
+     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
+     "Tab#4 (/summon-event/1/dungeon?eventId=1), refused: "},
+    // The raid tab refused at its first look goes back to the tab before, and leaves the raid's boss model
+    // behind it.
+    {"new_founded_guild",
+     "On own guild, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
+     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
+    {"late_guild_members",
+     "On UIGuildPanel, the answer to a tap on "
+     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
+     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
+    // A starter package's purchase refused says nothing.
+    {"late_first_clears",
+     "On UIConfirmPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0 "
+     "(/starter-package/1/purchase), refused: nothing said that it was refused"},
 };
 
 /// The newly found faults that the walk met.
