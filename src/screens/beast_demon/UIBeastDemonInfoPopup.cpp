@@ -131,7 +131,34 @@ std::shared_ptr<BeastDemonCache> UIBeastDemonInfoPopup::Current() const {
     return kind ? *kind : nullptr;
 }
 
+// A promotion spends owned beast demons that the list still names; the arrows page past none of them.
+void UIBeastDemonInfoPopup::DropSpentEntries() {
+    if (!_beastDemonCaches) {
+        return;
+    }
+    const auto spent = [](const Key& key) {
+        return key.pkId != BeastDemonCache::NO_PK_ID && !BeastDemon::ObtainBeastDemonPkIdMap->Find(key.pkId);
+    };
+    std::vector<Key>& keys = *_beastDemonCaches;
+    const auto shown = keys.begin() + std::clamp(_currentIndex, 0, static_cast<int>(keys.size()));
+    const auto spentBefore = std::count_if(keys.begin(), shown, spent);
+    const bool shownSpent = shown != keys.end() && spent(*shown);
+    std::erase_if(keys, spent);
+    if (keys.empty()) {
+        _currentIndex = 0;
+        return;
+    }
+    _currentIndex =
+        std::clamp(_currentIndex - static_cast<int>(spentBefore), 0, static_cast<int>(keys.size()) - 1);
+    if (shownSpent) {
+        _beastDemonCache = keys[static_cast<size_t>(_currentIndex)];
+        const std::shared_ptr<BeastDemonCache> cache = Current();
+        _hasBeastDemon = cache && cache->HasBeastDemon();
+    }
+}
+
 void UIBeastDemonInfoPopup::RefreshUI() {
+    DropSpentEntries();
     const std::shared_ptr<BeastDemonCache> cache = Current();
     const auto* upgrades = cache ? BeastDemon::BeastDemonUpgradeIdMap->Find(cache->Id()) : nullptr;
     if (!upgrades || upgrades->empty()) {

@@ -62,6 +62,7 @@ private:
 
     /// Null once the shown instance is gone, spent by a promotion for one.
     std::shared_ptr<Player::BeastDemonCache> Current() const;
+    void DropSpentEntries();
     void Browse(int index);
     void SetSlot(const Player::BeastDemonCache& cache);
     void SetEffect(const Player::BeastDemonUpgradeCache& current, const Player::BeastDemonUpgradeCache& next);

@@ -253,5 +253,18 @@ TEST_F(UIBeastDemonInfoPopupTest, ThePagePagedToOutlastsAChange) {
     EXPECT_EQ(popup.CurrentIndex(), 1);
 }
 
+// A star promotion spends beast demons that the popup's list still names: paging lands on none of them.
+TEST_F(UIBeastDemonInfoPopupTest, ABeastDemonSpentMeanwhileIsNotPagedTo) {
+    const Player::BeastDemon::CacheList list{Player::BeastDemon::ObtainBeastDemonPkIdMap->At(AWAKENED),
+                                             Player::BeastDemon::ObtainBeastDemonPkIdMap->At(WORN)};
+    UIBeastDemonInfoPopup& popup = Open(Owned(AWAKENED), true, 0, list);
+    Fetch(R"("pkId": 6,)", R"("pkId": 8,)");
+    Step();
+    popup.OnClickRight(popup.CurrentIndex());
+    StepSeconds(0.3);
+    EXPECT_EQ(popup.CurrentIndex(), 0);
+    EXPECT_TRUE(IsTextShown("This is the last beast demon."));
+}
+
 }  // namespace
 }  // namespace ember
