@@ -174,7 +174,7 @@ void DemonTrackPanel::SetUi() {
                                    Format(DEMON_ICON_SPRITE, state.grade + 1));
     }
     ShowLevels();
-    const bool affordable = User().Items().CheckItemEnough(_current.costId, _current.costAmount);
+    const bool affordable = User().Items().CheckItemEnough(_current.costId, CostLeft(state));
     _textButtonName->SetText(_isMax ? AT_TOP_BUTTON_TEXT : track.buttonText);
     _uiButtonUpgrade->DoClick(affordable && !_isMax);
     ShowCost(state, affordable);
@@ -197,6 +197,13 @@ void DemonTrackPanel::ShowLevels() {
     }
 }
 
+int DemonTrackPanel::CostLeft(const DemonTrackState& state) const {
+    if (_current.costAmount < 1 || !Track().costFromGauge) {
+        return _current.costAmount;
+    }
+    return state.total - state.used;
+}
+
 void DemonTrackPanel::ShowCost(const DemonTrackState& state, bool affordable) {
     _imageCost->GetNode().SetActive(!_isMax);
     _textCostAmount->GetNode().SetActive(!_isMax);
@@ -204,8 +211,7 @@ void DemonTrackPanel::ShowCost(const DemonTrackState& state, bool affordable) {
     if (_current.costAmount < 1) {
         _textCostAmount->SetText(FREE_COST_TEXT);
     } else {
-        const int amount = Track().costFromGauge ? state.total - state.used : _current.costAmount;
-        _textCostAmount->SetText(Format("{0:n0}", amount));
+        _textCostAmount->SetText(Format("{0:n0}", CostLeft(state)));
     }
     _textCostAmount->SetColor(affordable ? AFFORDABLE_COLOR : UNAFFORDABLE_COLOR);
 }

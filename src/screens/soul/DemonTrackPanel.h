@@ -140,6 +140,8 @@ protected:
 private:
     void ChooseSteps(const std::vector<DemonStep>& steps, const DemonTrackState& state);
     void ShowLevels();
+    /// What is still to pay on the current step: a gauge-paid step owes only what its gauge lacks.
+    int CostLeft(const DemonTrackState& state) const;
     void ShowCost(const DemonTrackState& state, bool affordable);
     void ShowReward(const std::vector<DemonStep>& steps, const DemonTrackState& state);
     void ShowFires(const DemonTrackState& state);

@@ -238,6 +238,22 @@ TEST_F(DemonTrackPanelTest, APaidStepWithoutTheItemIsReportedBeforeAnyCall) {
     EXPECT_FALSE(IsTextShown("The deal is sealed."));
 }
 
+// The figure shown is what is left of the step; holding that much is enough to pay it in.
+TEST_F(DemonTrackPanelTest, TheCostLeftIsWhiteWhenTheHoldingsCoverIt) {
+    UseDeal(DealSteps(10, 9), DealAt(0, 3, 10, 50));
+    user->Items().SetItem(DEAL_COST_ITEM, Decimal(45));
+    Open<UISoulPanel>();
+    ASSERT_EQ(TextOf("cost"), "40");
+    const Text* cost = nullptr;
+    for (Text* text : UICanvas::Instance().GetNode().GetComponentsInChildren<Text>()) {
+        if (text->GetNode().Name() == "cost" && text->GetNode().ActiveInHierarchy()) {
+            cost = text;
+        }
+    }
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->GetColor(), Color::White());
+}
+
 TEST_F(DemonTrackPanelTest, AStepOfOneIsPricedAndNotFree) {
     std::vector<vantel::DemonDealData> steps = DealSteps(10, 9);
     steps[3].upgradeCostAmount = 1;
