@@ -66,17 +66,17 @@ void UIBeastDemonSummonPopupSlot::RefreshUI() {
     const auto* found = Player::BeastDemon::BeastDemonIdMap->Find(static_cast<int>(data.Id));
     const Player::BeastDemonCache* cache = found ? found->get() : nullptr;
     const int grade = cache ? cache->Grade() : 0;
-    if (cache) {
-        CommonUI::SetGradeColor(&*_imageGrade, grade);
-        _imageIcon->SetSprite(ResourceManager::GetSprite(ResourceType::ATLAS_BEASTDEMON, cache->ResName()));
-        _textCount->SetActive(data.Count > 1);
-        _textCount->SetText(CommonUI::GetCostText(static_cast<double>(data.Count)));
-        _textUpgrade->SetActive(false);
-        _textName->SetText(cache->Name());
-        _textName->SetActive(false);
-        CommonUI::SetGradeColor(&*_imageEffect2, grade);
-        _goPiece->SetActive(!cache->IsComplete());
-    }
+    CommonUI::SetGradeColor(&*_imageGrade, grade);
+    CommonUI::SetGradeColor(&*_imageEffect2, grade);
+    _textUpgrade->SetActive(false);
+    _textName->SetActive(false);
+    // A kind that the tables lack or lock is drawn as an empty slot, never as the reused slot's last draw.
+    _imageIcon->SetSprite(cache ? ResourceManager::GetSprite(ResourceType::ATLAS_BEASTDEMON, cache->ResName())
+                                : Sprite{});
+    _textCount->SetActive(cache && data.Count > 1);
+    _textCount->SetText(cache ? CommonUI::GetCostText(static_cast<double>(data.Count)) : std::string());
+    _textName->SetText(cache ? cache->Name() : std::string());
+    _goPiece->SetActive(cache && !cache->IsComplete());
     _imageGlow->SetActive(grade >= GLOW_FROM_GRADE);
     if (grade >= GLOW_FROM_GRADE) {
         CommonUI::SetGradeColor(&*_imageGlow, grade);

@@ -327,6 +327,23 @@ TEST_F(UIBeastDemonSummonPanelTest, TheExclusionOutlastsAChange) {
     EXPECT_TRUE(IsTextShown(Format("{0:N0}/{1:N0}", 1, 1)));
 }
 
+// The server may draw a kind that this game's tables lack or still lock; its slot shows nothing of the draw
+// before.
+TEST_F(UIBeastDemonSummonPanelTest, AResultOfAKindTheTablesLackShowsNothingOfTheLastDraw) {
+    Status(3, 20);
+    Items().SetItem(TICKET, FIVE);
+    Ref<UIBeastDemonSummonPopup> popup = OpenResults();
+    StepSeconds(2);
+    const std::string drawnBefore = Player::BeastDemon::GetBeastDemonCache(0).Name();
+    ASSERT_TRUE(IsTextShown(drawnBefore));
+
+    constexpr int UNKNOWN_KIND = 99999;
+    popup->SetUI(SummonType::BEAST_DEMON, TICKET,
+                 {SummonData(SummonItemType::BEAST_DEMON, UNKNOWN_KIND, 1, 0)});
+    StepSeconds(2);
+    EXPECT_FALSE(IsTextShown(drawnBefore));
+}
+
 TEST_F(UIBeastDemonSummonPanelTest, TheResultsButtonsFollowTheTicketsOnceTheRevealEnds) {
     Status(3, 20);
     Items().SetItem(TICKET, FIVE);
