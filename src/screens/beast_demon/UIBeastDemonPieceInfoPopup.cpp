@@ -113,8 +113,10 @@ void UIBeastDemonPieceInfoPopup::Redraw() {
     ChooseQuantity(isAtTheMost ? _maxQuantity : std::min(chosen, _maxQuantity));
 }
 
+// Max goes to every whole craft the pieces allow; the amount chosen is set apart from it.
 void UIBeastDemonPieceInfoPopup::ChooseQuantity(int quantity) {
-    _quantityController->Initialize(_minQuantity, _maxQuantity, quantity);
+    _quantityController->Initialize(_minQuantity, _maxQuantity, _maxQuantity);
+    _quantityController->SetToCurrentQuantity(quantity);
     SetQuantityView(quantity);
 }
 

@@ -184,5 +184,18 @@ TEST_F(UIBeastDemonPieceInfoPopupTest, TheOpenPopupFollowsThePiecesAndKeepsTheCh
     EXPECT_TRUE(IsTextShown("Amount: 1"));
 }
 
+// The amount the player chose stays over a redraw, and Max still reaches every whole craft the pieces make.
+TEST_F(UIBeastDemonPieceInfoPopupTest, MaxStillReachesEveryCraftAfterARedrawKeptTheChosenAmount) {
+    Hold(35, 0, 5);
+    UIBeastDemonPieceInfoPopup& popup = Open(SHARD);
+    auto& quantity = *popup.GetNode().GetComponentInChildren<DemonDealQuantityController>();
+    quantity.SetToCurrentQuantity(1);
+    Fetch(35);
+    Step();
+    ASSERT_EQ(quantity.GetCurrentQuantity(), 1);
+    quantity.SetToMaxQuantity();
+    EXPECT_EQ(quantity.GetCurrentQuantity(), 3);
+}
+
 }  // namespace
 }  // namespace ember
