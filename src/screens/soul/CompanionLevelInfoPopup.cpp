@@ -149,7 +149,9 @@ void CompanionLevelInfoPopup::ShowEffects(const std::vector<vantel::SoulEffectTy
 
 void CompanionLevelInfoPopup::SetSkill(const Side& present, const Side& preview) {
     const vantel::SoulSkillData* skill = present.skill;
-    _goCurrentSkillEmpty->SetActive(!skill || _curLevel == 0);
+    // The first row has no present description, yet the skill is there: its side stays blank rather than
+    // say there is none.
+    _goCurrentSkillEmpty->SetActive(!skill);
     _goNextSkillEmpty->SetActive(!skill);
     _textSkillName->SetText(std::string_view{});
     _textCurrentSkillDesc->SetText(std::string_view{});

@@ -397,6 +397,15 @@ TEST_F(UISoulInventoryPanelTest, TheLevelPopupStartsAtTheNextLevelAndRefusesToPa
     EXPECT_EQ(levels->CurLevel(), 3);
 }
 
+// On the first row the present side has no description of its own, but the soul has its skill all the same.
+TEST_F(UISoulInventoryPanelTest, TheLevelPopupNeverSaysThatASoulWithASkillHasNone) {
+    ASSERT_NE(Player::Soul::SoulUpgradeIdMap->At(TOP_SOUL).front()->SoulSkillData(), nullptr);
+    Ref<UIDemonPowerLevelInfoPopup> levels = UIManagedPanel::Get<UIDemonPowerLevelInfoPopup>();
+    levels->Open(Player::Soul::GetSoulCache(TOP_SOUL), false);
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsTextShown("It has no skill."));
+}
+
 TEST_F(UISoulInventoryPanelTest, AHeldSoulShowsItsOrbsInItsOpenSocketsWhichOpenThePicker) {
     // The soul at its last level has two sockets, the first holding an orb at +2 of set 1; the held soul
     // has an orb of no set.
