@@ -11,6 +11,11 @@ DesktopNotifications::DesktopNotifications(Poster post)
 
 void DesktopNotifications::Schedule(const Notification& notification, const std::string& channelId) {
     LocalNotifications::Schedule(notification, channelId);
+    if (notification.id != 0) {
+        std::erase_if(waiting, [&](const Waiting& other) {
+            return other.channelId == channelId && other.notification.id == notification.id;
+        });
+    }
     const auto firesLater = [&notification](const Waiting& other) {
         return other.notification.fireTime > notification.fireTime;
     };

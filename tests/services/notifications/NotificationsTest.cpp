@@ -38,6 +38,11 @@ public:
     }
     void Schedule(const Notification& notification, const std::string& channel) override {
         scheduled.push_back(notification);
+        if (notification.id != 0) {
+            std::erase_if(out, [&](const auto& sent) {
+                return sent.first == channel && sent.second.id == notification.id;
+            });
+        }
         out.emplace_back(channel, notification);
     }
     void CancelAll() override {
@@ -307,6 +312,24 @@ TEST_F(NotificationsTest, APushMessageBecomesANotificationInFiveSeconds) {
     EXPECT_EQ(service->scheduled[0].title, "Your offline reward is waiting");
     EXPECT_EQ(service->scheduled[0].smallIcon, LocalNotificationManager::PUSH_ICON);
     EXPECT_EQ(service->scheduled[0].fireTime, Clock::Now().AddSeconds(5));
+}
+
+// A message that came in play is shown five seconds on, though the game loses focus in between.
+TEST_F(NotificationsTest, APushMessageShownSoonOutlastsTheFocusLostJustAfter) {
+    Make<TimeManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Make<LocalNotificationManager>();
+    Step();
+    user.Account().SetUserName("Ash");
+    const DateTime arrived = Clock::Now();
+    FirebaseCloudMessaging::OnMessageReceived(
+        PushMessage{.data = {{"pushMessageType", "11"}, {"titleLmk", "10051"}, {"bodyLmk", "10391"}}});
+
+    Engine::SetFocused(false);
+    Step();
+    ASSERT_EQ(service->out.size(), 2u);
+    EXPECT_EQ(service->out[0].second.fireTime, arrived.AddSeconds(5));
+    EXPECT_EQ(service->out[1].second.id, LocalNotificationManager::REMINDER_ID);
 }
 
 TEST_F(NotificationsTest, TheOffsetHourIsTheWholeHoursOfTheZone) {
