@@ -397,5 +397,29 @@ TEST_F(DesktopNotificationsTest, NothingShowsAfterTheGameComesBackOrWithNotifica
     EXPECT_TRUE(shown.empty());
 }
 
+// Another window in front leaves the game playing: the player is not away, and no reminder says so.
+TEST_F(DesktopNotificationsTest, AGamePlayingBehindAnotherWindowShowsNoReminderOfTimeAway) {
+    constexpr double TWO_DAYS_IN_MINUTES = 2 * 24 * 60;
+    Make<TimeManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Make<LocalNotificationManager>();
+    Step();
+    user.Account().SetUserName("Ash");
+    Engine::SetFocused(false);
+    Step();
+
+    Wait(TWO_DAYS_IN_MINUTES);
+    EXPECT_THAT(shown, testing::IsEmpty());
+
+    // Minimised, the player is away, and is reminded.
+    Engine::SetFocused(true);
+    Step();
+    Engine::SetFocused(false);
+    Engine::SetPaused(true);
+    Step();
+    Wait(TWO_DAYS_IN_MINUTES);
+    EXPECT_THAT(shown, testing::ElementsAre(testing::HasSubstr("while you were away")));
+}
+
 }  // namespace
 }  // namespace ember
