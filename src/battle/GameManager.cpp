@@ -35,6 +35,7 @@
 #include "player/save/SaveLoadManager.h"
 #include "player/services/AnalyticsServices.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/analytics/AnalyticsKinds.h"
 #include "services/notifications/LocalPushManager.h"
 #include "session/ports/ExitScene.h"
 #include "session/ports/SignIn.h"
@@ -54,8 +55,7 @@ constexpr TextId QUIT_CANCEL_TEXT{9885};
 constexpr TextId QUIT_TEXT{10780};
 constexpr int QUIT_BUTTON = 1;
 constexpr float CALL_AFTER_DELAY_SECONDS = 1;
-constexpr int START_BATTLE_INFLOW_STEP = 10;
-constexpr const char* START_BATTLE_INFLOW_TAG = "start_battle";
+constexpr LogUserInflowType START_BATTLE_INFLOW_STEP = LogUserInflowType::start_battle;
 constexpr const char* NEW_PLAYER_NAME = "Devil";
 constexpr const char* DEFAULT_AUTH_KEY = "";
 constexpr int WELCOME_EXPERIMENT = 5;
@@ -239,8 +239,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::CallAfterDelay() {
-    User().Services().Of<AnalyticsServices>().LogUserInflow(START_BATTLE_INFLOW_STEP,
-                                                            START_BATTLE_INFLOW_TAG);
+    User().Services().Of<AnalyticsServices>().LogUserInflow(static_cast<int>(START_BATTLE_INFLOW_STEP),
+                                                            EnumName(START_BATTLE_INFLOW_STEP));
 }
 
 void GameManager::ShowQuitConfirm() {

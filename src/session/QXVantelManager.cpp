@@ -5,7 +5,9 @@
 #include "core/texts/StorageTexts.h"
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Format.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Bindings.h"
 #include "sdk/cloud/VantelCloud.h"
 #include "sdk/cloud/save/SaveRequests.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr TextId SAVED_ELSEWHERE_TEXT{9955};
 constexpr TextId NO_NETWORK_TEXT{10027};
 constexpr TextId CONNECTION_LOST_TEXT{10433};
+constexpr const char* PURCHASED_BEFORE_KEY = "HasPurchaseBefore_{0}";
 
 }  // namespace
 
@@ -89,6 +92,15 @@ void QXVantelManager::ClearLoginData() {
 
 int64_t QXVantelManager::UserId() {
     return Login().UserId();
+}
+
+bool QXVantelManager::HasPurchaseBefore() {
+    return Preferences::GetInt(Format(PURCHASED_BEFORE_KEY, UserId())) == 1;
+}
+
+void QXVantelManager::SetHasPurchaseBefore(bool hasPurchased) {
+    // The purchase that sets it flushes the store right after.
+    Preferences::SetInt(Format(PURCHASED_BEFORE_KEY, UserId()), hasPurchased ? 1 : 0);
 }
 
 bool QXVantelManager::IsBanned() {

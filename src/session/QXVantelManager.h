@@ -94,8 +94,10 @@ public:
     bool IsTester() const { return isTester; }
     void SetIsTester(bool tester) { isTester = tester; }
 
-    bool HasPurchaseBefore() const { return hasPurchaseBefore; }
-    void SetHasPurchaseBefore(bool hasPurchased) { hasPurchaseBefore = hasPurchased; }
+    /// Whether the login's account has bought before. Kept on the device for each account, since the
+    /// attribution counts an account's first purchase once and not once a run.
+    bool HasPurchaseBefore();
+    void SetHasPurchaseBefore(bool hasPurchased);
 
     // The character in play
 
@@ -184,7 +186,6 @@ private:
     /// 0 until a provider has been chosen.
     vantel::LoginProviderKey loginProviderKey{};
     bool isTester = false;
-    bool hasPurchaseBefore = false;
 
     int characterId = 0;
     int characterServer = -1;

@@ -23,7 +23,7 @@ int SessionCharacterId() {
 }
 
 bool HasPurchaseBefore() {
-    const QXVantelManager* session = QXVantelManager::Find();
+    QXVantelManager* session = QXVantelManager::Find();
     return session && session->HasPurchaseBefore();
 }
 

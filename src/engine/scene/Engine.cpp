@@ -113,6 +113,10 @@ void Engine::SetPaused(bool paused) {
     }
 }
 
+bool Engine::IsPaused() {
+    return application->isPaused;
+}
+
 void Engine::SetFocused(bool focused) {
     if (std::exchange(application->isFocused, focused) != focused) {
         SceneRegistry::Current().AnnounceFocus(focused);

@@ -49,6 +49,8 @@ public:
     /// These tell the active components, if the value is new.
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
+    /// In the background, or minimised on a desktop.
+    static bool IsPaused();
 
     /// At the end of the frame, `OnApplicationQuit` is called and `Quitting` emitted, once.
     static void RequestQuit();

@@ -44,6 +44,7 @@
 #include "tables/shared/GameStatusRows.h"
 #include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DescriptionTexts.h"
 #include "tables/wording/LackOfResource.h"
@@ -658,7 +659,7 @@ bool UIItemInfoPopup::ReadStatBooks(const ItemInfoData& item, int uses) {
             return false;
         }
         const std::string stat = CommonUI::Highlighted(CommonUI::GetStatTitleText(book->StatType));
-        const std::string gain = CommonUI::Highlighted(ToString(Decimal(book->StatValue * read), "n0"));
+        const std::string gain = CommonUI::Highlighted(CommonUI::GetFigureText(book->StatValue * read));
         UINoticeManager::ShowItemNotice(ItemId, read, Localization::Dev(STAT_RAISED_TEXT, stat, gain));
     }
     CloseWhenUsedUp();

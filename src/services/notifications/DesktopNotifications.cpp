@@ -11,6 +11,11 @@ DesktopNotifications::DesktopNotifications(Poster post)
 
 void DesktopNotifications::Schedule(const Notification& notification, const std::string& channelId) {
     LocalNotifications::Schedule(notification, channelId);
+    if (notification.id != 0) {
+        std::erase_if(waiting, [&](const Waiting& other) {
+            return other.channelId == channelId && other.notification.id == notification.id;
+        });
+    }
     const auto firesLater = [&notification](const Waiting& other) {
         return other.notification.fireTime > notification.fireTime;
     };
@@ -32,8 +37,13 @@ void DesktopNotifications::PostDue(DateTime now) {
                                   [now](const Waiting& other) { return other.notification.fireTime > now; });
     const std::vector<Waiting> posted(waiting.begin(), due);
     waiting.erase(waiting.begin(), due);
+    // A game that is not minimised is in front, even behind another window: as on a phone, what is not for
+    // the foreground is dropped when its time comes then.
+    const bool inFront = !Engine::IsPaused();
     for (const Waiting& shown : posted) {
-        post(shown.notification.title, shown.notification.text);
+        if (!inFront || shown.notification.showInForeground) {
+            post(shown.notification.title, shown.notification.text);
+        }
     }
 }
 

@@ -10,8 +10,9 @@
 namespace ember {
 
 /// The notification service of a game on a desktop. The log records each scheduled notification as a
-/// phone would have been sent it, and the desktop shows it when its time comes. The game schedules only
-/// while it is in the background or minimised, and cancels when it comes back, so nothing shows over it.
+/// phone would have been sent it, and the desktop shows it when its time comes, unless the game is in front
+/// then and the notification is not for the foreground. Window focus is not a leave here: a game behind
+/// another window still plays, and reminds of no time away.
 class DesktopNotifications : public LocalNotifications {
 public:
     /// Shows a title and a text at once.

@@ -320,13 +320,12 @@ void LocalNotificationManager::RegisterNotification() {
     }
     const std::optional<DateTime> fireTime =
         ReminderTime(Clock::Now(), GameVariables::MaxOfflineRewardTimeMin, AccumulatedOfflineMinutes());
-    // Only the latest reckoning is out.
-    LocalPushManager::Service().CancelChannel(channelId);
     if (fireTime && NotificationOption() == OPTION_ON) {
         LocalPushManager::Service().Schedule({.title = Localization::Dev(OFFLINE_REWARD_TITLE_TEXT),
                                               .text = Localization::Dev(OFFLINE_REWARD_TEXT),
                                               .smallIcon = REMINDER_ICON,
-                                              .fireTime = *fireTime},
+                                              .fireTime = *fireTime,
+                                              .id = REMINDER_ID},
                                              channelId);
     }
 }

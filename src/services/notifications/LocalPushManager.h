@@ -93,6 +93,9 @@ public:
     static constexpr const char* REMINDER_ICON = "notification_icon_small";
     static constexpr double RUN_DELAY_SECONDS = 5;
     static constexpr int REMINDER_HOUR = 12;
+    /// The offline reminder's own, so that a new reckoning replaces it and leaves the pushed messages of its
+    /// channel out.
+    static constexpr int REMINDER_ID = 1;
 
     void RegisterNotification();
     void RunNotification(const std::string& title, const std::string& body, const std::string& smallIcon);

@@ -21,7 +21,8 @@ void LocalNotifications::Schedule(const Notification& notification, const std::s
                        {"smallIcon", notification.smallIcon},
                        {"largeIcon", notification.largeIcon},
                        {"fireTime", GameExtensions::ToIsoString(notification.fireTime)},
-                       {"showInForeground", notification.showInForeground}});
+                       {"showInForeground", notification.showInForeground},
+                       {"id", notification.id}});
 }
 
 void LocalNotifications::CancelAll() {

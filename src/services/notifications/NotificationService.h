@@ -18,6 +18,9 @@ struct Notification {
     DateTime fireTime;
     std::string largeIcon;
     bool showInForeground = false;
+    /// One scheduled later with the same id on the same channel replaces it, as a phone does; 0 replaces
+    /// none.
+    int id = 0;
 };
 
 /// How the player answered the question whether the game may post notifications.

@@ -35,6 +35,8 @@
 #include "player/save/SaveLoadManager.h"
 #include "player/stats/StatSource.h"
 #include "screens/hud/UIGamePanel.h"
+#include "services/analytics/FirebaseLogger.h"
+#include "services/log/ServiceLog.h"
 #include "services/sign_in/FirebaseWrapper.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
@@ -1067,6 +1069,15 @@ TEST_F(GameFlowTest, LeavingForTheRestartSceneStopsSavingAndAnalytics) {
 
     EXPECT_FALSE(FirebaseWrapper::Instance().IsInitDone());
     EXPECT_TRUE(saves.IsLock());
+}
+
+// The new player's funnel counts the first battle as its step 18, between the loaded scene and its fade-out.
+TEST_F(GameFlowTest, TheFirstBattleIsStepEighteenOfTheNewPlayersFunnel) {
+    FirebaseLogger::Instance().Service().SetCollectionEnabled(true);
+    FirebaseLogger::SetIsFirebaseInitDone(true);
+    game->CallAfterDelay();
+    Step(2);
+    EXPECT_NE(ServiceLog::ReadAll().find(R"("index":18,"tag":"start_battle")"), std::string::npos);
 }
 
 }  // namespace

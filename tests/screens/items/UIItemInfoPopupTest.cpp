@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "screens/items/UIItemInfoPopup.h"
+#include "screens/notices/IconNotice.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -366,6 +369,28 @@ TEST_F(UIItemInfoPopupTest, ASocketDrillOrAScrollOpensItsScreenAndComesBackWhile
         PressBack();
         EXPECT_FALSE(IsOpen());
     }
+}
+
+TEST_F(UIItemInfoPopupTest, AStatBookOfAFractionalStatTellsTheFractionGained) {
+    constexpr int64_t HALF_POINT_BOOK = 78;
+    PutRows(TableManager::StatBookInfoTable(),
+            {{.Id = HALF_POINT_BOOK, .Grade = 6, .StatType = StatType::FINAL_DMG, .StatValue = 0.5}});
+    PutRows(TableManager::ItemInfoTable(), {{.Id = STAT_BOOK,
+                                             .ResName = "gallery_gem",
+                                             .Type = ItemType::CONSUMABLE,
+                                             .LinkType = ItemLinkType::STAT_BOOK,
+                                             .LinkId = HALF_POINT_BOOK}});
+    Open(STAT_BOOK, 1);
+    Tap("oneUseBtn");
+
+    ASSERT_EQ(user.StatBooks().GetStatBookLevel(HALF_POINT_BOOK), 1);
+    std::vector<std::string> words;
+    for (const UINoticeItem* notice : Node::FindComponents<UINoticeItem>()) {
+        for (const Text* text : notice->GetNode().GetComponentsInChildren<Text>()) {
+            words.push_back(text->PlainText());
+        }
+    }
+    EXPECT_THAT(words, testing::Contains(testing::HasSubstr("0.5"))) << testing::PrintToString(words);
 }
 
 }  // namespace

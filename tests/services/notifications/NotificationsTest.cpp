@@ -38,6 +38,11 @@ public:
     }
     void Schedule(const Notification& notification, const std::string& channel) override {
         scheduled.push_back(notification);
+        if (notification.id != 0) {
+            std::erase_if(out, [&](const auto& sent) {
+                return sent.first == channel && sent.second.id == notification.id;
+            });
+        }
         out.emplace_back(channel, notification);
     }
     void CancelAll() override {
@@ -309,6 +314,24 @@ TEST_F(NotificationsTest, APushMessageBecomesANotificationInFiveSeconds) {
     EXPECT_EQ(service->scheduled[0].fireTime, Clock::Now().AddSeconds(5));
 }
 
+// A message that came in play is shown five seconds on, though the game loses focus in between.
+TEST_F(NotificationsTest, APushMessageShownSoonOutlastsTheFocusLostJustAfter) {
+    Make<TimeManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Make<LocalNotificationManager>();
+    Step();
+    user.Account().SetUserName("Ash");
+    const DateTime arrived = Clock::Now();
+    FirebaseCloudMessaging::OnMessageReceived(
+        PushMessage{.data = {{"pushMessageType", "11"}, {"titleLmk", "10051"}, {"bodyLmk", "10391"}}});
+
+    Engine::SetFocused(false);
+    Step();
+    ASSERT_EQ(service->out.size(), 2u);
+    EXPECT_EQ(service->out[0].second.fireTime, arrived.AddSeconds(5));
+    EXPECT_EQ(service->out[1].second.id, LocalNotificationManager::REMINDER_ID);
+}
+
 TEST_F(NotificationsTest, TheOffsetHourIsTheWholeHoursOfTheZone) {
     WallClock().SetUtcOffset(TimeSpan::FromMinutes(9 * 60 + 30));
     EXPECT_EQ(FirebaseCloudMessaging::UtcOffsetHour(), 9);
@@ -372,6 +395,30 @@ TEST_F(DesktopNotificationsTest, NothingShowsAfterTheGameComesBackOrWithNotifica
     Engine::SetPaused(true);
     Wait(20);
     EXPECT_TRUE(shown.empty());
+}
+
+// Another window in front leaves the game playing: the player is not away, and no reminder says so.
+TEST_F(DesktopNotificationsTest, AGamePlayingBehindAnotherWindowShowsNoReminderOfTimeAway) {
+    constexpr double TWO_DAYS_IN_MINUTES = 2 * 24 * 60;
+    Make<TimeManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Make<LocalNotificationManager>();
+    Step();
+    user.Account().SetUserName("Ash");
+    Engine::SetFocused(false);
+    Step();
+
+    Wait(TWO_DAYS_IN_MINUTES);
+    EXPECT_THAT(shown, testing::IsEmpty());
+
+    // Minimised, the player is away, and is reminded.
+    Engine::SetFocused(true);
+    Step();
+    Engine::SetFocused(false);
+    Engine::SetPaused(true);
+    Step();
+    Wait(TWO_DAYS_IN_MINUTES);
+    EXPECT_THAT(shown, testing::ElementsAre(testing::HasSubstr("while you were away")));
 }
 
 }  // namespace

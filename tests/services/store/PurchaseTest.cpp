@@ -126,6 +126,17 @@ TEST_F(PurchaseTest, AConfirmedPurchaseIsGrantedOnceAndLeavesNothingPending) {
     EXPECT_EQ(granted.size(), 1u) << "a confirmed purchase is not reported again";
 }
 
+// The attribution service counts an account's first purchase once: a buyer who comes back is no new payer.
+TEST_F(PurchaseTest, AnAccountsFirstPurchaseIsReportedOnceAcrossRuns) {
+    Buy("zr_red_1000", true);
+    NextRun();
+    Buy("zr_red_1000", true);
+
+    const std::string log = ServiceLog::ReadAll();
+    EXPECT_NE(log.find("First Purchase"), std::string::npos);
+    EXPECT_EQ(log.find("First Purchase"), log.rfind("First Purchase"));
+}
+
 TEST_F(PurchaseTest, GoodsThatTheGrantDoesNotKnowAreLeftToTheScreenThatBought) {
     grants = false;
     EXPECT_EQ(Buy("zr_red_5000", true), std::vector<bool>{true});
