@@ -41,13 +41,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIDemonTownGolemInputPopup/body/Column/_quantityController/quantitySlider pressed past its top"},
     {"late_golem_feeding",
      "UIDemonTownGolemInputPopup/body/Column/_quantityController/increaseButton pressed past its top"},
-    // The two fighters' portraits on the arena's and the duel's results take a tap and open nothing.
-    {"journey_arena_result",
-     "UIArenaResultPopup/_goResult/Row/Column/Box/_leftCharacterIcon#0 shows nothing"},
-    {"journey_arena_result",
-     "UIArenaResultPopup/_goResult/Row/Column/Box/_rightCharacterIcon#0 shows nothing"},
-    {"journey_duel_result", "UIPvpResultPopup/_goResult/Row/Column/Box/_leftCharacterIcon#0 shows nothing"},
-    {"journey_duel_result", "UIPvpResultPopup/_goResult/Row/Column/Box/_rightCharacterIcon#0 shows nothing"},
     // The result's confirmation opens the arena again, whose season refused says nothing.
     {"journey_arena_result",
      "On arena result, the answer to a tap on MainScene/UICanvas/overPanelLayer/UIArenaResultPopup/_goButton/"
