@@ -41,10 +41,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "UIDemonTownGolemInputPopup/body/Column/_quantityController/quantitySlider pressed past its top"},
     {"late_golem_feeding",
      "UIDemonTownGolemInputPopup/body/Column/_quantityController/increaseButton pressed past its top"},
-    // The result's confirmation opens the arena again, whose season refused says nothing.
-    {"journey_arena_result",
-     "On arena result, the answer to a tap on MainScene/UICanvas/overPanelLayer/UIArenaResultPopup/_goButton/"
-     "ConfirmBtn#0 (/arena/1/season/), refused: nothing said that it was refused"},
     // Found once the late answers' walk refused each request before answering one late.
     {"journey_orbs",
      "On UIBagExpansionPopup, the answer to a tap on "
