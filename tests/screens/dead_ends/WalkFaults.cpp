@@ -35,12 +35,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIFinalTowerSweepPopup/ButtonRow/_buttonSweep#0 (/currency/1/grant), "
      "refused: nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1/CostText#0"},
-    // The golem's picker runs to the gauge's rest, past the maximum button's amount, which is what the
-    // player holds: the walk takes that button's amount for the top, and a count past it turns the price red.
-    {"late_golem_feeding",
-     "UIDemonTownGolemInputPopup/body/Column/_quantityController/quantitySlider pressed past its top"},
-    {"late_golem_feeding",
-     "UIDemonTownGolemInputPopup/body/Column/_quantityController/increaseButton pressed past its top"},
     // Found once the late answers' walk refused each request before answering one late.
     {"journey_orbs",
      "On UIBagExpansionPopup, the answer to a tap on "
