@@ -196,7 +196,12 @@ void UIArenaPanel::ShowWorldArenaRedDot() {
 
 Task<> UIArenaPanel::TryOpen(bool isOpen) {
     const InputLock lock(true);
-    co_await Player::Arena::AsyncGetArenaStatus();
+    const vantel::ResponseGetArenaStatus status = co_await Player::Arena::AsyncGetArenaStatus();
+    if (!status.IsSuccess()) {
+        // A fresh opening stays shut, and a window in view keeps what it shows.
+        RankingRows::SayRefused();
+        co_return;
+    }
     // A season that ends under the open window brings the settlement in once; one already over asks nothing.
     _isCalculate = Status().LeftTimeUntilCalculate() < TimeSpan::Zero();
     if (!Status().CanOpenUi()) {

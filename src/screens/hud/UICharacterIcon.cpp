@@ -8,6 +8,7 @@
 #include "tables/rows/GrowthRows.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Icons.h"
+#include "ui/controls/UIButton.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -24,24 +25,28 @@ void UICharacterIcon::Bind(Bindings& b) {
 
 void UICharacterIcon::OnBound() {
     ShowReddot(false);
+    ShowTouch();
 }
 
 void UICharacterIcon::SetUI(PromotionType type, OnClick onClickIcon) {
     ResourceManager::SetSprite(CharacterImage, ResourceType::ATLAS_PUBLIC, CommonUI::GetPromotionIcon(type));
     onClick = std::move(onClickIcon);
     onClick2 = {};
+    ShowTouch();
 }
 
 void UICharacterIcon::SetUI(int64_t promotionId, OnIconTap onClickIcon) {
     ShowPromotion(promotionId);
     onClick = {};
     onClick2 = std::move(onClickIcon);
+    ShowTouch();
 }
 
 void UICharacterIcon::SetUI(int64_t promotionId, OnClick onClickIcon) {
     ShowPromotion(promotionId);
     onClick = std::move(onClickIcon);
     onClick2 = {};
+    ShowTouch();
 }
 
 void UICharacterIcon::ShowPromotion(int64_t promotionId) {
@@ -70,17 +75,18 @@ void UICharacterIcon::OnIconClick() {
         onClick();
     } else if (onClick2) {
         onClick2(*this);
-    } else {
-        PassTapToEnclosingButton();
     }
 }
 
-void UICharacterIcon::PassTapToEnclosingButton() const {
-    // A portrait inside a button takes the finger's press itself, as the nearest button: without a tap of its
-    // own, it is a picture on that button, whose tap it gives on.
-    const Node* parent = GetNode().Parent();
-    if (Button* enclosing = parent ? parent->GetComponentInParent<Button>() : nullptr) {
-        enclosing->clicked.Emit();
+// Without a tap of its own the portrait is a picture: it neither looks pressed nor takes the press from what
+// it lies on, so inside a button the button takes it, and elsewhere a finger finds nothing that does nothing.
+void UICharacterIcon::ShowTouch() {
+    const bool takesTouch = onClick || onClick2;
+    if (auto* button = GetComponent<Button>()) {
+        button->SetEnabled(takesTouch);
+    }
+    if (auto* sound = GetComponent<UIButton>()) {
+        sound->SetEnabled(takesTouch);
     }
 }
 

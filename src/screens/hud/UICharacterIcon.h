@@ -12,7 +12,7 @@ class UIReddot;
 enum class PromotionType;
 
 /// The small portrait of a character's look, with a cover for a look that cannot be used yet, a red dot,
-/// and one tap handler at a time; without one, a tap goes to the button that the portrait lies in.
+/// and one tap handler at a time; without one it takes no tap, which goes to the button that it lies in.
 class UICharacterIcon : public Component {
 public:
     using OnClick = std::function<void()>;
@@ -35,7 +35,7 @@ public:
 private:
     void OnBound() override;
     void ShowPromotion(int64_t promotionId);
-    void PassTapToEnclosingButton() const;
+    void ShowTouch();
 
     Ref<Image> CharacterImage;
     Ref<Node> CoverObj;

@@ -27,6 +27,7 @@
 #include "tables/shared/ArenaRows.h"
 #include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -255,6 +256,27 @@ TEST_F(UIArenaPanelTest, ARefusedRankingSaysSoAndKeepsTheRowsShown) {
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(placesShown(), before);
     EXPECT_EQ(panel->OnGetItemCount(), 1);
+}
+
+TEST_F(UIArenaPanelTest, ARefusedStatusSaysSoAndOpensNothingOrKeepsTheWindowInView) {
+    constexpr const char* REFUSED = R"({"successCode": 3})";
+    network->Answer(STATUS_URL, REFUSED);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
+
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 2, 3);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    StepSeconds(5);
+    ASSERT_EQ(LastNotice(), "");
+    const std::string shown = LookOfPanel(panel->GetNode());
+    network->Answer(STATUS_URL, REFUSED);
+    Load(false);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(CostText(), "2/5");
+    EXPECT_EQ(LookOfPanel(panel->GetNode()), shown);
 }
 
 TEST_F(UIArenaPanelTest, ARowShowsItsServerRankAndAChallengeOnlyForOthers) {

@@ -14,6 +14,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/Reach.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 
@@ -75,6 +76,16 @@ TEST_F(UIArenaResultPopupTest, ARecordedFightShowsBothChangesAndGrantsTheReward)
     EXPECT_EQ(WordsOf("_textRightName"), "Bob");
     EXPECT_EQ(ShownSlots(), 1);
     EXPECT_EQ(user.Items().GetItemCount(ARENA_MARK), Decimal(20));
+}
+
+// They show who fought and open nothing, so a finger finds no button there.
+TEST_F(UIArenaResultPopupTest, TheFightersPortraitsTakeNoPress) {
+    Popup().SetUI(Recorded(), false);
+    Step(30);
+    for (const char* portrait : {"_leftCharacterIcon", "_rightCharacterIcon"}) {
+        const Node* icon = popup->GetNode().FindDescendant(portrait);
+        EXPECT_NE(PressTaker(icon), icon) << portrait;
+    }
 }
 
 TEST_F(UIArenaResultPopupTest, ABotOpponentGoesByItsBotsNameAndThePlayerByTheirOwn) {

@@ -59,6 +59,12 @@ const std::vector<std::string> TYPED_PAST_THE_BOTTOM = {"0", "-5"};
 /// Letters must change nothing but the field, and raise no error.
 constexpr const char* TYPED_LETTERS = "abc";
 
+/// Screens whose max button gives what the player can pay for, short of the count's own top, the maximum
+/// that the screen shows: a count above what is held turns its price red, and its action says that it lacks
+/// the rest. There the count is brought to its top by its slider, which the other controls are pressed
+/// past; the max button is pressed past its own amount.
+const std::set<std::string> MAX_BUTTON_SHORT_OF_THE_TOP = {"UIDemonTownGolemInputPopup"};
+
 const char* Named(Role end) {
     return end == Role::TOP ? "top" : "bottom";
 }
@@ -110,6 +116,23 @@ std::vector<Control> CountControls() {
 const Control* First(const std::vector<Control>& controls, Role role) {
     const auto found = std::ranges::find(controls, role, &Control::role);
     return found == controls.end() ? nullptr : &*found;
+}
+
+bool IsMaxButtonShortOfTheTop(const std::string& path) {
+    const std::string screen = ScreenOf(path);
+    const std::string panel = screen.substr(screen.rfind('/') + 1);
+    return MAX_BUTTON_SHORT_OF_THE_TOP.contains(panel);
+}
+
+/// The control that brings the count to an end at once, for the control to be pressed past it: the max or
+/// min button, or the slider where the max button stops short of the top; none where only steps do.
+const Control* JumpTo(const std::vector<Control>& controls, Role end, const Control* pressedPast) {
+    const bool isToTheSlidersEnd = end == Role::TOP && pressedPast && pressedPast->role != Role::TOP &&
+                                   IsMaxButtonShortOfTheTop(pressedPast->path);
+    if (const Control* slider = First(controls, Role::SLIDER); slider && isToTheSlidersEnd) {
+        return slider;
+    }
+    return First(controls, end);
 }
 
 /// The paths of the nodes that hold a running clock: what lies beside it moves as its words widen or narrow.
@@ -381,11 +404,12 @@ bool CountControlWalk::Press(const Control& control, Role towards) {
     return true;
 }
 
-bool CountControlWalk::ToEnd(const ScreenRoute& route, const std::vector<Control>& controls, Role end) {
+bool CountControlWalk::ToEnd(const ScreenRoute& route, const std::vector<Control>& controls, Role end,
+                             const Control* pressedPast) {
     if (!screens.Reopen(route)) {
         return false;
     }
-    if (const Control* jump = First(controls, end)) {
+    if (const Control* jump = JumpTo(controls, end, pressedPast)) {
         const bool pressed = Press(*jump, end);
         world.Settle();
         return pressed;
@@ -408,7 +432,7 @@ bool CountControlWalk::ToEnd(const ScreenRoute& route, const std::vector<Control
 void CountControlWalk::PressPast(const ScreenRoute& route, const std::vector<Control>& controls,
                                  const Control& control, Role end) {
     CountVerdict verdict{route.name, control.path, Named(end)};
-    if (!ToEnd(route, controls, end)) {
+    if (!ToEnd(route, controls, end, &control)) {
         leftOut.push_back(
             fmt::format("{}: {} could not be brought to its {}", route.name, control.path, Named(end)));
         return;
@@ -437,7 +461,7 @@ void CountControlWalk::PressPast(const ScreenRoute& route, const std::vector<Con
     Press(*back, end);
     world.Settle();
     const Look afterPast = LookAt(screen, restless);
-    if (ToEnd(route, controls, end) && Press(*back, end)) {
+    if (ToEnd(route, controls, end, &control) && Press(*back, end)) {
         world.Settle();
         if (const std::string change = FirstChange(LookAt(screen, restless), afterPast); !change.empty()) {
             verdict.fault = fmt::format("pressed past its {}, a step back with {} counts from beyond it: {}",

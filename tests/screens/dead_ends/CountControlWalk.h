@@ -56,9 +56,10 @@ public:
     };
 
 private:
-    /// Opens the screen and brings the count to one end, by its max or min, or else by its steps. False
-    /// when that did not come.
-    bool ToEnd(const ScreenRoute& route, const std::vector<Control>& controls, Role end);
+    /// Opens the screen and brings the count to one end, by its max or min, or else by its steps, for the
+    /// control to be pressed past it, if any. False when that did not come.
+    bool ToEnd(const ScreenRoute& route, const std::vector<Control>& controls, Role end,
+               const Control* pressedPast = nullptr);
     void PressPast(const ScreenRoute& route, const std::vector<Control>& controls, const Control& control,
                    Role end);
     void TypePast(const ScreenRoute& route, const std::vector<Control>& controls, const Control& field);

@@ -256,6 +256,19 @@ bool IsOpen(const ScreenLook& look, const std::string& screen) {
     return std::ranges::find(screens, screen) != screens.end();
 }
 
+/// Where a fight's result stands in front of the panels, outside their stack, while it shows.
+constexpr const char* RESULT_LAYER = "MainScene/UICanvas/overPanelLayer";
+
+/// The path of the fight's result in front; empty when none is.
+std::string ResultInFront() {
+    const std::string front = FrontScreenPath();
+    return IsUnder(front, RESULT_LAYER) ? front : "";
+}
+
+bool IsShown(const ScreenLook& look, const std::string& path) {
+    return std::ranges::any_of(look, [&](const auto& entry) { return IsUnder(entry.first, path); });
+}
+
 }  // namespace
 
 bool LateAnswerWalk::OpenAfresh(const ScreenRoute& route) {
@@ -504,6 +517,7 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
     ScreenLook restless;
     const ScreenLook before = SteadyLook(restless);
     const std::string front = FrontOf(before);
+    const std::string result = ResultInFront();
     AnswerGate& answers = world.GetDriver().Answers();
     answers.SetHolding(true);
     const bool isTapped = walk.TapAgain(control);
@@ -536,11 +550,16 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         verdict.fault = "nothing said that it was refused";
     }
     // A confirmation closes on its tap, before the answer: a refusal then goes back to the screen below it,
-    // as that screen opens afresh.
-    const bool isClosedOnTap = !front.empty() && !IsOpen(waiting, front) && !route.steps.empty();
+    // as that screen opens afresh. Leaving a fight's result closes every panel for the fight, so the main
+    // view lies below it.
+    const bool isResultLeft = !result.empty() && !IsShown(waiting, result);
+    const bool isClosedOnTap =
+        isResultLeft || (!front.empty() && !IsOpen(waiting, front) && !route.steps.empty());
     ScreenLook expected = before;
     if (isClosedOnTap) {
-        if (!OpenTheScreenBelow(route, waiting)) {
+        const bool isBelowOpen =
+            isResultLeft ? OpenAfresh({"main view", {}}) : OpenTheScreenBelow(route, waiting);
+        if (!isBelowOpen) {
             unreached.push_back(route.name + " " + control);
             return;
         }

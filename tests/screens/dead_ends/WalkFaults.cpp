@@ -35,23 +35,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIFinalTowerSweepPopup/ButtonRow/_buttonSweep#0 (/currency/1/grant), "
      "refused: nothing said that it was refused; the screen changed: "
      "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1/CostText#0"},
-    // The golem's picker runs to the gauge's rest, past the maximum button's amount, which is what the
-    // player holds: the walk takes that button's amount for the top, and a count past it turns the price red.
-    {"late_golem_feeding",
-     "UIDemonTownGolemInputPopup/body/Column/_quantityController/quantitySlider pressed past its top"},
-    {"late_golem_feeding",
-     "UIDemonTownGolemInputPopup/body/Column/_quantityController/increaseButton pressed past its top"},
-    // The two fighters' portraits on the arena's and the duel's results take a tap and open nothing.
-    {"journey_arena_result",
-     "UIArenaResultPopup/_goResult/Row/Column/Box/_leftCharacterIcon#0 shows nothing"},
-    {"journey_arena_result",
-     "UIArenaResultPopup/_goResult/Row/Column/Box/_rightCharacterIcon#0 shows nothing"},
-    {"journey_duel_result", "UIPvpResultPopup/_goResult/Row/Column/Box/_leftCharacterIcon#0 shows nothing"},
-    {"journey_duel_result", "UIPvpResultPopup/_goResult/Row/Column/Box/_rightCharacterIcon#0 shows nothing"},
-    // The result's confirmation opens the arena again, whose season refused says nothing.
-    {"journey_arena_result",
-     "On arena result, the answer to a tap on MainScene/UICanvas/overPanelLayer/UIArenaResultPopup/_goButton/"
-     "ConfirmBtn#0 (/arena/1/season/), refused: nothing said that it was refused"},
     // Found once the late answers' walk refused each request before answering one late.
     {"journey_orbs",
      "On UIBagExpansionPopup, the answer to a tap on "

@@ -27,6 +27,7 @@
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/Reach.h"
 #include "ui/events/EffectData.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -274,6 +275,16 @@ TEST_F(UIPvpResultPopupTest, AFightWithoutAWinnerReadsAsALossForThePlayer) {
     Step(30);
     EXPECT_TRUE(IsShown("_goLeftWin"));
     EXPECT_FALSE(IsShown("_goRightWin"));
+}
+
+// They show who fought and open nothing, so a finger finds no button there.
+TEST_F(UIPvpResultPopupTest, TheFightersPortraitsTakeNoPress) {
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    Step(30);
+    for (const char* portrait : {"_leftCharacterIcon", "_rightCharacterIcon"}) {
+        const Node* icon = Shown("result").FindDescendant(portrait);
+        EXPECT_NE(PressTaker(icon), icon) << portrait;
+    }
 }
 
 TEST_F(UIPvpResultPopupTest, TheCountdownLeavesByItselfUnlessConfirmedFirst) {

@@ -250,7 +250,10 @@ void Arena::MarkServerArenaFight(int targetCharacterId, std::string recordUuid) 
 
 Task<vantel::ResponseGetArenaStatus> Arena::AsyncGetArenaStatus() {
     vantel::ResponseGetArenaStatus response = co_await Calls().AsyncGetArenaStatue();
-    LastStatusCache->UpdateStatus(response);
+    // A refusal holds no status: the one last heard stays, for the window in view and the next opening.
+    if (response.IsSuccess()) {
+        LastStatusCache->UpdateStatus(response);
+    }
     co_return response;
 }
 
