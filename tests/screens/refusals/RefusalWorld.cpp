@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
+#include "backend/common/Mails.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Commerce.h"
@@ -273,23 +274,45 @@ void RefusalWorld::GiveAnEgo() {
     Player::Ego::UpdateEgoList(held);
 }
 
+namespace {
+
+/// The look that the look popup lists first: the highest grade, then the lowest type.
+const vantel::SpecialAppearanceData& FirstSpecialLook(backend::Context& context) {
+    const vantel::SpecialAppearanceData* first = nullptr;
+    for (const vantel::SpecialAppearanceData& look : context.Shared().specialAppearanceData) {
+        const bool before = !first || look.grade > first->grade ||
+                            (look.grade == first->grade && look.appearanceType < first->appearanceType);
+        if (look.isSpecialAppearance && before) {
+            first = &look;
+        }
+    }
+    if (!first) {
+        throw KeyNotFoundError("The looks' table has no special look.");
+    }
+    return *first;
+}
+
+}  // namespace
+
 void RefusalWorld::GiveSpecialLook(int copies) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetSpecialAppearanceList held;
     Backend().Operate([character, copies, &held](backend::Context& context) {
-        // The look that the popup lists first: the highest grade, then the lowest type.
-        const vantel::SpecialAppearanceData* first = nullptr;
-        for (const vantel::SpecialAppearanceData& look : context.Shared().specialAppearanceData) {
-            const bool before = !first || look.grade > first->grade ||
-                                (look.grade == first->grade && look.appearanceType < first->appearanceType);
-            if (look.isSpecialAppearance && before) {
-                first = &look;
-            }
-        }
-        backend::SpecialAppearances::Grant(context, character, first->id, copies);
+        backend::SpecialAppearances::Grant(context, character, FirstSpecialLook(context).id, copies);
         held = backend::SpecialAppearances::List(context, character);
     });
     Player::SpecialAppearance::Init(held);
+}
+
+void RefusalWorld::MailASpecialLook() {
+    GiveSpecialLook(1);
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        backend::Mails::Send(context, character,
+                             {.bundle = {.itemId = FirstSpecialLook(context).id,
+                                         .mailType = static_cast<int>(MailType::SpecialAppearance),
+                                         .itemCount = 1}});
+    });
 }
 
 void RefusalWorld::SpendTheSoulTowerTries() {
@@ -422,6 +445,22 @@ void RefusalWorld::OpenATownToInvade(int invadesDone) {
     // As the invasion list would have told it.
     (*Player::Invade::LastStatusCache)->UpdateInvadeCount(invadesDone, limit, 0, 0, false, "", false, "");
     OpenInvadeUserDetailFromHistory(SAME_SERVER, town);
+}
+
+void RefusalWorld::RaidTheTown() {
+    constexpr int LOAD = 1;
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int raider =
+            context.db
+                .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
+                     {backend::World::ServerOf(context, character)})
+                .Int("character");
+        const int stock = backend::DemonTown::Stocks(context, character).at(0).currencyKey;
+        backend::Invade::AddRaid(context, raider, character, stock,
+                                 vantel::DemonTownInvadeMyStatusDto::RANDOM, context.now, LOAD, false);
+    });
 }
 
 void RefusalWorld::FoundAGuild() {
