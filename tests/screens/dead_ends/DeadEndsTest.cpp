@@ -1173,6 +1173,12 @@ const std::vector<std::string> OWN_GATE_ROUTE = {"open UIDemonTownPanel",
                                                  "tap ViewLabyrinthGateSlot[2]/_buttonGate",
                                                  "wait 2"};
 
+/// The town built, and a soul sent on an expedition from the first empty place of the player's own gate.
+void SendASoulFromTheOwnGate() {
+    FindATownToInvade();
+    RefusalWorld::SendASoulOnAnExpedition(OWN_GATE_ROUTE);
+}
+
 /// The town built and raided now, whose news of its opening the player has seen.
 void RaidTheTownWithItsNewsSeen() {
     RefusalWorld::RaidTheTown();
@@ -1192,7 +1198,7 @@ void StartAnEffect() {
 
 /// The popups of the town and of the main view that open over others, for the late player given what each
 /// opens on: the labyrinth's gates of the player's own server, the look that a mail brings, the town's raid
-/// under way, and the effects on the player in a fight.
+/// under way, the effects on the player in a fight, and the offer at the training's end.
 const std::vector<ScreenGroup> TOWN_AND_FIGHT_POPUP_GROUPS = {
     {"own_labyrinth_gate",
      {
@@ -1202,6 +1208,16 @@ const std::vector<ScreenGroup> TOWN_AND_FIGHT_POPUP_GROUPS = {
           Extended(OWN_GATE_ROUTE, {"tap ViewLabyrinthGateSoulSlot/_buttonSelectSoul", "wait 2"})},
      },
      FindATownToInvade},
+    // The soul on its expedition opens its equipment from the gate, and from the labyrinth's main slot.
+    {"labyrinth_expedition",
+     {
+         {"expedition from its gate",
+          Extended(OWN_GATE_ROUTE, {"tap ViewLabyrinthGateSoulSlot/_buttonSelectSoul", "wait 2"})},
+         {"expedition from the labyrinth",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/labyrinth", "wait 3",
+           "tap _viewLobbyExplorationMainSoulSlot", "wait 2"}},
+     },
+     SendASoulFromTheOwnGate},
     {"mailed_look",
      {{"mailed look", {OPEN_QUICK_MENU, "tap text=Mail", "wait 1"}, "UIMailInfoPopupSlot/ItemSlot"}},
      RefusalWorld::MailASpecialLook},
@@ -1211,6 +1227,10 @@ const std::vector<ScreenGroup> TOWN_AND_FIGHT_POPUP_GROUPS = {
      RaidTheTownWithItsNewsSeen},
     // The effects' icons beside the fight open the popup, as the walk does.
     {"fight_effects", {{"fight's effects", {"open UIEffectInfoPopup", "wait 1"}}}, StartAnEffect},
+    // The offer at the training's end opens as its end opens it, over the shop's offers.
+    {"training_offer",
+     {{"training's end offer", {"open UITrainingMissionInfoPanel", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
 };
 
 /// The first clears of the stages that start the first starter package and every instant package, as the
@@ -1426,6 +1446,9 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      "the level that the companion has is drawn with no tap"},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_nextSlot", "the level chosen to look at is drawn with no tap"},
     {"UIExpeditionInfoPopup/Row/_viewSoulSlot", "the soul on its expedition is drawn with no tap"},
+    {"UIExpeditionSoulEquipPopup/Row/_viewSoulSlot", "the soul on its expedition is drawn with no tap"},
+    {"UIExpeditionSoulEquipPopup/_goRewardWrap/Row/_uIItemSlotBox",
+     "the reward box is no item: its slot shows the box and its count, with no tap"},
     {"UIBeastDemonLevelInfoPopup/Row/Column/_currentSlot",
      "the star grade that the beast demon has is drawn with no tap"},
     {"UIBeastDemonLevelInfoPopup/Row/Column/_nextSlot",

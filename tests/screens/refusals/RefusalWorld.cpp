@@ -14,6 +14,7 @@
 #include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"
 #include "backend/routes/ShockTroops.h"
+#include "backend/routes/Souls.h"
 #include "backend/routes/SpecialAppearances.h"
 #include "backend/routes/Vips.h"
 #include "backend/routes/Wings.h"
@@ -54,6 +55,7 @@
 #include "tables/shared/CommerceRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
+#include "tables/shared/SoulRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
 #include "tables/shared/VipRows.h"
 #include "tables/types/MailType.h"
@@ -461,6 +463,27 @@ void RefusalWorld::RaidTheTown() {
         backend::Invade::AddRaid(context, raider, character, stock,
                                  vantel::DemonTownInvadeMyStatusDto::RANDOM, context.now, LOAD, false);
     });
+}
+
+void RefusalWorld::SendASoulOnAnExpedition(const std::vector<std::string>& toAGate) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        backend::Souls::Grant(context, character, context.Shared().soulData[0].id, 1);
+    });
+    for (const char* step : {"restart", "enter", "wait 1"}) {
+        current->Run(step);
+    }
+    Time::SetTimeScale(0);
+    current->CloseAll();
+    for (const std::string& step : toAGate) {
+        current->Run(step);
+    }
+    for (const char* step : {"tap ViewLabyrinthGateSoulSlot/_buttonSelectSoul", "wait 2",
+                             "tap UIExpeditionSoulInventoryPopup/ViewExpeditionSoulSlot", "wait 1",
+                             "tap UIExpeditionInfoPopup/_uiButtonExpedition", "wait 2"}) {
+        current->Run(step);
+    }
+    current->CloseAll();
 }
 
 void RefusalWorld::FoundAGuild() {

@@ -102,6 +102,9 @@ public:
     /// The town built, and its first stock raided from now on by a generated character of the player's
     /// server, as a raider that comes while the player is away would be.
     static void RaidTheTown();
+    /// A soul held on the backend, read in at a start, and sent on an expedition from the first empty place
+    /// of the gate that the route opens, as the player sends one.
+    static void SendASoulOnAnExpedition(const std::vector<std::string>& toAGate);
     /// The player founds a guild by taps, paying its red gems, and stands on the main view again; the guild
     /// panel then opens on the guild's own pages.
     static void FoundAGuild();
