@@ -42,6 +42,10 @@ constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
     "takes a carriage";
 constexpr const char* NO_REPORT_OFFERED =
     "another player's sheet keeps its report button hidden, and nothing else opens the report";
+constexpr const char* ANNOUNCED_ONCE =
+    "it announces a content once, as it opens, and the save marks the content announced as the popup is put "
+    "up: the walks, which open a screen again for each of its controls and after a restart, find it at their "
+    "first opening alone";
 constexpr const char* NO_ROUTE_YET =
     "no walk's route leads to it yet: the walks' players lack what opens it, or the screen that opens it is "
     "deeper than the walks follow";
@@ -394,7 +398,7 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBulkOrbUpgradeResultPopup", NO_ROUTE_YET},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIBulkUpgradeRuneSelectionPopup", NO_ROUTE_YET},
-    {"UIContentsOpenPopup", NO_ROUTE_YET},
+    {"UIContentsOpenPopup", ANNOUNCED_ONCE},
     {"UICraftingRetryConfirmPopup", NO_ROUTE_YET},
     {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_POINTS},
     {"UIFishingEventRecord", NO_JACKPOT_POINTS},
