@@ -170,6 +170,13 @@ backend::LocalBackend& Backend() {
     return *local;
 }
 
+/// The first generated character of the server, the one that the world lists first.
+int FirstCharacterOf(backend::Context& context, int server) {
+    return context.db
+        .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1", {server})
+        .Int("character");
+}
+
 }  // namespace
 
 void RefusalWorld::GiveCounted(int64_t itemId, int64_t count) {
@@ -438,10 +445,7 @@ void RefusalWorld::OpenATownToInvade(int invadesDone) {
     int town = 0;
     int limit = 0;
     Backend().Operate([character, &town, &limit](backend::Context& context) {
-        town = context.db
-                   .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
-                        {backend::World::ServerOf(context, character)})
-                   .Int("character");
+        town = FirstCharacterOf(context, backend::World::ServerOf(context, character));
         limit = backend::Invade::Rules(context).invadeServerLimitCount;
     });
     // As the invasion list would have told it.
@@ -454,11 +458,7 @@ void RefusalWorld::RaidTheTown() {
     BuildTheTown();
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character](backend::Context& context) {
-        const int raider =
-            context.db
-                .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
-                     {backend::World::ServerOf(context, character)})
-                .Int("character");
+        const int raider = FirstCharacterOf(context, backend::World::ServerOf(context, character));
         const int stock = backend::DemonTown::Stocks(context, character).at(0).currencyKey;
         backend::Invade::AddRaid(context, raider, character, stock,
                                  vantel::DemonTownInvadeMyStatusDto::RANDOM, context.now, LOAD, false);
@@ -630,11 +630,7 @@ void RefusalWorld::ListAPrivateSale() {
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character](backend::Context& context) {
         const int server = backend::World::ServerOf(context, character);
-        const int seller =
-            context.db
-                .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
-                     {server})
-                .Int("character");
+        const int seller = FirstCharacterOf(context, server);
         const int listing = backend::Commerce::Add(context, {.serverId = server,
                                                              .sellerId = seller,
                                                              .currencyKey = PRIVATE_SALE_GOOD,
