@@ -21,6 +21,7 @@
 #include "player/services/PassBuffServices.h"
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/invade/UIChatHelpPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
@@ -153,22 +154,25 @@ Task<> UIDemonTownInvadeStatusPopup::AsyncRefreshUI(bool isOpen) {
     const InputLock lock(true);
     const vantel::DemonTownInvadeStatusDto answer =
         co_await Player::Invade::AsyncGetDemonTownInvadeStatus(_hostCharacterId, true);
-    if (answer.IsSuccess()) {
-        _hostCharacterNickname = answer.hostCharacterNickname;
-        const Player::Invade::StatusList& raids = *Player::Invade::HostInvadeCaches;
-        if (raids.empty()) {
-            UINoticeManager::ShowDefaultNotice(NO_INVASION_TEXT);
-            CloseIfShown();
-        } else {
-            if (_isChat && !HasInvade(raids, _invadeUuid)) {
-                UINoticeManager::ShowDefaultNotice(NO_INVASION_TEXT);
-                CloseIfShown();
-            }
-            _cache = raids.front();
-            if (isOpen) {
-                UIPanelStackManager::Instance().PushPanel(this);
-            }
-        }
+    // The raid shown stays; one not yet open stays closed.
+    if (!answer.IsSuccess()) {
+        SayInvadeRefused(answer.successCode);
+        co_return;
+    }
+    _hostCharacterNickname = answer.hostCharacterNickname;
+    const Player::Invade::StatusList& raids = *Player::Invade::HostInvadeCaches;
+    if (raids.empty()) {
+        UINoticeManager::ShowDefaultNotice(NO_INVASION_TEXT);
+        CloseIfShown();
+        co_return;
+    }
+    if (_isChat && !HasInvade(raids, _invadeUuid)) {
+        UINoticeManager::ShowDefaultNotice(NO_INVASION_TEXT);
+        CloseIfShown();
+    }
+    _cache = raids.front();
+    if (isOpen) {
+        UIPanelStackManager::Instance().PushPanel(this);
     }
 }
 

@@ -64,6 +64,8 @@ constexpr float OTHER_HEIGHT = 1050;
 constexpr float DAY_CHANGE_DELAY_SECONDS = 60;
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr double TICK_SECONDS = 1;
+/// More of the clock between two passes than a pass's late frame can explain.
+constexpr double CLOCK_JUMP_SECONDS = 5;
 constexpr float PERCENT = 100;
 /// Coin rates are shown to three decimals, cut rather than rounded.
 constexpr float RATE_PLACES = 1000;
@@ -474,11 +476,20 @@ Task<> UIExpeditionSoulEquipPopup::Timer(CancellationToken token) {
     const vantel::DemonTownLabyrinthConstData& rules = *SharedData().demonTownLabyrinthConstData;
     const int rewardSeconds = rules.gateExpeditionRewardSecond;
     int tick = 0;
+    DateTime lastPass = TimeManager::ServerTimeKstNow();
     while (!token.IsCancellationRequested()) {
         co_await DelayRealtime(TICK_SECONDS, token);
         if (token.IsCancellationRequested()) {
             co_return;
         }
+        // A jump of the clock, as after the device slept, passes ticks that this count never saw: the own
+        // expedition is read again from the server, as a fresh opening reads it.
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        if (_isMyExpedition && (now - lastPass).TotalSeconds() > CLOCK_JUMP_SECONDS) {
+            (void)AsyncRefreshUI(false, 0);
+            co_return;
+        }
+        lastPass = now;
         Player::LabyrinthExpeditionCache& main = *_mainExpeditionCache;
         if (_isMyExpedition) {
             CountStaminaOn();

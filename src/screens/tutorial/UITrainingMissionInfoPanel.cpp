@@ -21,6 +21,7 @@
 #include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardSlots.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreView.h"
@@ -90,7 +91,10 @@ void UITrainingMissionInfoPanelCompleteSlot::SetUI(int64_t id, Decimal count, in
         return;
     }
     itemId = id;
-    ItemSlot->SetUI(id, 0, {});
+    // The icon shows no count, but its tap tells of the reward as every reward's slot does.
+    ItemSlot->SetUI(id, 0, [id, count, upgrade](UIItemSlot&) {
+        GameExtensions::SetOnClickItemSlot(id, MailType::Normal, count, upgrade);
+    });
     const std::string name = CommonUI::GetItemName(id);
     // Written as every count of the game, with its digits grouped.
     const std::string amount = CommonUI::GetCostText(count);

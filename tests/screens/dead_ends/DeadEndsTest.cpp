@@ -26,6 +26,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
@@ -1163,6 +1164,75 @@ const std::vector<ScreenGroup> RESULT_POPUP_GROUPS = {
      RefusalWorld::SeeTheNewContents},
 };
 
+/// A gate of the player's own server in the labyrinth, the first that its map lays out, whose empty places
+/// take a soul.
+const std::vector<std::string> OWN_GATE_ROUTE = {"open UIDemonTownPanel",
+                                                 "wait 2",
+                                                 "tap UIDemonTownPanel/labyrinth",
+                                                 "wait 3",
+                                                 "tap ViewLabyrinthGateSlot[2]/_buttonGate",
+                                                 "wait 2"};
+
+/// The town built, and a soul sent on an expedition from the first empty place of the player's own gate.
+void SendASoulFromTheOwnGate() {
+    FindATownToInvade();
+    RefusalWorld::SendASoulOnAnExpedition(OWN_GATE_ROUTE);
+}
+
+/// The town built and raided now, whose news of its opening the player has seen.
+void RaidTheTownWithItsNewsSeen() {
+    RefusalWorld::RaidTheTown();
+    SeeTheTownNews();
+}
+
+/// How long the effect given lasts on the fight's clock, which the walks stop: longer than any walk.
+constexpr float EFFECT_SECONDS = 3600;
+
+/// An effect on the player, as a skill used in the fight beside the main view starts one: the first that the
+/// effects' table describes.
+void StartAnEffect() {
+    const auto effects = TableManager::EffectInfoTable().Keys();
+    ASSERT_FALSE(effects.empty()) << "no effect that the table describes";
+    UserInfoManager::Instance().Effects().AddPlayerEffect(effects.front(), 1, EFFECT_SECONDS);
+}
+
+/// The popups of the town and of the main view that open over others, for the late player given what each
+/// opens on: the labyrinth's gates of the player's own server, the look that a mail brings, the town's raid
+/// under way, the effects on the player in a fight, and the offer at the training's end.
+const std::vector<ScreenGroup> TOWN_AND_FIGHT_POPUP_GROUPS = {
+    {"own_labyrinth_gate",
+     {
+         {"own labyrinth gate", OWN_GATE_ROUTE},
+         {"gate's battles", Extended(OWN_GATE_ROUTE, {"tap _buttonGateBattle", "wait 2"})},
+         {"souls for an expedition",
+          Extended(OWN_GATE_ROUTE, {"tap ViewLabyrinthGateSoulSlot/_buttonSelectSoul", "wait 2"})},
+     },
+     FindATownToInvade},
+    // The soul on its expedition opens its equipment from the gate, and from the labyrinth's main slot.
+    {"labyrinth_expedition",
+     {
+         {"expedition from its gate",
+          Extended(OWN_GATE_ROUTE, {"tap ViewLabyrinthGateSoulSlot/_buttonSelectSoul", "wait 2"})},
+         {"expedition from the labyrinth",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/labyrinth", "wait 3",
+           "tap _viewLobbyExplorationMainSoulSlot", "wait 2"}},
+     },
+     SendASoulFromTheOwnGate},
+    {"mailed_look",
+     {{"mailed look", {OPEN_QUICK_MENU, "tap text=Mail", "wait 1"}, "UIMailInfoPopupSlot/ItemSlot"}},
+     RefusalWorld::MailASpecialLook},
+    // The thief on the lumber mill tells of the raid under way.
+    {"raided_town",
+     {{"town's raid", {"open UIDemonTownPanel", "wait 2", "tap lumberMill/_buttonThief", "wait 2"}}},
+     RaidTheTownWithItsNewsSeen},
+    // The effects' icons beside the fight open the popup, as the walk does.
+    {"fight_effects", {{"fight's effects", {"open UIEffectInfoPopup", "wait 1"}}}, StartAnEffect},
+    // The offer at the training's end opens as its end opens it, over the shop's offers.
+    {"training_offer",
+     {{"training's end offer", {"open UITrainingMissionInfoPanel", "wait 1"}}},
+     FinishTheTrainingAndCheckIn},
+};
+
 /// The first clears of the stages that start the first starter package and every instant package, as the
 /// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
 /// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
@@ -1376,11 +1446,16 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      "the level that the companion has is drawn with no tap"},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_nextSlot", "the level chosen to look at is drawn with no tap"},
     {"UIExpeditionInfoPopup/Row/_viewSoulSlot", "the soul on its expedition is drawn with no tap"},
+    {"UIExpeditionSoulEquipPopup/Row/_viewSoulSlot", "the soul on its expedition is drawn with no tap"},
+    {"UIExpeditionSoulEquipPopup/_goRewardWrap/Row/_uIItemSlotBox",
+     "the reward box is no item: its slot shows the box and its count, with no tap"},
     {"UIBeastDemonLevelInfoPopup/Row/Column/_currentSlot",
      "the star grade that the beast demon has is drawn with no tap"},
     {"UIBeastDemonLevelInfoPopup/Row/Column/_nextSlot",
      "the star grade chosen to look at is drawn with no tap"},
     {"UIEnemyCharacterInfoPopup/wornRow/UIEquipmentSlot", "another player's pieces are drawn with no tap"},
+    {"UIEffectInfoPopup/Box/EffectListView/scrollContent/ListRow/EffectIcon",
+     "an effect's icon only shows the effect that its name and description beside it tell of"},
     {"UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot", BOSS_DOLL_WEARS_NOTHING},
     {"equipmentPage/Column/slotPage2/wideSlot0/Box/slot", BOSS_DOLL_WEARS_NOTHING},
     {"equipmentPage/Column/slotPage2/wideSlot1/Box/slot", BOSS_DOLL_WEARS_NOTHING},
@@ -1602,6 +1677,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : RESULT_POPUP_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
+    }
+    for (const ScreenGroup& group : TOWN_AND_FIGHT_POPUP_GROUPS) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }

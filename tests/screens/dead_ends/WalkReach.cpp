@@ -37,8 +37,15 @@ constexpr const char* NO_JACKPOT_POINTS =
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
+constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
+    "an alchemy recipe's material of any carriage of a grade opens it, and no recipe of the game's tables "
+    "takes a carriage";
 constexpr const char* NO_REPORT_OFFERED =
     "another player's sheet keeps its report button hidden, and nothing else opens the report";
+constexpr const char* ANNOUNCED_ONCE =
+    "it announces a content once, as it opens, and the save marks the content announced as the popup is put "
+    "up: the walks, which open a screen again for each of its controls and after a restart, find it at their "
+    "first opening alone";
 constexpr const char* NO_ROUTE_YET =
     "no walk's route leads to it yet: the walks' players lack what opens it, or the screen that opens it is "
     "deeper than the walks follow";
@@ -163,6 +170,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIDemonTownInvadeInfoPopup", "journey_invasions"},
     {"UIDemonTownInvadeListPopup", "new_built_town"},
     {"UIDemonTownInvadeRecordListPopup", "journey_invasions"},
+    {"UIDemonTownInvadeStatusPopup", "late_raided_town"},
     {"UIDemonTownInvadeUserDetailPopup", "new_built_town"},
     {"UIDemonTownLabyrinthBattleRecordListPopup", "new_built_town"},
     {"UIDemonTownLabyrinthServerRankingListPopup", "new_built_town"},
@@ -176,6 +184,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIDollInfoPopup", "new_dolls"},
     {"UIDragonDungeonPopup", "journey_map_bosses"},
     {"UIDropInfoPopup", "journey_stages"},
+    {"UIEffectInfoPopup", "late_fight_effects"},
     {"UIEgoInfoPopup", "journey_egos_held"},
     {"UIEgoDungeonRankingListPopup", "journey_towers"},
     {"UIEgoDungeonRewardInfoPopup", "journey_towers"},
@@ -189,6 +198,8 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIExchangeConfirmPopup", "late_exchange"},
     {"UIExchangePanel", "new_menu_mail"},
     {"UIExpeditionInfoPopup", "late_menu_souls"},
+    {"UIExpeditionSoulEquipPopup", "late_labyrinth_expedition"},
+    {"UIExpeditionSoulInventoryPopup", "late_own_labyrinth_gate"},
     {"UIFinalTowerRankingListPopup", "journey_towers"},
     {"UIFinalTowerSweepPopup", "journey_towers"},
     {"UIFishingEventDropInfoPopup", "late_fishing_event"},
@@ -222,6 +233,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIInquiryPanel", "new_menu_options"},
     {"UIInstantPackagePopup", "late_first_clears"},
     {"UIItemInfoPopup", "new_main"},
+    {"UILabyrinthGateBattleInfoPopup", "late_own_labyrinth_gate"},
     {"UILabyrinthGatePopup", "new_built_town"},
     {"UILuckyPigInfoPopup", "late_lucky_pig"},
     {"UILuckyPigPopup", "late_lucky_pig"},
@@ -312,6 +324,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UISoulTowerConfirmPopup", "journey_towers"},
     {"UISoulTowerDungeonPanel", "late_main"},
     {"UISoulTowerSweepPopup", "journey_towers"},
+    {"UISpecialAppearanceInfoPopup", "late_mailed_look"},
     {"UISpecialEquipmentInfoPopup", "journey_special_equipment"},
     {"UISpecialEquipmentPanel", "journey_special_equipment"},
     {"UISpecialMissionPopup", "late_special_mission"},
@@ -329,6 +342,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UITotalThemeBossPopup", "journey_all_theme_bosses"},
     {"UITrackingPromptPopup", "late_held_prompts"},
     {"UIUseSpeedUpTicketPopup", "new_built_town"},
+    {"UITrainingMissionInfoPanel", "late_training_offer"},
     {"UITraitInfoPanel", "journey_character_growths"},
     {"UIUpgradeRuneOptionPopup", "late_rune_bulk_upgrade"},
     {"UIUseCostConfirmPopup", "late_ordeal_reset_scroll"},
@@ -355,6 +369,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
     {"UISoulDungeonConfirmPopup", NOTHING_OPENS_IT},
     {"UISummonChanceInfoPopup", NOTHING_OPENS_IT},
     {"UIShowcaseEquipmentInfoPopup", NOTHING_OPENS_IT},
+    {"UISelectCarriageInventoryPopup", NO_RECIPE_TAKES_A_CARRIAGE},
     {"ItemGallery", DEVELOPERS_GALLERY},
     {"PopupGallery", DEVELOPERS_GALLERY},
     {"ResultGallery", DEVELOPERS_GALLERY},
@@ -383,23 +398,15 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBulkOrbUpgradeResultPopup", NO_ROUTE_YET},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIBulkUpgradeRuneSelectionPopup", NO_ROUTE_YET},
-    {"UIContentsOpenPopup", NO_ROUTE_YET},
+    {"UIContentsOpenPopup", ANNOUNCED_ONCE},
     {"UICraftingRetryConfirmPopup", NO_ROUTE_YET},
-    {"UIDemonTownInvadeStatusPopup", NO_ROUTE_YET},
-    {"UIEffectInfoPopup", NO_ROUTE_YET},
-    {"UIExpeditionSoulEquipPopup", NO_ROUTE_YET},
-    {"UIExpeditionSoulInventoryPopup", NO_ROUTE_YET},
     {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_POINTS},
     {"UIFishingEventRecord", NO_JACKPOT_POINTS},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
     {"UIItemAcquisitionPopup", NO_ROUTE_YET},
-    {"UILabyrinthGateBattleInfoPopup", NO_ROUTE_YET},
     {"UIPurchaseConfirmPopup", NO_ROUTE_YET},
-    {"UISelectCarriageInventoryPopup", NO_ROUTE_YET},
-    {"UISpecialAppearanceInfoPopup", NO_ROUTE_YET},
     {"UISummonEventListPopup", NO_EVENT_RUNS},
     {"UITimeAttackPopup", NO_EVENT_RUNS},
-    {"UITrainingMissionInfoPanel", NO_ROUTE_YET},
     {"UIUseTimeItemPopup", NO_ROUTE_YET},
     {"UIWorldBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
 };

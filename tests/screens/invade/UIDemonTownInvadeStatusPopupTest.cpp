@@ -163,6 +163,16 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, TheOwnTownShowsTheRaidAndOnlyTheBattleB
     EXPECT_NEAR(time.Value(), 89.0 / INVADE_SECONDS, 1.0 / INVADE_SECONDS);
 }
 
+TEST_F(UIDemonTownInvadeStatusPopupTest, ARaidThatTheServerRefusesToShowSaysSoAndOpensNothing) {
+    network->Answer(STATUS_URL, R"({"successCode": 1})");
+    OpenOwnTownInvadeStatus();
+    popup = UIManagedPanel::Get<Popup>();
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(UIDemonTownInvadeStatusPopupTest, AHostWhoFoughtAsksForHelpAndIsRefusedWithoutAGuildOrTroop) {
     OpenOn(ME, Raid(ME, RAIDER, "[7]", 600));
     ASSERT_TRUE(Shown("_uiButtonHelpRequest"));

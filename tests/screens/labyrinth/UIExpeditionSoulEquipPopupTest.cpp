@@ -81,6 +81,17 @@ TEST_F(UIExpeditionSoulEquipPopupTest, TicksAtFullStaminaPayLessByTheDecreaseRat
     EXPECT_FALSE(Below("_uIItemSlotBox/IconImage")->GetComponent<Image>()->GetSprite().Name().empty());
 }
 
+TEST_F(UIExpeditionSoulEquipPopupTest, AJumpOfTheClockReadsTheTicksAgainFromTheServer) {
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1", "normalStaminaRewardCount": 2})");
+    ASSERT_EQ(TextOf("_uIItemSlotBox/CountText"), "2");
+
+    network->Answer(SOUL_URL, R"({"souls": [{"soulId": 2, "expeditionUuid": "e1",
+                                             "normalStaminaRewardCount": 62}]})");
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddHours(1));
+    StepSeconds(1.5);
+    EXPECT_EQ(TextOf("_uIItemSlotBox/CountText"), "62");
+}
+
 TEST_F(UIExpeditionSoulEquipPopupTest, AMainSoulWithoutTicksShowsNothingEarnedWhateverItsSubSoulsHold) {
     OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1",
                "subExpeditions": [{"soulId": 3, "normalStaminaRewardCount": 3}]})");

@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
+#include "backend/common/Mails.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Commerce.h"
@@ -13,6 +14,7 @@
 #include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"
 #include "backend/routes/ShockTroops.h"
+#include "backend/routes/Souls.h"
 #include "backend/routes/SpecialAppearances.h"
 #include "backend/routes/Vips.h"
 #include "backend/routes/Wings.h"
@@ -53,6 +55,7 @@
 #include "tables/shared/CommerceRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
+#include "tables/shared/SoulRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
 #include "tables/shared/VipRows.h"
 #include "tables/types/MailType.h"
@@ -167,6 +170,13 @@ backend::LocalBackend& Backend() {
     return *local;
 }
 
+/// The first generated character of the server, the one that the world lists first.
+int FirstCharacterOf(backend::Context& context, int server) {
+    return context.db
+        .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1", {server})
+        .Int("character");
+}
+
 }  // namespace
 
 void RefusalWorld::GiveCounted(int64_t itemId, int64_t count) {
@@ -273,23 +283,45 @@ void RefusalWorld::GiveAnEgo() {
     Player::Ego::UpdateEgoList(held);
 }
 
+namespace {
+
+/// The look that the look popup lists first: the highest grade, then the lowest type.
+const vantel::SpecialAppearanceData& FirstSpecialLook(backend::Context& context) {
+    const vantel::SpecialAppearanceData* first = nullptr;
+    for (const vantel::SpecialAppearanceData& look : context.Shared().specialAppearanceData) {
+        const bool before = !first || look.grade > first->grade ||
+                            (look.grade == first->grade && look.appearanceType < first->appearanceType);
+        if (look.isSpecialAppearance && before) {
+            first = &look;
+        }
+    }
+    if (!first) {
+        throw KeyNotFoundError("The looks' table has no special look.");
+    }
+    return *first;
+}
+
+}  // namespace
+
 void RefusalWorld::GiveSpecialLook(int copies) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetSpecialAppearanceList held;
     Backend().Operate([character, copies, &held](backend::Context& context) {
-        // The look that the popup lists first: the highest grade, then the lowest type.
-        const vantel::SpecialAppearanceData* first = nullptr;
-        for (const vantel::SpecialAppearanceData& look : context.Shared().specialAppearanceData) {
-            const bool before = !first || look.grade > first->grade ||
-                                (look.grade == first->grade && look.appearanceType < first->appearanceType);
-            if (look.isSpecialAppearance && before) {
-                first = &look;
-            }
-        }
-        backend::SpecialAppearances::Grant(context, character, first->id, copies);
+        backend::SpecialAppearances::Grant(context, character, FirstSpecialLook(context).id, copies);
         held = backend::SpecialAppearances::List(context, character);
     });
     Player::SpecialAppearance::Init(held);
+}
+
+void RefusalWorld::MailASpecialLook() {
+    GiveSpecialLook(1);
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        backend::Mails::Send(context, character,
+                             {.bundle = {.itemId = FirstSpecialLook(context).id,
+                                         .mailType = static_cast<int>(MailType::SpecialAppearance),
+                                         .itemCount = 1}});
+    });
 }
 
 void RefusalWorld::SpendTheSoulTowerTries() {
@@ -413,15 +445,45 @@ void RefusalWorld::OpenATownToInvade(int invadesDone) {
     int town = 0;
     int limit = 0;
     Backend().Operate([character, &town, &limit](backend::Context& context) {
-        town = context.db
-                   .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
-                        {backend::World::ServerOf(context, character)})
-                   .Int("character");
+        town = FirstCharacterOf(context, backend::World::ServerOf(context, character));
         limit = backend::Invade::Rules(context).invadeServerLimitCount;
     });
     // As the invasion list would have told it.
     (*Player::Invade::LastStatusCache)->UpdateInvadeCount(invadesDone, limit, 0, 0, false, "", false, "");
     OpenInvadeUserDetailFromHistory(SAME_SERVER, town);
+}
+
+void RefusalWorld::RaidTheTown() {
+    constexpr int LOAD = 1;
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int raider = FirstCharacterOf(context, backend::World::ServerOf(context, character));
+        const int stock = backend::DemonTown::Stocks(context, character).at(0).currencyKey;
+        backend::Invade::AddRaid(context, raider, character, stock,
+                                 vantel::DemonTownInvadeMyStatusDto::RANDOM, context.now, LOAD, false);
+    });
+}
+
+void RefusalWorld::SendASoulOnAnExpedition(const std::vector<std::string>& toAGate) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        backend::Souls::Grant(context, character, context.Shared().soulData[0].id, 1);
+    });
+    for (const char* step : {"restart", "enter", "wait 1"}) {
+        current->Run(step);
+    }
+    Time::SetTimeScale(0);
+    current->CloseAll();
+    for (const std::string& step : toAGate) {
+        current->Run(step);
+    }
+    for (const char* step : {"tap ViewLabyrinthGateSoulSlot/_buttonSelectSoul", "wait 2",
+                             "tap UIExpeditionSoulInventoryPopup/ViewExpeditionSoulSlot", "wait 1",
+                             "tap UIExpeditionInfoPopup/_uiButtonExpedition", "wait 2"}) {
+        current->Run(step);
+    }
+    current->CloseAll();
 }
 
 void RefusalWorld::FoundAGuild() {
@@ -568,11 +630,7 @@ void RefusalWorld::ListAPrivateSale() {
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character](backend::Context& context) {
         const int server = backend::World::ServerOf(context, character);
-        const int seller =
-            context.db
-                .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
-                     {server})
-                .Int("character");
+        const int seller = FirstCharacterOf(context, server);
         const int listing = backend::Commerce::Add(context, {.serverId = server,
                                                              .sellerId = seller,
                                                              .currencyKey = PRIVATE_SALE_GOOD,

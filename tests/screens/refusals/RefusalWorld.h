@@ -61,6 +61,8 @@ public:
     /// The special look that the look popup lists first, with so many copies, held by the backend and loaded
     /// into the game.
     static void GiveSpecialLook(int copies);
+    /// A copy of that look held, and another in a mail, whose slot opens the look's popup.
+    static void MailASpecialLook();
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
@@ -97,6 +99,12 @@ public:
     /// The town built, and the detail of a generated town of the player's server open, its timber full;
     /// the game has been told that this many of the day's invasions of the server are used.
     static void OpenATownToInvade(int invadesDone);
+    /// The town built, and its first stock raided from now on by a generated character of the player's
+    /// server, as a raider that comes while the player is away would be.
+    static void RaidTheTown();
+    /// A soul held on the backend, read in at a start, and sent on an expedition from the first empty place
+    /// of the gate that the route opens, as the player sends one.
+    static void SendASoulOnAnExpedition(const std::vector<std::string>& toAGate);
     /// The player founds a guild by taps, paying its red gems, and stands on the main view again; the guild
     /// panel then opens on the guild's own pages.
     static void FoundAGuild();

@@ -1,6 +1,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
@@ -9,6 +10,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "screens/items/UIItemInfoPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/CashStoreGrant.h"
@@ -54,6 +56,16 @@ TEST_F(UITrainingMissionInfoPanelTest, AnOfferedCountIsWrittenAsTheGameWritesCou
         slot.SetUI(GameVariables::BlueGemItemId, c.count, c.upgrade);
         EXPECT_EQ(WordsOf("ItemNameText", row), c.shown);
     }
+}
+
+TEST_F(UITrainingMissionInfoPanelTest, AnOfferedItemsSlotTellsOfTheItem) {
+    Node* row = Show(R"(<UITrainingMissionInfoPanelCompleteSlot/>)");
+    row->GetComponent<UITrainingMissionInfoPanelCompleteSlot>()->SetUI(GameVariables::BlueGemItemId,
+                                                                       Decimal(9000), 0);
+    row->FindDescendant("ItemSlot")->GetComponentInChildren<Button>()->clicked.Emit();
+    Step();
+    const Ref<UIItemInfoPopup> info = UIManagedPanel::Get<UIItemInfoPopup>();
+    EXPECT_TRUE(info && info->ActiveInHierarchy());
 }
 
 // The training's last mission, after which its offers sell, and more gems than either offer asks.
