@@ -79,10 +79,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UIGuildPanel, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
      "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
-    // A starter package's purchase refused says nothing.
-    {"late_first_clears",
-     "On UIConfirmPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0 "
-     "(/starter-package/1/purchase), refused: nothing said that it was refused"},
 };
 
 /// The newly found faults that the walk met.
