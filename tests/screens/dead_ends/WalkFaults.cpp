@@ -53,11 +53,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On arena result, the answer to a tap on MainScene/UICanvas/overPanelLayer/UIArenaResultPopup/_goButton/"
      "ConfirmBtn#0 (/arena/1/season/), refused: nothing said that it was refused"},
     // Found once the late answers' walk refused each request before answering one late.
-    {"journey_orbs",
-     "On UIBagExpansionPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
-     "refused: "
-     "nothing said that it was refused"},
     {"late_character",
      "On UIDarkPowerPanel, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIDarkPowerPanel/windowArea/windowBody/tabs/Tab#"},
