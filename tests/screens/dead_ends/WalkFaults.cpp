@@ -29,12 +29,6 @@ struct NewlyFoundFault {
 };
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    // The sweep spends its tickets and grants on the device, and reports the grant after.
-    {"journey_towers",
-     "On UIFinalTowerSweepPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIFinalTowerSweepPopup/ButtonRow/_buttonSweep#0 (/currency/1/grant), "
-     "refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1/CostText#0"},
     // The golem's picker runs to the gauge's rest, past the maximum button's amount, which is what the
     // player holds: the walk takes that button's amount for the top, and a count past it turns the price red.
     {"late_golem_feeding",
