@@ -18,6 +18,10 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
 /// that has an id of its own, as a store's receipt, is sent under it; any other under a new one.
 Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId = {});
 
+/// As `RequestCurrencyGrant`, for a gain that the game grants only once the server has counted it: whether
+/// it did. A refusal or a lost answer is false; a game signed in to no character, which nothing counts, true.
+Task<bool> RequestCountedGrant(vantel::CurrencyGrantSource source, int64_t id);
+
 /// As `RequestCurrencyGrant`, for goods that the server delivers for a store's receipt: the balances that the
 /// server counts once it has taken it. A refusal, a lost answer or a game signed in to no character is none,
 /// and the purchase is to be completed again later; the receipt has the server count it once.

@@ -27,6 +27,7 @@ namespace ember {
 namespace {
 
 constexpr TextId EXPANDED_TEXT{15542};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* ORB_PLUS = "+5";
 constexpr const char* ORB_MINUS = "-5";
 constexpr const char* BEAST_DEMON_PLUS = "+1";
@@ -153,11 +154,14 @@ Task<> UIBagExpansionPopup::ExpandRoutine() {
     const int64_t costId = _costId;
     const int amount = _amount;
     const vantel::ResponseBase res = co_await Expand(_quantityController->GetCurrentQuantity());
-    if (res.IsSuccess()) {
-        Items().UseItem(costId, amount, LogSourceType::bag_expansion);
-        UINoticeManager::ShowDefaultNotice(EXPANDED_TEXT);
-        RefreshBagScreen();
+    if (!res.IsSuccess()) {
+        // Open as it was, for another try.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
     }
+    Items().UseItem(costId, amount, LogSourceType::bag_expansion);
+    UINoticeManager::ShowDefaultNotice(EXPANDED_TEXT);
+    RefreshBagScreen();
     CloseWithAbove();
 }
 

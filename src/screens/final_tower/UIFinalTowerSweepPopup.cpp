@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/ports/FinalTowerResult.h"
+#include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -24,6 +25,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/LackOfResource.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -32,6 +34,7 @@ namespace {
 
 constexpr TextId SWEEP_TITLE_TEXT{21541};
 constexpr TextId TOP_FLOOR_SWEEP_TITLE_TEXT{21592};
+constexpr TextId REFUSED_TEXT{11375};
 
 FinalTowerRules& Tower() {
     return UserInfoManager::Instance().Rule<FinalTowerRules>();
@@ -181,24 +184,37 @@ void UIFinalTowerSweepPopup::OnSweepBtnClick() {
 }
 
 void UIFinalTowerSweepPopup::StartAutoClear() {
-    if (!Tower().Sweep(_curIndex, SweepCount())) {
+    Task<> sweep = SweepRoutine();
+}
+
+Task<> UIFinalTowerSweepPopup::SweepRoutine() {
+    const InputLock lock(true);
+    const std::optional<FinalTowerRules::SweepOutcome> outcome =
+        co_await Tower().Sweep(_curIndex, SweepCount());
+    if (!outcome) {
         CommonUI::ShowLackOfResourceNotice(FinalTowerRules::TICKET_ITEM_ID);
-        return;
+        co_return;
+    }
+    if (outcome->isRefused) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
+    if (outcome->swept == 0) {
+        co_return;
     }
     if (GameManager* game = GameManager::Find()) {
         game->EndPanelOn = false;
     }
     const int floor = Tower().FloorRow(_curIndex).floor;
     Player::FinalTower::SetMaxClearDungeonId(std::max(Player::FinalTower::GetMaxClearDungeonId(), floor));
-    SaveLoadManager::SaveAll([self = Ref(this)](bool) {
+    SaveLoadManager::SaveAll([self = Ref(this), swept = outcome->rewards](bool) {
         if (self) {
-            self->ShowFinalTowerResult();
+            self->ShowFinalTowerResult(swept);
         }
     });
 }
 
-void UIFinalTowerSweepPopup::ShowFinalTowerResult() {
-    FinalTowerResult::ShowResultGrid(resultList, _curIndex, BackToTowerScreen);
+void UIFinalTowerSweepPopup::ShowFinalTowerResult(const std::vector<DropItemData>& swept) {
+    FinalTowerResult::ShowResultGrid(swept, _curIndex, BackToTowerScreen);
     // The sweep spent tickets: the count chosen may now be more than those left. The grid may hide the
     // popup, which then waits to be redrawn until it shows again.
     Redraw();

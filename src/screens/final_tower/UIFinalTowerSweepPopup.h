@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "tables/values/DropItemData.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -48,7 +49,10 @@ protected:
     void Redraw() override;
 
 private:
-    void ShowFinalTowerResult();
+    /// Sweeps once the backend has counted the sweeps: one that it refuses changes nothing.
+    Task<> SweepRoutine();
+    /// The grid of what the sweeps gave.
+    void ShowFinalTowerResult(const std::vector<DropItemData>& swept);
     /// The count that the rewards and the cost are for.
     int64_t SweepCount() const;
 

@@ -52,6 +52,7 @@ constexpr TextId REMAIN_TIME_TEXT{952104};
 constexpr TextId NO_TIME_TEXT{10605};
 constexpr TextId CONFIRM_TEXT{22361};
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* PERCENT_FORMAT = "{0}%";
 constexpr const char* PURCHASE_EVENT = "pu_starter_package";
 constexpr double REOPEN_DELAY_SECONDS = 1;
@@ -182,6 +183,7 @@ void UIStarterPackagePopup::ConfirmCurrencyPurchase() {
 Task<> UIStarterPackagePopup::PurchaseWithCurrency(int packageId, int priceId, int priceAmount) {
     InputLock lock;
     if (!co_await StarterPackage::AsyncPurchase(packageId)) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     UserInfoManager::Instance().Items().UseItem(priceId, Decimal(priceAmount), LogSourceType::none);

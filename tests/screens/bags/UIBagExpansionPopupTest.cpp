@@ -17,6 +17,7 @@
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -97,7 +98,7 @@ TEST_F(UIBagExpansionPopupTest, TheStepLabelsLeaveThePickersButtonsInView) {
     EXPECT_FALSE(rect("_textPlus").Overlaps(rect("maxButton")));
 }
 
-TEST_F(UIBagExpansionPopupTest, TooFewGemsSendNothingAndARefusalClosesWithoutSpending) {
+TEST_F(UIBagExpansionPopupTest, TooFewGemsSendNothingAndARefusalSaysSoAndStaysOpenWithoutSpending) {
     Hold(0);
     UIBagExpansionPopup& popup = Open();
     popup.OnClickUpgrade();
@@ -106,12 +107,15 @@ TEST_F(UIBagExpansionPopupTest, TooFewGemsSendNothingAndARefusalClosesWithoutSpe
 
     Hold(THREE_STEPS);
     UIBagExpansionPopup& again = Open();
+    Ref(again.GetNode().GetComponentInChildren<QuantityController>())->SetToCurrentQuantity(3);
     again.SetQuantityView(3);
     network->Answer(EXPAND_URL, R"({"successCode":3})");
     again.OnClickUpgrade();
     StepSeconds(0.3);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(Held(), THREE_STEPS);
-    EXPECT_FALSE(again.GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(again.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(again.Amount(), THREE_STEPS) << "the steps chosen stay for another try";
     EXPECT_FALSE(InputManager::IsLocked());
 }
 

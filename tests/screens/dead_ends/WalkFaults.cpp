@@ -29,18 +29,7 @@ struct NewlyFoundFault {
 };
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    // The sweep spends its tickets and grants on the device, and reports the grant after.
-    {"journey_towers",
-     "On UIFinalTowerSweepPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIFinalTowerSweepPopup/ButtonRow/_buttonSweep#0 (/currency/1/grant), "
-     "refused: nothing said that it was refused; the screen changed: "
-     "MainScene/UICanvas/overPanelLayer/UITopBar/RootObj/ResValue1/CostText#0"},
     // Found once the late answers' walk refused each request before answering one late.
-    {"journey_orbs",
-     "On UIBagExpansionPopup, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
-     "refused: "
-     "nothing said that it was refused"},
     {"late_character",
      "On UIDarkPowerPanel, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIDarkPowerPanel/windowArea/windowBody/tabs/Tab#"},
@@ -62,10 +51,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UIGuildPanel, the answer to a tap on "
      "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
      "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
-    // A starter package's purchase refused says nothing.
-    {"late_first_clears",
-     "On UIConfirmPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0 "
-     "(/starter-package/1/purchase), refused: nothing said that it was refused"},
 };
 
 /// The newly found faults that the walk met.

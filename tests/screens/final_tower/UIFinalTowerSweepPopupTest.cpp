@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/GameManager.h"
+#include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Slider.h"
@@ -21,6 +22,7 @@
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/FollowsTheState.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int64_t TICKET = FinalTowerRules::TICKET_ITEM_ID;
 constexpr int64_t RED_GEM = 102;
+constexpr const char* GRANT_URL = "/currency/7/grant";
 
 /// The sweep popup over the shipped floors, whose first sweeps pay 10 red gems and 500,000 gold.
 class UIFinalTowerSweepPopupTest : public SessionTest {
@@ -120,6 +123,8 @@ TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {
     game->StopAllRoutines();
     game->EndPanelOn = true;
     popup.StartAutoClear();
+    StepSeconds(1);
+    EXPECT_EQ(network->Sent(GRANT_URL).size(), 3u);
     EXPECT_EQ(user->Items().GetItemCount(TICKET), 0);
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
     EXPECT_FALSE(game->EndPanelOn) << "a later fight's result would take the sweep for its own";
@@ -127,7 +132,24 @@ TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {
     // With nothing held the count reads 0/0 and a sweep is refused.
     OpenWith(0);
     popup.StartAutoClear();
+    StepSeconds(1);
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
+    EXPECT_EQ(network->Sent(GRANT_URL).size(), 3u);
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, ASweepThatTheServerRefusesSaysSoAndSpendsAndGivesNothing) {
+    UIFinalTowerSweepPopup& popup = OpenWith(2);
+    popup.OnCountBtnClick(1);
+    network->Answer(GRANT_URL, R"({"successCode": 1})");
+    popup.StartAutoClear();
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(user->Items().GetItemCount(TICKET), 2);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 0);
+    EXPECT_EQ(network->Sent(GRANT_URL).size(), 1u) << "the sweeps after a refused one are not asked for";
+    EXPECT_EQ(TicketCountOf(popup), "2/2");
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(), &popup);
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(UIFinalTowerSweepPopupTest, AfterASweepTheCountAndRewardsFitTheTicketsLeft) {

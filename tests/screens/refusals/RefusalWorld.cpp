@@ -4,11 +4,13 @@
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
 #include "backend/common/Mails.h"
+#include "backend/common/Rankings.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Commerce.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Egos.h"
+#include "backend/routes/FinalTower.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
@@ -84,6 +86,8 @@ constexpr int SPENT_TRIES = 100;
 /// The soul tower's keys that the towers' walk holds: more than one, so that the count of a keys' sweep
 /// moves.
 constexpr int64_t SOUL_TOWER_KEYS = 3;
+/// The final tower's floors count from 1.
+constexpr int FINAL_TOWER_FIRST_FLOOR = 1;
 /// More news of opened contents than one save brings at once.
 constexpr int MAX_CONTENT_NEWS = 8;
 
@@ -338,9 +342,11 @@ void RefusalWorld::ClearTheTowersFirstFloors() {
     Backend().Operate([character](backend::Context& context) {
         const int64_t today = backend::Contenders::KoreanDayStart(context.now).Ticks();
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, 0, 0)", {character, today});
+        // The server counts a sweep of a floor that it saw cleared, as a fight's report tells it.
+        backend::Rankings::SetScore(context, backend::FinalTower::BOARD, character, FINAL_TOWER_FIRST_FLOOR);
     });
     // The final tower counts the floors cleared, so one is its first floor.
-    Player::FinalTower::SetMaxClearDungeonId(1);
+    Player::FinalTower::SetMaxClearDungeonId(FINAL_TOWER_FIRST_FLOOR);
     GiveCounted(SoulTowerSweeps::KEY_ITEM_ID, SOUL_TOWER_KEYS);
 }
 

@@ -40,6 +40,7 @@ constexpr int NO_TIME = 3;
 constexpr int IN_THE_STORE = 4;
 constexpr int PRICE = 500;
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double ANSWER_SECONDS = 1;
 constexpr double REOPEN_SECONDS = 1.5;
 
@@ -130,6 +131,7 @@ TEST_F(UIStarterPackagePopupTest, WithoutTheCurrencyNothingIsSpentAndAServerRefu
     Gold(PRICE);
     network->Answer(PURCHASE_URL, R"({"successCode": 1})");
     BuyAndConfirm();
+    EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
     EXPECT_EQ(GoldCount(), Decimal(PRICE));
     EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
     EXPECT_FALSE(user->Offers().GetStarterPackagePurchase(FIRST));

@@ -100,24 +100,34 @@ int64_t FinalTowerRules::MaxSweepCount() const {
     return std::min(state.Items().GetItemCount(TICKET_ITEM_ID).ToInt64(), MOST_SWEEPS_AT_ONCE);
 }
 
-std::optional<std::vector<DropItemData>> FinalTowerRules::Sweep(int floorIndex, int64_t count) {
-    const vantel::FinalTowerDungeonData& row = FloorRow(floorIndex);
+Task<std::optional<FinalTowerRules::SweepOutcome>> FinalTowerRules::Sweep(int floorIndex, int64_t count) {
+    // A copy, as the tables may be read again while the backend is heard.
+    const vantel::FinalTowerDungeonData row = FloorRow(floorIndex);
     const int64_t sweeps = std::max<int64_t>(count, 1);
-    if (sweeps > MOST_SWEEPS_AT_ONCE) {
-        return std::nullopt;
+    const Decimal cost = Decimal(row.enterCostValue) * Decimal(sweeps);
+    if (sweeps > MOST_SWEEPS_AT_ONCE || !state.Items().CheckItemEnough(row.enterCostId, cost)) {
+        co_return std::nullopt;
     }
-    std::vector<DropItemData> rewards = SweepRewards(floorIndex, sweeps);
-    const auto grant = Callback(this, [this, rewards, sweeps, floor = row.floor] {
-        Grant(rewards);
-        // The backend counts each sweep's reward within the tickets that the days bring.
-        for (int64_t i = 0; i < sweeps; ++i) {
-            services.Of<ItemServices>().ReportGrant(vantel::CurrencyGrantSource::FinalTowerSweep, floor);
+    // The backend counts each sweep's reward within the tickets that the days bring, so a sweep that it
+    // refuses is neither paid for nor given.
+    SweepOutcome outcome;
+    while (outcome.swept < sweeps) {
+        if (!co_await services.Of<ItemServices>().ReportGrantFirst(
+                vantel::CurrencyGrantSource::FinalTowerSweep, row.floor)) {
+            outcome.isRefused = true;
+            break;
         }
-    });
-    if (!PayEntries(row, Decimal(row.enterCostValue) * Decimal(sweeps), grant)) {
-        return std::nullopt;
+        ++outcome.swept;
     }
-    return rewards;
+    if (outcome.swept == 0) {
+        co_return outcome;
+    }
+    outcome.rewards = SweepRewards(floorIndex, outcome.swept);
+    const auto grant = Callback(this, [this, rewards = outcome.rewards] { Grant(rewards); });
+    if (!PayEntries(row, Decimal(row.enterCostValue) * Decimal(outcome.swept), grant)) {
+        co_return std::nullopt;
+    }
+    co_return outcome;
 }
 
 int FinalTowerRules::BossStagesCleared() const {

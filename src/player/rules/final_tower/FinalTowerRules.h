@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "player/rules/Rules.h"
 #include "tables/values/DropItemData.h"
 
@@ -43,9 +44,18 @@ public:
 
     /// How many sweeps the tickets held pay for, up to the most at once.
     int64_t MaxSweepCount() const;
-    /// Pays `count` entry costs and gives the rewards. None, and nothing changes, when it cannot be paid or
-    /// is more than the most at once.
-    std::optional<std::vector<DropItemData>> Sweep(int floorIndex, int64_t count);
+
+    /// What a sweep came to: the sweeps that the backend counted and their rewards, and whether it refused
+    /// the rest.
+    struct SweepOutcome {
+        int64_t swept = 0;
+        std::vector<DropItemData> rewards;
+        bool isRefused = false;
+    };
+    /// Reports each of `count` sweeps to the backend, then pays the entry costs of those that it counted and
+    /// gives their rewards; nothing changes for those that it refused. None, with nothing sent or changed,
+    /// when the sweeps cannot be paid or are more than the most at once.
+    Task<std::optional<SweepOutcome>> Sweep(int floorIndex, int64_t count);
 
     /// The last floor from `fromIndex` up whose fast sweep the boss stages cleared in the adventure allow;
     /// -1 for none.

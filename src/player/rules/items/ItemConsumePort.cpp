@@ -78,17 +78,31 @@ bool IsPaidOnTheStage(vantel::CurrencyGrantSource source) {
            source == NewUserGuideAllClear;
 }
 
-}  // namespace
-
-Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
+/// The grant, after the stage that its row's condition is read from.
+Task<std::optional<vantel::ResponseCurrencyGrant>> ReportGrant(vantel::CurrencyGrantSource source, int64_t id,
+                                                               std::string grantId) {
     // The stage goes first, so that the server sees the condition met that the game has just seen.
     if (IsPaidOnTheStage(source)) {
         co_await SaveLoadManager::UploadNow(LocalSaveDataType::ACHIEVEMENT);
     }
+    co_return co_await SendGrant(source, id, std::move(grantId));
+}
+
+}  // namespace
+
+Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
     // The game has granted already. A refusal means that the server has counted this row before, and the
     // next load brings the save back to the server's count; spends that are under way would be undone if
     // the answer's balances were taken now.
-    co_await SendGrant(source, id, std::move(grantId));
+    co_await ReportGrant(source, id, std::move(grantId));
+}
+
+Task<bool> RequestCountedGrant(vantel::CurrencyGrantSource source, int64_t id) {
+    if (!CountsAtTheServer()) {
+        co_return true;
+    }
+    const std::optional<vantel::ResponseCurrencyGrant> answer = co_await ReportGrant(source, id, {});
+    co_return answer && answer->IsSuccess();
 }
 
 Task<std::optional<std::string>> OpenStorePurchase(vantel::CurrencyGrantSource source, int64_t id) {

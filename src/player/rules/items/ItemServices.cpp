@@ -31,6 +31,10 @@ public:
         RequestCurrencyGrant(source, id);
     }
 
+    Task<bool> ReportGrantFirst(vantel::CurrencyGrantSource source, int64_t id) override {
+        return RequestCountedGrant(source, id);
+    }
+
     void CountChallengeKeys(int64_t count) override {
         CountChallengeKeysForMissionPass(count);
         CountChallengeKeysForBeastDemonEvent(count);
@@ -46,6 +50,10 @@ std::unique_ptr<ItemServices> ItemServices::MakeLive() {
 Task<> ItemServices::ItemConsumeAsync(int64_t, Decimal, SpendOptions options) {
     options.RunCallback();
     co_return;
+}
+
+Task<bool> ItemServices::ReportGrantFirst(vantel::CurrencyGrantSource, int64_t) {
+    co_return true;
 }
 
 }  // namespace ember

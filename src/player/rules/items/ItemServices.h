@@ -19,6 +19,9 @@ public:
 
     /// Tells the backend of a gain that the game granted from one of the server's sources.
     virtual void ReportGrant(vantel::CurrencyGrantSource /*source*/, int64_t /*id*/) {}
+    /// Tells the backend of a gain that the game grants only once it is counted there, and answers whether
+    /// the backend counted it. Without a backend it agrees at once.
+    virtual Task<bool> ReportGrantFirst(vantel::CurrencyGrantSource source, int64_t id);
 
     /// Some of the server's events have missions to use challenge keys.
     virtual void CountChallengeKeys(int64_t /*count*/) {}

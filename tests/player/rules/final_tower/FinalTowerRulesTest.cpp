@@ -20,11 +20,17 @@ struct FakeItemServices : ItemServices {
         co_return;
     }
 
-    void ReportGrant(vantel::CurrencyGrantSource source, int64_t id) override {
+    Task<bool> ReportGrantFirst(vantel::CurrencyGrantSource source, int64_t id) override {
+        if (grants.size() >= countsAtMost) {
+            co_return false;
+        }
         grants.emplace_back(source, id);
+        co_return true;
     }
 
+    /// The grants that the backend counted, of which it counts no more than so many.
     std::vector<std::pair<vantel::CurrencyGrantSource, int64_t>> grants;
+    size_t countsAtMost = SIZE_MAX;
     std::vector<SpendOptions> spends;
 };
 
@@ -40,6 +46,10 @@ protected:
                 R"([{"itemId": 102, "itemCount": 100}, {"itemId": 20250, "itemCount": 1}])";
         });
         MailbundleManager::InitMailBundleCache(&shared.mailBundleData.Rows());
+    }
+
+    std::optional<FinalTowerRules::SweepOutcome> Sweep(int floorIndex, int64_t count) {
+        return Await(tower.Sweep(floorIndex, count));
     }
 
     FinalTowerRules& tower = state.Rule<FinalTowerRules>();
@@ -76,8 +86,9 @@ TEST_F(FinalTowerRulesTest, TicketsBeyondThirtyTwoBitsAllCountForSweeps) {
     const int64_t many = 3'000'000'000;
     Give(TICKET, many);
 
-    const std::optional<std::vector<DropItemData>> rewards = tower.Sweep(0, 3);
-    ASSERT_TRUE(rewards);
+    const std::optional<FinalTowerRules::SweepOutcome> outcome = Sweep(0, 3);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->swept, 3);
     EXPECT_EQ(CountOf(TICKET), many - 3);
     EXPECT_EQ(CountOf(RED_GEM), 30);
     EXPECT_EQ(CountOf(GOLD), 1'500'000);
@@ -86,15 +97,15 @@ TEST_F(FinalTowerRulesTest, TicketsBeyondThirtyTwoBitsAllCountForSweeps) {
 TEST_F(FinalTowerRulesTest, ASweepGoesNoFurtherThanTheMostAtOnceHoweverManyTicketsAreHeld) {
     Give(TICKET, 3'000'000'000);
     EXPECT_EQ(tower.MaxSweepCount(), FinalTowerRules::MOST_SWEEPS_AT_ONCE);
-    ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(0, FinalTowerRules::MOST_SWEEPS_AT_ONCE + 1)); });
+    ExpectNoChange([&] { EXPECT_FALSE(Sweep(0, FinalTowerRules::MOST_SWEEPS_AT_ONCE + 1)); });
     EXPECT_TRUE(outside.grants.empty());
-    ASSERT_TRUE(tower.Sweep(0, FinalTowerRules::MOST_SWEEPS_AT_ONCE));
+    ASSERT_TRUE(Sweep(0, FinalTowerRules::MOST_SWEEPS_AT_ONCE));
     EXPECT_EQ(outside.grants.size(), static_cast<size_t>(FinalTowerRules::MOST_SWEEPS_AT_ONCE));
 }
 
 TEST_F(FinalTowerRulesTest, EachSweepIsReportedToTheBackendByItsFloorsNumberAndAClearIsNot) {
     Give(TICKET, 5);
-    ASSERT_TRUE(tower.Sweep(1, 3));
+    ASSERT_TRUE(Sweep(1, 3));
     ASSERT_TRUE(tower.PayAndRewardClear(0));
     const std::pair sweep{vantel::CurrencyGrantSource::FinalTowerSweep, int64_t{2}};
     EXPECT_THAT(outside.grants, testing::ElementsAre(sweep, sweep, sweep));
@@ -105,7 +116,7 @@ TEST_F(FinalTowerRulesTest, AnEntryInACurrencyThatTheBackendCountsGrantsOnlyOnce
     Edit(shared.finalTowerDungeonData, [](auto& rows) { rows[0].enterCostId = DEMON_GEM; });
     Give(DEMON_GEM, 5);
     ASSERT_TRUE(tower.PayAndRewardClear(0));
-    ASSERT_TRUE(tower.Sweep(0, 2));
+    ASSERT_TRUE(Sweep(0, 2));
     ASSERT_EQ(outside.spends.size(), 2u);
     EXPECT_EQ(CountOf(RED_GEM), 0);
     EXPECT_EQ(CountOf(DEMON_GEM), 2);
@@ -115,13 +126,35 @@ TEST_F(FinalTowerRulesTest, AnEntryInACurrencyThatTheBackendCountsGrantsOnlyOnce
     outside.spends[1].RunOnRefused();
     EXPECT_EQ(CountOf(RED_GEM), 50);
     EXPECT_EQ(CountOf(DEMON_GEM), 4);
-    EXPECT_THAT(outside.grants, testing::IsEmpty()) << "a refused sweep reports nothing";
+    EXPECT_EQ(outside.grants.size(), 2u) << "the sweeps are counted before they are paid for";
+}
+
+TEST_F(FinalTowerRulesTest, OnlyTheSweepsThatTheBackendCountedArePaidForAndGiven) {
+    Give(TICKET, 5);
+    outside.countsAtMost = 0;
+    ExpectNoChange([&] {
+        const std::optional<FinalTowerRules::SweepOutcome> refused = Sweep(0, 3);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->swept, 0);
+        EXPECT_TRUE(refused->isRefused);
+        EXPECT_TRUE(refused->rewards.empty());
+    });
+
+    outside.countsAtMost = 2;
+    const std::optional<FinalTowerRules::SweepOutcome> some = Sweep(0, 3);
+    ASSERT_TRUE(some);
+    EXPECT_EQ(some->swept, 2);
+    EXPECT_TRUE(some->isRefused);
+    EXPECT_EQ(CountOf(TICKET), 3);
+    EXPECT_EQ(CountOf(RED_GEM), 20);
+    ASSERT_FALSE(some->rewards.empty());
+    EXPECT_EQ(some->rewards[0].ItemCount, 20);
 }
 
 TEST_F(FinalTowerRulesTest, ASweepThatTheTicketsCannotPayChangesNothing) {
     Give(TICKET, 2);
-    ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(0, 3)); });
-    ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(DEAR_FLOOR, 1)); });
+    ExpectNoChange([&] { EXPECT_FALSE(Sweep(0, 3)); });
+    ExpectNoChange([&] { EXPECT_FALSE(Sweep(DEAR_FLOOR, 1)); });
     // A count below one sweeps once, as the count shown does, and an empty reward is left out.
     const std::vector<DropItemData> once = tower.SweepRewards(0, 0);
     ASSERT_EQ(once.size(), 2u);
