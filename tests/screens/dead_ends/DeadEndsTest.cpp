@@ -15,6 +15,7 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/options/SavedOptions.h"
 #include "player/ports/StageFlow.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RuneRecords.h"
@@ -45,6 +46,7 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/BeastDemonRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/LaboratoryRows.h"
@@ -223,6 +225,11 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 /// The troop's own pages, its members and storage among them, for a player who has founded one.
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
+/// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
+/// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
+/// slot and a piece's crafting stopped at a wished option.
+extern const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2;
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
 constexpr RefusalWorld::Mine DEEP_MINE = {.level = 3, .pickaxes = 10, .floor = 5};
@@ -1163,6 +1170,79 @@ const std::vector<ScreenGroup> RESULT_POPUP_GROUPS = {
      RefusalWorld::SeeTheNewContents},
 };
 
+/// How many crafts the walk of the crafting's stop at a wish pays for: one for each opening of the stop,
+/// which runs the auto crafting until a wish is met again, and many more for the crafts between.
+constexpr int RETRY_CRAFTS_GIVEN = 200;
+/// As many wishes as the crafting's options offer rows, each met by any roll of its stat.
+constexpr size_t CRAFTING_WISHES = 3;
+constexpr int LOWEST_WISHED_GRADE = 1;
+
+/// A piece crafted once, the stats that it rolled wished for at the lowest grade, and the monster eyes for
+/// many crafts, so that the auto crafting stops at once on the wish met and asks whether to craft again.
+void WishForThePiecesStats() {
+    GiveAPiece();
+    auto& user = UserInfoManager::Instance();
+    const UserEquipmentInfo* piece = user.Equipment().GetUserEquipmentList().front();
+    ASSERT_TRUE(user.Crafting().CraftEquipmentOption(piece->DBKey)) << "the piece does not craft";
+    std::vector<CraftingOptionData> wishes;
+    for (const int64_t statId : piece->CraftingStatIdList) {
+        const CraftingStatInfoData* row = TableManager::CraftingStatInfoTable().TryGetValue(statId);
+        if (row && wishes.size() < CRAFTING_WISHES) {
+            wishes.push_back({.Type = row->StatType, .Grade = LOWEST_WISHED_GRADE});
+        }
+    }
+    ASSERT_FALSE(wishes.empty()) << "the piece rolled no stat";
+    CommonGame::SaveCraftingOptionList(wishes);
+    RefusalWorld::GiveCounted(GameVariables::MonsterEyeId,
+                              int64_t{RETRY_CRAFTS_GIVEN} * CraftingRules::GetCraftingCost(piece->ItemId));
+}
+
+/// How many awakenings the walk of an awakening's slot pays for: one for each opening of its result.
+constexpr int AWAKENINGS_GIVEN = 25;
+
+/// A whole beast demon with the collection that it clears, and the price of as many awakenings at every
+/// grade.
+void GiveABeastDemonToAwaken() {
+    GrowthSetUps::GiveABeastDemon();
+    RefusalWorld::LoadTheBeastDemonsWithTheirCollection();
+    std::map<int64_t, int64_t> prices;
+    for (const vantel::BeastDemonAwakeningData& row : SharedData().beastDemonAwakeningData.Rows()) {
+        int64_t& price = prices[row.awakeningCurrencyKey];
+        price = std::max(price, int64_t{row.awakeningCurrencyAmount} * AWAKENINGS_GIVEN);
+    }
+    for (const auto& [currency, price] : prices) {
+        RefusalWorld::GiveCounted(currency, price);
+    }
+}
+
+const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
+    // The opponents' list sells arena tickets, the first of the day for an ad.
+    {"arena_ticket_purchase",
+     {{"arena ticket purchase",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+        "tap _serverArena/_body/_enterBtn", "wait 3", "tap _ticketPurchase", "wait 1"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"rune_bulk_selection",
+     {{"a rune of the bulk upgrade",
+       {"tap tabItem", "tap text=Runes", "tap UpgradeAllBtn", "tap ListView/UIRuneSlot", "wait 1"}}},
+     GiveRingsToUpgradeInBulk},
+    {"awakening_slot",
+     {{"beast demon awakening slot",
+       FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot",
+                           "tap UIBeastDemonInfoPopup/_buttonAwakening",
+                           "tap UIBeastDemonAwakeningPanel/ViewBeastDemonAwakeningEffectSlot"})}},
+     GiveABeastDemonToAwaken},
+    {"crafting_retry",
+     {{"crafting stopped at a wish",
+       Extended(FromThePiece("CraftingBtn"),
+                {"tap AutoCraftingBtn", "tap UIAutoCraftingConfirmPopup/startBtn", "wait 3"})}},
+     WishForThePiecesStats},
+};
+
+/// The groups of the item popups whose screens open past the late player's stages, walked for the journey's
+/// player.
+const std::set<std::string> JOURNEY_ITEM_POPUP_GROUPS = {"arena_ticket_purchase", "awakening_slot"};
+
 /// The first clears of the stages that start the first starter package and every instant package, as the
 /// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
 /// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
@@ -1302,6 +1382,9 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
     {"UISpecialEquipmentInfoPopup/Row/Column/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UISkillStoneInfoPopup/Row/SkillStoneSlot", SHOWN_FOR_ITSELF},
+    {"UIAwakeningReplacePopup/Row/Column/_leftEffectSlot", SHOWN_FOR_ITSELF},
+    {"UIAwakeningReplacePopup/Row/Column/_rightEffectSlot", SHOWN_FOR_ITSELF},
+    {"UIBulkUpgradeRuneSelectionPopup/Row/Column/Rect/RuneSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
     {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",
@@ -1602,6 +1685,10 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : RESULT_POPUP_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
+    }
+    for (const ScreenGroup& group : ITEM_POPUP_GROUPS_2) {
+        const bool isJourneys = JOURNEY_ITEM_POPUP_GROUPS.contains(group.name);
+        cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
     }
     return cases;
 }

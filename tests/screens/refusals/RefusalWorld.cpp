@@ -212,6 +212,17 @@ void RefusalWorld::GiveBeastDemons(int kindId, int count) {
     Player::BeastDemon::Init(held, {});
 }
 
+void RefusalWorld::LoadTheBeastDemonsWithTheirCollection() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetBeastDemonList held;
+    vantel::ResponseGetBeastDemonCollectionList collection;
+    Backend().Operate([character, &held, &collection](backend::Context& context) {
+        held = backend::BeastDemons::List(context, character);
+        collection = backend::BeastDemons::Collection(context, character);
+    });
+    Player::BeastDemon::Init(held, collection);
+}
+
 void RefusalWorld::GiveBeastDemonPieces(int crafts) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetBeastDemonList held;

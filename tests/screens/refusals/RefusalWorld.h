@@ -47,6 +47,9 @@ public:
     static void GiveOrb(OrbTries tries);
     /// Whole beast demons of that kind, held by the backend and loaded into the game.
     static void GiveBeastDemons(int kindId = 0, int count = 1);
+    /// The beast demons and their collection as the backend holds them, loaded into the game as a login
+    /// loads them, so that a collection that they clear shows as after a start.
+    static void LoadTheBeastDemonsWithTheirCollection();
     /// Pieces of the first kind that crafts into a whole beast demon, enough for so many crafts, held by the
     /// backend and loaded into the game.
     static void GiveBeastDemonPieces(int crafts);
