@@ -30,6 +30,7 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneInheritanceRules.h"
 #include "player/rules/runes/RuneRules.h"
@@ -228,7 +229,8 @@ const ScreenGroup FOUNDED_TROOP_GROUP = {
 
 /// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
 /// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
-/// slot and a piece's crafting stopped at a wished option.
+/// slot, a piece's crafting stopped at a wished option, and the announcement of a piece of the top grade
+/// made.
 extern const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2;
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
@@ -1215,6 +1217,53 @@ void GiveABeastDemonToAwaken() {
     }
 }
 
+/// The grade of the pieces whose making the game announces with a popup of its own.
+constexpr int ANNOUNCED_PIECE_GRADE = 6;
+/// How many pieces of that grade the walk of the announcement pays for: one for each opening of it.
+constexpr int ANNOUNCED_PIECES_GIVEN = 25;
+
+bool IsMaterialOf(int64_t itemId, const ManufactureRules::Materials& materials) {
+    return std::ranges::find(materials, itemId, &ManufactureRules::Material::itemId) != materials.end();
+}
+
+/// The materials of the first weapon of the announced grade, as many times over as the walk makes one, and
+/// none of the other weapons' own, so that it alone can be made and heads the weapons' list.
+void GiveTheMaterialsOfAnAnnouncedPiece() {
+    const auto isWeapon = [](const ManufactureInfoData& row, bool isAnnounced) {
+        const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(row.Id);
+        return row.Show && item && item->Type == ItemType::WEAPON &&
+               (item->Grade == ANNOUNCED_PIECE_GRADE) == isAnnounced;
+    };
+    const auto& recipes = TableManager::ManufactureInfoTable().Values();
+    const auto recipe = std::ranges::find_if(recipes, [&](const auto& row) { return isWeapon(row, true); });
+    ASSERT_NE(recipe, recipes.end()) << "no weapon of the announced grade is made";
+    const ManufactureRules::Materials materials = ManufactureRules::GetManufactureMaterials((*recipe).Id);
+    for (const ManufactureInfoData& other : recipes) {
+        if (!isWeapon(other, false)) {
+            continue;
+        }
+        for (const ManufactureRules::Material& material :
+             ManufactureRules::GetManufactureMaterials(other.Id)) {
+            if (material.itemId != 0 && !IsMaterialOf(material.itemId, materials)) {
+                RefusalWorld::Give(material.itemId, 0);
+            }
+        }
+    }
+    EquipmentRules& equipment = UserInfoManager::Instance().Equipment();
+    for (const ManufactureRules::Material& material : materials) {
+        if (material.itemId == 0) {
+            continue;
+        }
+        if (!equipment.IsEquipmentItemType(material.itemId)) {
+            RefusalWorld::AddCounted(material.itemId, material.count * ANNOUNCED_PIECES_GIVEN);
+            continue;
+        }
+        for (int given = 0; given < ANNOUNCED_PIECES_GIVEN; ++given) {
+            equipment.AddEquipment(material.itemId, material.upgrade, LogSourceType::none);
+        }
+    }
+}
+
 const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
     // The opponents' list sells arena tickets, the first of the day for an ad.
     {"arena_ticket_purchase",
@@ -1237,6 +1286,15 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
        Extended(FromThePiece("CraftingBtn"),
                 {"tap AutoCraftingBtn", "tap UIAutoCraftingConfirmPopup/startBtn", "wait 3"})}},
      WishForThePiecesStats},
+    // The weapons' tab lists first what can be made; one piece is made at a time, and announced behind its
+    // result.
+    {"announced_piece",
+     {{"a piece of the announced grade made",
+       {"tap tabItem", "tap text=Manufacture", "wait 1", "tap UIItemViewManufactureSlot/ManufactureBtn",
+        "wait 1", "tap ManufactureBtnSet/countZero", "tap ManufactureBtnSet/countOne",
+        "tap ManufactureBtnSet/ManufactureBtn", "wait 2", "tap UIBulkUpgradeResultPopup/ButtonRow/confirmBtn",
+        "wait 1"}}},
+     GiveTheMaterialsOfAnAnnouncedPiece},
 };
 
 /// The groups of the item popups whose screens open past the late player's stages, walked for the journey's
