@@ -37,6 +37,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -229,8 +230,8 @@ const ScreenGroup FOUNDED_TROOP_GROUP = {
 
 /// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
 /// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
-/// slot, a piece's crafting stopped at a wished option, and the announcement of a piece of the top grade
-/// made.
+/// slot, a piece's crafting stopped at a wished option, the announcement of a piece of the top grade made,
+/// and the potions that restore a soul tired from an expedition.
 extern const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2;
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
@@ -1264,6 +1265,15 @@ void GiveTheMaterialsOfAnAnnouncedPiece() {
     }
 }
 
+/// How many stamina potions the walk of their use gives: more than one, so that the count to use moves.
+constexpr int64_t STAMINA_POTIONS_GIVEN = 3;
+
+/// A soul tired from an expedition, and potions to restore it.
+void GiveATiredSoulWithPotions() {
+    RefusalWorld::GiveATiredSoul();
+    RefusalWorld::GiveCounted(UIExpeditionInfoPopup::STAMINA_POTION_ITEM_ID, STAMINA_POTIONS_GIVEN);
+}
+
 const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
     // The opponents' list sells arena tickets, the first of the day for an ad.
     {"arena_ticket_purchase",
@@ -1295,6 +1305,12 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
         "tap ManufactureBtnSet/ManufactureBtn", "wait 2", "tap UIBulkUpgradeResultPopup/ButtonRow/confirmBtn",
         "wait 1"}}},
      GiveTheMaterialsOfAnAnnouncedPiece},
+    // The souls' panel opens as the menu's entry does, as the entry lies below the menu's frame.
+    {"soul_stamina_potions",
+     {{"stamina potions of a soul",
+       {"open UISoulInventoryPanel", "wait 2", "tap ViewSoulSlot", "wait 1", "tap _buttonExpeditionDetail",
+        "wait 2", "tap _uiButtonRecovery", "wait 1"}}},
+     GiveATiredSoulWithPotions},
 };
 
 /// The groups of the item popups whose screens open past the late player's stages, walked for the journey's
@@ -1595,6 +1611,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIGachaSoulStoneConfirmPopup/CountObj/Row/countMinus", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
+    {"UIUseTimeItemPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
+    {"UIUseTimeItemPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},

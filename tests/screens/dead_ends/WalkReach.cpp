@@ -338,6 +338,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIUpgradeRuneOptionPopup", "late_rune_bulk_upgrade"},
     {"UIUseCostConfirmPopup", "late_ordeal_reset_scroll"},
     {"UIUseOrbScrollPopup", "journey_orbs"},
+    {"UIUseTimeItemPopup", "late_soul_stamina_potions"},
     {"UIUserPassiveInfoPopup", "late_character"},
     {"UIVantelPackageConfirmPopup", "new_items"},
     {"UIVipPurchasePopup", "late_vip"},
@@ -400,7 +401,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UISummonEventListPopup", NO_EVENT_RUNS},
     {"UITimeAttackPopup", NO_EVENT_RUNS},
     {"UITrainingMissionInfoPanel", NO_ROUTE_YET},
-    {"UIUseTimeItemPopup", NO_ROUTE_YET},
     {"UIWorldBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
 };
 
