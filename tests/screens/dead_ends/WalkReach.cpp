@@ -34,6 +34,10 @@ constexpr const char* NO_EVENT_RUNS =
 constexpr const char* NO_JACKPOT_POINTS =
     "the fishing event's jackpot page opens it, which stays dimmed for the walk's player, who holds no "
     "jackpot points";
+constexpr const char* OUTCOME_SPENT_BY_AN_OPENING =
+    "each opening of its route spends by chance, or once only, what the result shows (a limit break, a "
+    "golem's promotion, an orb's enchant towards its top level), and a walk opens a screen many times over "
+    "on the same state";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
@@ -383,9 +387,9 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBattleFieldRankingListPopup2", NO_EVENT_RUNS},
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBulkAccessoryLimitBreakResultPopup", NO_RESULT_PLAYED},
-    {"UIBulkGolemEvolutionlResultPopup", NO_RESULT_PLAYED},
-    {"UIBulkOrbUpgradeResultPopup", NO_ROUTE_YET},
+    {"UIBulkAccessoryLimitBreakResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
+    {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
+    {"UIBulkOrbUpgradeResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIContentsOpenPopup", NO_ROUTE_YET},
     {"UIDemonTownInvadeStatusPopup", NO_ROUTE_YET},
