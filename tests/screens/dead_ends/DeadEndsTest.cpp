@@ -52,6 +52,7 @@
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/BossRaidType.h"
@@ -231,7 +232,7 @@ const ScreenGroup FOUNDED_TROOP_GROUP = {
 /// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
 /// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
 /// slot, a piece's crafting stopped at a wished option, the announcement of a piece of the top grade made,
-/// and the potions that restore a soul tired from an expedition.
+/// the potions that restore a soul tired from an expedition, and an orb's enchant.
 extern const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2;
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
@@ -1274,6 +1275,17 @@ void GiveATiredSoulWithPotions() {
     RefusalWorld::GiveCounted(UIExpeditionInfoPopup::STAMINA_POTION_ITEM_ID, STAMINA_POTIONS_GIVEN);
 }
 
+/// How many enchants of the first orb the walk of their result pays for: one for each opening of it.
+constexpr int ORB_ENCHANTS_GIVEN = 40;
+
+/// The orbs open, the first orb with enchants left for every opening of their result, and their price.
+void GiveAnOrbToEnchant() {
+    GrowthSetUps::OpenOrbs();
+    RefusalWorld::SetTheOrbTries(ORB_ENCHANTS_GIVEN);
+    const vantel::OrbUpgradeData& row = SharedData().orbUpgradeData.Rows().front();
+    RefusalWorld::GiveCounted(row.priceCurrencyId, int64_t{row.priceCurrencyAmount} * ORB_ENCHANTS_GIVEN);
+}
+
 const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
     // The opponents' list sells arena tickets, the first of the day for an ad.
     {"arena_ticket_purchase",
@@ -1311,6 +1323,13 @@ const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
        {"open UISoulInventoryPanel", "wait 2", "tap ViewSoulSlot", "wait 1", "tap _buttonExpeditionDetail",
         "wait 2", "tap _uiButtonRecovery", "wait 1"}}},
      GiveATiredSoulWithPotions},
+    // Each opening enchants the first orb again, which holds a try for every one.
+    {"orb_enchanted",
+     {{"an orb enchanted",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Orbs", "wait 2",
+        "tap ViewOrbSlot", "wait 1", "tap UIOrbInfoPopup/_buttonUpgrade", "wait 1",
+        "tap UIOrbEnchantPopup/_buttonUpgrade", "tap UIConfirmPopup/BtnList/first", "wait 2"}}},
+     GiveAnOrbToEnchant},
 };
 
 /// The groups of the item popups whose screens open past the late player's stages, walked for the journey's
@@ -1459,6 +1478,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIAwakeningReplacePopup/Row/Column/_leftEffectSlot", SHOWN_FOR_ITSELF},
     {"UIAwakeningReplacePopup/Row/Column/_rightEffectSlot", SHOWN_FOR_ITSELF},
     {"UIBulkUpgradeRuneSelectionPopup/Row/Column/Rect/RuneSlot", SHOWN_FOR_ITSELF},
+    {"UIBulkOrbUpgradeResultPopup/RootItemSlot/UIItemSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
     {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",

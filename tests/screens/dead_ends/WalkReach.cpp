@@ -36,8 +36,7 @@ constexpr const char* NO_JACKPOT_POINTS =
     "jackpot points";
 constexpr const char* OUTCOME_SPENT_BY_AN_OPENING =
     "each opening of its route spends by chance, or once only, what the result shows (a limit break, a "
-    "golem's promotion, an orb's enchant towards its top level), and a walk opens a screen many times over "
-    "on the same state";
+    "golem's promotion), and a walk opens a screen many times over on the same state";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
@@ -110,6 +109,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBulkBeastDemonResultPopup", "late_beast_demon_crafting"},
     {"UIBulkBossDollSlotUpgradeResultPopup", "late_boss_doll_slot_upgraded"},
     {"UIBulkGridResultPopup", "late_own_vip"},
+    {"UIBulkOrbUpgradeResultPopup", "late_orb_enchanted"},
     {"UIBulkUpgradeResultPopup", "late_vip"},
     {"UIBulkUpgradeRunePopup", "late_rune_bulk_upgrade"},
     {"UIBulkUpgradeRuneSelectionPopup", "late_rune_bulk_selection"},
@@ -389,7 +389,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBulkAccessoryLimitBreakResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
-    {"UIBulkOrbUpgradeResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIContentsOpenPopup", NO_ROUTE_YET},
     {"UIDemonTownInvadeStatusPopup", NO_ROUTE_YET},

@@ -202,6 +202,16 @@ void RefusalWorld::GiveOrb(OrbTries tries) {
     Player::Orb::Init(held);
 }
 
+void RefusalWorld::SetTheOrbTries(int tries) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetOrbList held;
+    Backend().Operate([character, tries, &held](backend::Context& context) {
+        context.db.Run("UPDATE orbs SET enchantable = ? WHERE character = ?", {tries, character});
+        held = backend::Orbs::List(context, character);
+    });
+    Player::Orb::Init(held);
+}
+
 void RefusalWorld::GiveBeastDemons(int kindId, int count) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetBeastDemonList held;

@@ -45,6 +45,8 @@ public:
     };
     /// The first orb, which the backend then holds and the orb screens show.
     static void GiveOrb(OrbTries tries);
+    /// The enchants left to every orb held, set on the backend and read again by the game.
+    static void SetTheOrbTries(int tries);
     /// Whole beast demons of that kind, held by the backend and loaded into the game.
     static void GiveBeastDemons(int kindId = 0, int count = 1);
     /// The beast demons and their collection as the backend holds them, loaded into the game as a login
