@@ -1201,7 +1201,7 @@ void WishForThePiecesStats() {
                               int64_t{RETRY_CRAFTS_GIVEN} * CraftingRules::GetCraftingCost(piece->ItemId));
 }
 
-/// How many awakenings the walk of an awakening's slot pays for: one for each opening of its result.
+/// How many awakenings the walk of an awakening's slot pays for: more than all its taps on the awakening.
 constexpr int AWAKENINGS_GIVEN = 25;
 
 /// A whole beast demon with the collection that it clears, and the price of as many awakenings at every
@@ -1287,7 +1287,7 @@ void GiveAnOrbToEnchant() {
 }
 
 const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
-    // The opponents' list sells arena tickets, the first of the day for an ad.
+    // The opponents' list sells arena tickets.
     {"arena_ticket_purchase",
      {{"arena ticket purchase",
        {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
