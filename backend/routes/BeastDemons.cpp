@@ -854,4 +854,8 @@ ResponseGetBeastDemonList BeastDemons::List(Context& context, int characterId) {
     return answer;
 }
 
+ResponseGetBeastDemonCollectionList BeastDemons::Collection(Context& context, int characterId) {
+    return CollectionOf(context, characterId);
+}
+
 }  // namespace ember::backend

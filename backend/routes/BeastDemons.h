@@ -12,6 +12,9 @@ int OrbSlotsOf(Context& context, int characterId, int beastDemonPkId);
 
 vantel::ResponseGetBeastDemonList List(Context& context, int characterId);
 
+/// The collection's entries, each cleared or enrolled as the character's beast demons stand.
+vantel::ResponseGetBeastDemonCollectionList Collection(Context& context, int characterId);
+
 /// The kind of the character's whole beast demon with that own id; refuses the call for any other id.
 int KindOfHeld(Context& context, int characterId, int beastDemonPkId);
 

@@ -37,6 +37,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -402,7 +403,8 @@ Routine UIManufactureInfoPopup::ManufactureRoutine(std::vector<SummonData> resul
     for (const auto& [upgrade, count] : countsByUpgrade) {
         grid.rewards.emplace_back(resultId, upgrade, count, MailType::Normal);
     }
-    OnBackBtnClick();
+    // Only itself: the announcement of a piece of the top grade made has opened above it.
+    UIPanelStackManager::Instance().ClosePanel(*this);
     if (error == UpgradeEquipmentErrorType::NOT_ENOUGH_COST) {
         CommonUI::ShowLackOfResourceNotice(GameVariables::GoldItemId, false);
     } else if (error == UpgradeEquipmentErrorType::NOT_ENOUGH_ENCHANT_STONE) {

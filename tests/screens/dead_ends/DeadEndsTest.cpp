@@ -15,6 +15,7 @@
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/options/SavedOptions.h"
 #include "player/ports/StageFlow.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RuneRecords.h"
@@ -30,12 +31,14 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/flags/OfferRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneInheritanceRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -46,9 +49,11 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/BeastDemonRows.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/BossRaidType.h"
@@ -224,6 +229,12 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 /// The troop's own pages, its members and storage among them, for a player who has founded one.
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
+
+/// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
+/// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
+/// slot, a piece's crafting stopped at a wished option, the announcement of a piece of the top grade made,
+/// the potions that restore a soul tired from an expedition, and an orb's enchant.
+extern const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2;
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
 constexpr RefusalWorld::Mine DEEP_MINE = {.level = 3, .pickaxes = 10, .floor = 5};
@@ -1233,6 +1244,168 @@ const std::vector<ScreenGroup> TOWN_AND_FIGHT_POPUP_GROUPS = {
      FinishTheTrainingAndCheckIn},
 };
 
+/// How many crafts the walk of the crafting's stop at a wish pays for: one for each opening of the stop,
+/// which runs the auto crafting until a wish is met again, and many more for the crafts between.
+constexpr int RETRY_CRAFTS_GIVEN = 200;
+/// As many wishes as the crafting's options offer rows, each met by any roll of its stat.
+constexpr size_t CRAFTING_WISHES = 3;
+constexpr int LOWEST_WISHED_GRADE = 1;
+
+/// A piece crafted once, the stats that it rolled wished for at the lowest grade, and the monster eyes for
+/// many crafts, so that the auto crafting stops at once on the wish met and asks whether to craft again.
+void WishForThePiecesStats() {
+    GiveAPiece();
+    auto& user = UserInfoManager::Instance();
+    const UserEquipmentInfo* piece = user.Equipment().GetUserEquipmentList().front();
+    ASSERT_TRUE(user.Crafting().CraftEquipmentOption(piece->DBKey)) << "the piece does not craft";
+    std::vector<CraftingOptionData> wishes;
+    for (const int64_t statId : piece->CraftingStatIdList) {
+        const CraftingStatInfoData* row = TableManager::CraftingStatInfoTable().TryGetValue(statId);
+        if (row && wishes.size() < CRAFTING_WISHES) {
+            wishes.push_back({.Type = row->StatType, .Grade = LOWEST_WISHED_GRADE});
+        }
+    }
+    ASSERT_FALSE(wishes.empty()) << "the piece rolled no stat";
+    CommonGame::SaveCraftingOptionList(wishes);
+    RefusalWorld::GiveCounted(GameVariables::MonsterEyeId,
+                              int64_t{RETRY_CRAFTS_GIVEN} * CraftingRules::GetCraftingCost(piece->ItemId));
+}
+
+/// How many awakenings the walk of an awakening's slot pays for: more than all its taps on the awakening.
+constexpr int AWAKENINGS_GIVEN = 25;
+
+/// A whole beast demon with the collection that it clears, and the price of as many awakenings at every
+/// grade.
+void GiveABeastDemonToAwaken() {
+    GrowthSetUps::GiveABeastDemon();
+    RefusalWorld::LoadTheBeastDemonsWithTheirCollection();
+    std::map<int64_t, int64_t> prices;
+    for (const vantel::BeastDemonAwakeningData& row : SharedData().beastDemonAwakeningData.Rows()) {
+        int64_t& price = prices[row.awakeningCurrencyKey];
+        price = std::max(price, int64_t{row.awakeningCurrencyAmount} * AWAKENINGS_GIVEN);
+    }
+    for (const auto& [currency, price] : prices) {
+        RefusalWorld::GiveCounted(currency, price);
+    }
+}
+
+/// The grade of the pieces whose making the game announces with a popup of its own.
+constexpr int ANNOUNCED_PIECE_GRADE = 6;
+/// How many pieces of that grade the walk of the announcement pays for: one for each opening of it.
+constexpr int ANNOUNCED_PIECES_GIVEN = 25;
+
+bool IsMaterialOf(int64_t itemId, const ManufactureRules::Materials& materials) {
+    return std::ranges::find(materials, itemId, &ManufactureRules::Material::itemId) != materials.end();
+}
+
+/// The materials of the first weapon of the announced grade, as many times over as the walk makes one, and
+/// none of the other weapons' own, so that it alone can be made and heads the weapons' list.
+void GiveTheMaterialsOfAnAnnouncedPiece() {
+    const auto isWeapon = [](const ManufactureInfoData& row, bool isAnnounced) {
+        const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(row.Id);
+        return row.Show && item && item->Type == ItemType::WEAPON &&
+               (item->Grade == ANNOUNCED_PIECE_GRADE) == isAnnounced;
+    };
+    const auto& recipes = TableManager::ManufactureInfoTable().Values();
+    const auto recipe = std::ranges::find_if(recipes, [&](const auto& row) { return isWeapon(row, true); });
+    ASSERT_NE(recipe, recipes.end()) << "no weapon of the announced grade is made";
+    const ManufactureRules::Materials materials = ManufactureRules::GetManufactureMaterials((*recipe).Id);
+    for (const ManufactureInfoData& other : recipes) {
+        if (!isWeapon(other, false)) {
+            continue;
+        }
+        for (const ManufactureRules::Material& material :
+             ManufactureRules::GetManufactureMaterials(other.Id)) {
+            if (material.itemId != 0 && !IsMaterialOf(material.itemId, materials)) {
+                RefusalWorld::Give(material.itemId, 0);
+            }
+        }
+    }
+    EquipmentRules& equipment = UserInfoManager::Instance().Equipment();
+    for (const ManufactureRules::Material& material : materials) {
+        if (material.itemId == 0) {
+            continue;
+        }
+        if (!equipment.IsEquipmentItemType(material.itemId)) {
+            RefusalWorld::AddCounted(material.itemId, material.count * ANNOUNCED_PIECES_GIVEN);
+            continue;
+        }
+        for (int given = 0; given < ANNOUNCED_PIECES_GIVEN; ++given) {
+            equipment.AddEquipment(material.itemId, material.upgrade, LogSourceType::none);
+        }
+    }
+}
+
+/// How many stamina potions the walk of their use gives: more than one, so that the count to use moves.
+constexpr int64_t STAMINA_POTIONS_GIVEN = 3;
+
+/// A soul tired from an expedition, and potions to restore it.
+void GiveATiredSoulWithPotions() {
+    RefusalWorld::GiveATiredSoul();
+    RefusalWorld::GiveCounted(UIExpeditionInfoPopup::STAMINA_POTION_ITEM_ID, STAMINA_POTIONS_GIVEN);
+}
+
+/// How many enchants of the first orb the walk of their result pays for: one for each opening of it.
+constexpr int ORB_ENCHANTS_GIVEN = 40;
+
+/// The orbs open, the first orb with enchants left for every opening of their result, and their price.
+void GiveAnOrbToEnchant() {
+    GrowthSetUps::OpenOrbs();
+    RefusalWorld::SetTheOrbTries(ORB_ENCHANTS_GIVEN);
+    const vantel::OrbUpgradeData& row = SharedData().orbUpgradeData.Rows().front();
+    RefusalWorld::GiveCounted(row.priceCurrencyId, int64_t{row.priceCurrencyAmount} * ORB_ENCHANTS_GIVEN);
+}
+
+const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2 = {
+    // The opponents' list sells arena tickets.
+    {"arena_ticket_purchase",
+     {{"arena ticket purchase",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Arena", "wait 3",
+        "tap _serverArena/_body/_enterBtn", "wait 3", "tap _ticketPurchase", "wait 1"}}},
+     RefusalWorld::SeeTheNewContents},
+    {"rune_bulk_selection",
+     {{"a rune of the bulk upgrade",
+       {"tap tabItem", "tap text=Runes", "tap UpgradeAllBtn", "tap ListView/UIRuneSlot", "wait 1"}}},
+     GiveRingsToUpgradeInBulk},
+    {"awakening_slot",
+     {{"beast demon awakening slot",
+       FromTheBeastDemons({"tap _beastDemonListView/ViewBeastDemonSlot",
+                           "tap UIBeastDemonInfoPopup/_buttonAwakening",
+                           "tap UIBeastDemonAwakeningPanel/ViewBeastDemonAwakeningEffectSlot"})}},
+     GiveABeastDemonToAwaken},
+    {"crafting_retry",
+     {{"crafting stopped at a wish",
+       Extended(FromThePiece("CraftingBtn"),
+                {"tap AutoCraftingBtn", "tap UIAutoCraftingConfirmPopup/startBtn", "wait 3"})}},
+     WishForThePiecesStats},
+    // The weapons' tab lists first what can be made; one piece is made at a time, and announced behind its
+    // result.
+    {"announced_piece",
+     {{"a piece of the announced grade made",
+       {"tap tabItem", "tap text=Manufacture", "wait 1", "tap UIItemViewManufactureSlot/ManufactureBtn",
+        "wait 1", "tap ManufactureBtnSet/countZero", "tap ManufactureBtnSet/countOne",
+        "tap ManufactureBtnSet/ManufactureBtn", "wait 2", "tap UIBulkUpgradeResultPopup/ButtonRow/confirmBtn",
+        "wait 1"}}},
+     GiveTheMaterialsOfAnAnnouncedPiece},
+    // The souls' panel opens as the menu's entry does, as the entry lies below the menu's frame.
+    {"soul_stamina_potions",
+     {{"stamina potions of a soul",
+       {"open UISoulInventoryPanel", "wait 2", "tap ViewSoulSlot", "wait 1", "tap _buttonExpeditionDetail",
+        "wait 2", "tap _uiButtonRecovery", "wait 1"}}},
+     GiveATiredSoulWithPotions},
+    // Each opening enchants the first orb again, which holds a try for every one.
+    {"orb_enchanted",
+     {{"an orb enchanted",
+       {OPEN_QUICK_MENU, "wait 1", SCROLL_THE_MENU_DOWN, "wait 1", "tap text=Orbs", "wait 2",
+        "tap ViewOrbSlot", "wait 1", "tap UIOrbInfoPopup/_buttonUpgrade", "wait 1",
+        "tap UIOrbEnchantPopup/_buttonUpgrade", "tap UIConfirmPopup/BtnList/first", "wait 2"}}},
+     GiveAnOrbToEnchant},
+};
+
+/// The groups of the item popups whose screens open past the late player's stages, walked for the journey's
+/// player.
+const std::set<std::string> JOURNEY_ITEM_POPUP_GROUPS = {"arena_ticket_purchase", "awakening_slot"};
+
 /// The first clears of the stages that start the first starter package and every instant package, as the
 /// fight records them, for a player past the training, whom alone the starter packages are offered. A walk
 /// buys an offer each time it taps its button, which ends it, so it is given every one there is. The instant
@@ -1372,6 +1545,10 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
     {"UISpecialEquipmentInfoPopup/Row/Column/Row/EquipmentSlot", SHOWN_FOR_ITSELF},
     {"UISkillStoneInfoPopup/Row/SkillStoneSlot", SHOWN_FOR_ITSELF},
+    {"UIAwakeningReplacePopup/Row/Column/_leftEffectSlot", SHOWN_FOR_ITSELF},
+    {"UIAwakeningReplacePopup/Row/Column/_rightEffectSlot", SHOWN_FOR_ITSELF},
+    {"UIBulkUpgradeRuneSelectionPopup/Row/Column/Rect/RuneSlot", SHOWN_FOR_ITSELF},
+    {"UIBulkOrbUpgradeResultPopup/RootItemSlot/UIItemSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
     {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",
@@ -1529,6 +1706,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIGachaSoulStoneConfirmPopup/CountObj/Row/countMinus", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
     {"UIUseSpeedUpTicketPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
+    {"UIUseTimeItemPopup/body/Row/_buttonMin", AT_LEAST_COUNT},
+    {"UIUseTimeItemPopup/body/Row/_buttonMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
@@ -1680,6 +1859,10 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : TOWN_AND_FIGHT_POPUP_GROUPS) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : ITEM_POPUP_GROUPS_2) {
+        const bool isJourneys = JOURNEY_ITEM_POPUP_GROUPS.contains(group.name);
+        cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
     }
     return cases;
 }

@@ -34,6 +34,9 @@ constexpr const char* NO_EVENT_RUNS =
 constexpr const char* NO_JACKPOT_POINTS =
     "the fishing event's jackpot page opens it, which stays dimmed for the walk's player, who holds no "
     "jackpot points";
+constexpr const char* OUTCOME_SPENT_BY_AN_OPENING =
+    "each opening of its route spends by chance, or once only, what the result shows (a limit break, a "
+    "golem's promotion), and a walk opens a screen many times over on the same state";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
@@ -46,9 +49,6 @@ constexpr const char* ANNOUNCED_ONCE =
     "it announces a content once, as it opens, and the save marks the content announced as the popup is put "
     "up: the walks, which open a screen again for each of its controls and after a restart, find it at their "
     "first opening alone";
-constexpr const char* NO_ROUTE_YET =
-    "no walk's route leads to it yet: the walks' players lack what opens it, or the screen that opens it is "
-    "deeper than the walks follow";
 
 /// The walk that walks each panel class. A walk fails when it no longer walks a class named under it; a
 /// class that it walks and that no line names is printed as a line to add.
@@ -78,6 +78,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIAutoCraftingConfirmPopup", "late_piece_crafting"},
     {"UIAutoPlayConfirmPopup", "journey_old_dungeons"},
     {"UIAutoUpgradePopup", "new_items"},
+    {"UIAwakeningReplacePopup", "journey_awakening_slot"},
     {"UIBagExpansionPopup", "journey_orbs"},
     {"UIBattleFieldMonsterDetailPanel", "new_main"},
     {"UIBattleFieldPanel", "new_main"},
@@ -112,8 +113,10 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBulkBeastDemonResultPopup", "late_beast_demon_crafting"},
     {"UIBulkBossDollSlotUpgradeResultPopup", "late_boss_doll_slot_upgraded"},
     {"UIBulkGridResultPopup", "late_own_vip"},
+    {"UIBulkOrbUpgradeResultPopup", "late_orb_enchanted"},
     {"UIBulkUpgradeResultPopup", "late_vip"},
     {"UIBulkUpgradeRunePopup", "late_rune_bulk_upgrade"},
+    {"UIBulkUpgradeRuneSelectionPopup", "late_rune_bulk_selection"},
     {"UICarriageInfoPopup", "rider_carriage"},
     {"UICarriagePanel", "rider_carriage"},
     {"UIChallengeBossInfoPopup", "journey_map_bosses"},
@@ -156,6 +159,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UICraftingEquipmentPopup", "late_piece_crafting"},
     {"UICraftingItemExchangePopup", "late_exchange"},
     {"UICraftingOrbPopup", "journey_orbs"},
+    {"UICraftingRetryConfirmPopup", "late_crafting_retry"},
     {"UICreateGuildPopup", "new_founded_guild"},
     {"UICreateShockTroopPopup", "late_menu"},
     {"UIDarkPowerAcquirePopup", "late_character"},
@@ -232,6 +236,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIInputFriendCodePopup", "new_menu"},
     {"UIInquiryPanel", "new_menu_options"},
     {"UIInstantPackagePopup", "late_first_clears"},
+    {"UIItemAcquisitionPopup", "late_announced_piece"},
     {"UIItemInfoPopup", "new_main"},
     {"UILabyrinthGateBattleInfoPopup", "late_own_labyrinth_gate"},
     {"UILabyrinthGatePopup", "new_built_town"},
@@ -265,6 +270,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIPresetPopup", "late_menu_alchemy"},
     {"UIPresetSettingDetailPopup", "late_menu_alchemy"},
     {"UIPresetSettingPopup", "late_menu_alchemy"},
+    {"UIPurchaseConfirmPopup", "journey_arena_ticket_purchase"},
     {"UIPurchaseSheetPopup", "new_main"},
     {"UIPvpResultPopup", "journey_duel_result"},
     {"UIRaidRankingInfoPopup", "journey_boss_raids"},
@@ -347,6 +353,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIUpgradeRuneOptionPopup", "late_rune_bulk_upgrade"},
     {"UIUseCostConfirmPopup", "late_ordeal_reset_scroll"},
     {"UIUseOrbScrollPopup", "journey_orbs"},
+    {"UIUseTimeItemPopup", "late_soul_stamina_potions"},
     {"UIUserPassiveInfoPopup", "late_character"},
     {"UIVantelPackageConfirmPopup", "new_items"},
     {"UIVipPurchasePopup", "late_vip"},
@@ -388,26 +395,19 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIAwakeningReplacePopup", NO_ROUTE_YET},
     {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBattleFieldRankingListPopup2", NO_EVENT_RUNS},
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBulkAccessoryLimitBreakResultPopup", NO_RESULT_PLAYED},
-    {"UIBulkGolemEvolutionlResultPopup", NO_RESULT_PLAYED},
-    {"UIBulkOrbUpgradeResultPopup", NO_ROUTE_YET},
+    {"UIBulkAccessoryLimitBreakResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
+    {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
-    {"UIBulkUpgradeRuneSelectionPopup", NO_ROUTE_YET},
     {"UIContentsOpenPopup", ANNOUNCED_ONCE},
-    {"UICraftingRetryConfirmPopup", NO_ROUTE_YET},
     {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_POINTS},
     {"UIFishingEventRecord", NO_JACKPOT_POINTS},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
-    {"UIItemAcquisitionPopup", NO_ROUTE_YET},
-    {"UIPurchaseConfirmPopup", NO_ROUTE_YET},
     {"UISummonEventListPopup", NO_EVENT_RUNS},
     {"UITimeAttackPopup", NO_EVENT_RUNS},
-    {"UIUseTimeItemPopup", NO_ROUTE_YET},
     {"UIWorldBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
 };
 

@@ -9,6 +9,7 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "screens/acquisition/UIItemAcquisitionPopup.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/manufacture/UIManufactureInfoPopup.h"
 #include "tables/GameVariables.h"
@@ -33,6 +34,9 @@ constexpr int64_t SWORD = 601;
 constexpr int64_t AXE = 602;
 constexpr int64_t HIDDEN_HELM = 603;
 constexpr int64_t PLATE = 604;
+/// Of the grade whose new pieces the game announces.
+constexpr int64_t BLAZING_SWORD = 605;
+constexpr int ANNOUNCED_GRADE = 6;
 constexpr int64_t ORE_PER_SWORD = 3;
 constexpr int64_t GOLD = 1'000'000;
 constexpr int AUTO_ENCHANT_STEPS = 4;
@@ -49,6 +53,10 @@ protected:
              {.Id = AXE, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 9},
              {.Id = HIDDEN_HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 1},
              {.Id = PLATE, .ResName = "gallery_helm", .Type = ItemType::ARMOR, .Grade = 1},
+             {.Id = BLAZING_SWORD,
+              .ResName = "gallery_sword",
+              .Type = ItemType::WEAPON,
+              .Grade = ANNOUNCED_GRADE},
              {.Id = GameVariables::GoldItemId, .ResName = "icon_gold", .Type = ItemType::COST, .Grade = 1},
              {.Id = GameVariables::UpgradeStoneItemId,
               .ResName = "icon_gold",
@@ -58,7 +66,9 @@ protected:
                 {{.Id = SWORD, .MatId1 = ORE, .MatValue1 = ORE_PER_SWORD, .Show = true},
                  {.Id = AXE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true},
                  {.Id = HIDDEN_HELM, .MatId1 = ORE, .MatValue1 = 1, .Show = false},
-                 {.Id = PLATE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true}});
+                 {.Id = PLATE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true},
+                 // Off the page, whose rows the tests count; its popup opens all the same.
+                 {.Id = BLAZING_SWORD, .MatId1 = ORE, .MatValue1 = ORE_PER_SWORD, .Show = false}});
     }
 
     UIItemViewManufacture& ShowPage() {
@@ -265,6 +275,19 @@ TEST_F(UIManufactureScreensTest, MaterialThatDropsWhileThePopupIsOpenIsCountedAt
 
     ExpectFollowsTheState([&]() -> UIManagedPanel& { return Open(SWORD); },
                           [&] { user.Items().SetItem(ORE, 5 * ORE_PER_SWORD); });
+}
+
+/// A piece of the announced grade is announced once the popup that made it has closed behind the results.
+TEST_F(UIManufactureScreensTest, APieceOfTheAnnouncedGradeIsAnnouncedOnceMade) {
+    user.Items().SetItem(ORE, ORE_PER_SWORD);
+    Open(BLAZING_SWORD);
+    Tap("ManufactureBtn");
+    StepSeconds(0.5);
+    EXPECT_EQ(Swords(), 1);
+    const Ref<UIItemAcquisitionPopup> announcement = UIManagedPanel::Get<UIItemAcquisitionPopup>();
+    ASSERT_TRUE(announcement);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*announcement))
+        << "the manufacture's close took the announcement with it";
 }
 
 /// With the auto-enchant on, each new piece is enchanted four times, each time for a stone and its gold.

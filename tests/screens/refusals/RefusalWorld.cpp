@@ -14,6 +14,7 @@
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
+#include "backend/routes/Labyrinth.h"
 #include "backend/routes/Orbs.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/Souls.h"
@@ -37,6 +38,7 @@
 #include "player/models/final_tower/FinalTower.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/vip/Vip.h"
 #include "player/models/wing/Wing.h"
@@ -55,6 +57,7 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/CommerceRows.h"
+#include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SoulRows.h"
@@ -81,6 +84,8 @@ constexpr double PREPARE_SECONDS = 0.5;
 /// More panels than any screen of the first hour stacks.
 constexpr int MAX_PANELS = 8;
 constexpr int FIRST_ORB = 0;
+/// The soul that the soul list shows first.
+constexpr int FIRST_SOUL = 1;
 /// More tries than a day gives.
 constexpr int SPENT_TRIES = 100;
 /// The soul tower's keys that the towers' walk holds: more than one, so that the count of a keys' sweep
@@ -210,6 +215,16 @@ void RefusalWorld::GiveOrb(OrbTries tries) {
     Player::Orb::Init(held);
 }
 
+void RefusalWorld::SetTheOrbTries(int tries) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetOrbList held;
+    Backend().Operate([character, tries, &held](backend::Context& context) {
+        context.db.Run("UPDATE orbs SET enchantable = ? WHERE character = ?", {tries, character});
+        held = backend::Orbs::List(context, character);
+    });
+    Player::Orb::Init(held);
+}
+
 void RefusalWorld::GiveBeastDemons(int kindId, int count) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetBeastDemonList held;
@@ -224,6 +239,32 @@ void RefusalWorld::GiveBeastDemons(int kindId, int count) {
         held = backend::BeastDemons::List(context, character);
     });
     Player::BeastDemon::Init(held, {});
+}
+
+void RefusalWorld::LoadTheBeastDemonsWithTheirCollection() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetBeastDemonList held;
+    vantel::ResponseGetBeastDemonCollectionList collection;
+    Backend().Operate([character, &held, &collection](backend::Context& context) {
+        held = backend::BeastDemons::List(context, character);
+        collection = backend::BeastDemons::Collection(context, character);
+    });
+    Player::BeastDemon::Init(held, collection);
+}
+
+void RefusalWorld::GiveATiredSoul() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetSoulList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        backend::Souls::Grant(context, character, FIRST_SOUL, 1);
+        held = backend::Souls::List(context, character);
+        context.db.Run(
+            "INSERT INTO labyrinth_souls (character, soul, stamina, stamina_at) VALUES (?, ?, ?, ?) ON "
+            "CONFLICT "
+            "(character, soul) DO UPDATE SET stamina = excluded.stamina, stamina_at = excluded.stamina_at",
+            {character, FIRST_SOUL, backend::Labyrinth::Rules(context).maxStaminaSecond, context.now});
+    });
+    Player::Soul::UpdateSoulList(held);
 }
 
 void RefusalWorld::GiveBeastDemonPieces(int crafts) {

@@ -45,8 +45,16 @@ public:
     };
     /// The first orb, which the backend then holds and the orb screens show.
     static void GiveOrb(OrbTries tries);
+    /// The enchants left to every orb held, set on the backend and read again by the game.
+    static void SetTheOrbTries(int tries);
     /// Whole beast demons of that kind, held by the backend and loaded into the game.
     static void GiveBeastDemons(int kindId = 0, int count = 1);
+    /// The beast demons and their collection as the backend holds them, loaded into the game as a login
+    /// loads them, so that a collection that they clear shows as after a start.
+    static void LoadTheBeastDemonsWithTheirCollection();
+    /// The first soul, held on the backend, resting after an expedition with its stamina full, so that its
+    /// expedition's sheet offers the potions that restore it.
+    static void GiveATiredSoul();
     /// Pieces of the first kind that crafts into a whole beast demon, enough for so many crafts, held by the
     /// backend and loaded into the game.
     static void GiveBeastDemonPieces(int crafts);
