@@ -367,5 +367,14 @@ TEST_F(TitleSceneTest, TheServerTimeFollowsTheDateOfEveryAnswerOfPlay) {
               TimeManager::ServerTimeTick());
 }
 
+// The account's suspension is what ends the game, not a connection that failed: the refusals of the banned
+// account's saves must not say otherwise.
+TEST_F(TitleSceneTest, APlayerBannedInPlayIsToldOfTheBan) {
+    constexpr double BAN_POLL_SECONDS = 200;
+    Run("enter");
+    Run("ban on");
+    EXPECT_TRUE(Reaches("lmk=9831", BAN_POLL_SECONDS));
+}
+
 }  // namespace
 }  // namespace ember
