@@ -5,6 +5,7 @@
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/async/Callback.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Version.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
@@ -19,14 +20,22 @@ namespace {
 
 constexpr float VERSION_RECORD_SECONDS = 15;
 
-/// Absent when missing, or written by another version of the app.
+/// Absent when missing, written by another version of the app, or damaged: a record only says what was
+/// downloaded, so one that cannot be read gets the download again.
 template <class Record>
 std::optional<Record> ReadVersion(std::string_view key) {
-    const std::string text = SecuredPrefs::GetString(key);
-    if (text.empty()) {
+    Record record;
+    try {
+        const std::string text = SecuredPrefs::GetString(key);
+        if (text.empty()) {
+            return std::nullopt;
+        }
+        record = Json::Parse<Record>(text);
+    } catch (const ParseError& error) {
+        DebugWrapper::LogWarningFormat("The download record {0} is damaged, and counts as missing - {1}", key,
+                                       error.what());
         return std::nullopt;
     }
-    auto record = Json::Parse<Record>(text);
     if (record.appVersion.empty() || record.appVersion != AppVersion()) {
         return std::nullopt;
     }

@@ -18,6 +18,7 @@
 #include "session/ports/ExitScene.h"
 #include "session/ports/PlayerSave.h"
 #include "session/ports/SignIn.h"
+#include "session/status/StatusCalls.h"
 
 namespace ember {
 namespace {
@@ -172,7 +173,7 @@ Task<> QXVantelManager::SaveAndLeave() {
 
     const std::optional<StorageFault> fault = storageFaults.Last();
     const TextId lost = Device::Current().IsNetworkReachable() ? CONNECTION_LOST_TEXT : NO_NETWORK_TEXT;
-    MoveToRestartGameScene(fault ? StorageFaultText(*fault) : lost);
+    co_await Of<StatusCalls>().LeavePlay(fault ? StorageFaultText(*fault) : lost);
 }
 
 }  // namespace ember

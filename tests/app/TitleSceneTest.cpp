@@ -248,6 +248,12 @@ TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
         TitleScene::SetLoadLocalizationVersion({.appVersion = other, .dataVersion = 3});
         EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion()) << other;
     }
+
+    // A record cut short, or an entry that the store itself cannot read, says nothing of a download.
+    SecuredPrefs::SetString(TitleScene::LocalizationDataVersionKey, R"({"appVersion":)");
+    EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion());
+    Preferences::SetString(TitleScene::LocalizationDataVersionKey, "not a stored text");
+    EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion());
 }
 
 TEST_F(TitleSceneTest, APublishedVersionBeyondThirtyTwoBitsIsKeptWhole) {
@@ -365,6 +371,27 @@ TEST_F(TitleSceneTest, TheServerTimeFollowsTheDateOfEveryAnswerOfPlay) {
     EXPECT_LT(std::abs(off.TotalSeconds()), 1.0);
     EXPECT_EQ(UserInfoManager::Instance().Records().userSubDataInfo.LastConnectedGameTime,
               TimeManager::ServerTimeTick());
+}
+
+// The account's suspension is what ends the game, not a connection that failed: the refusals of the banned
+// account's saves must not say otherwise.
+TEST_F(TitleSceneTest, APlayerBannedInPlayIsToldOfTheBan) {
+    constexpr double BAN_POLL_SECONDS = 200;
+    Run("enter");
+    Run("ban on");
+    EXPECT_TRUE(Reaches("lmk=9831", BAN_POLL_SECONDS));
+}
+
+// A record of what was downloaded that cannot be read says nothing of the download: it counts as missing,
+// rather than stopping every start at the same retry.
+TEST_F(TitleSceneTest, AnUnreadableDownloadRecordCountsAsMissing) {
+    Run("enter");
+    SecuredPrefs::SetString(
+        fmt::format(fmt::runtime(TitleScene::LegacyDataVersionKeyFormat), "ItemInfoTable"),
+        fmt::format(R"({{"appVersion":"{}","dataVer)", AppVersion()));
+    Preferences::Flush();
+    Run("restart");
+    EXPECT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ using namespace testing;
 constexpr TextId SAVED_ELSEWHERE_TEXT{9955};
 constexpr TextId NO_NETWORK_TEXT{10027};
 constexpr TextId CONNECTION_LOST_TEXT{10433};
+constexpr TextId BANNED_TEXT{9831};
 constexpr const char* UPLOAD_PATH = "/data/common/string";
 
 class QXVantelManagerTest : public SessionTest {
@@ -70,6 +71,14 @@ TEST_F(QXVantelManagerTest, ALastSaveThatFailsStillTellsThePlayer) {
     FailARequest();
     ExpectToLeaveWith(CONNECTION_LOST_TEXT);
     EXPECT_THAT(network->Sent(UPLOAD_PATH), SizeIs(1));
+}
+
+// The server refuses every call of a banned account, so the ban is why play ends.
+TEST_F(QXVantelManagerTest, AServerErrorOfABannedAccountTellsOfTheBan) {
+    LogInToSdk();
+    network->Answer("/user/ban/check", R"({"isBanned":true})");
+    FailARequest();
+    ExpectToLeaveWith(BANNED_TEXT);
 }
 
 TEST_F(QXVantelManagerTest, ALongTimeWithoutNetworkLeavesAfterABoundedWaitForTheSave) {

@@ -1,5 +1,6 @@
 #include "session/status/StatusCalls.h"
 
+#include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Cancellation.h"
@@ -13,6 +14,7 @@
 #include "session/QXVantelManager.h"
 #include "session/config/ConfigCalls.h"
 #include "session/login/QXVantelLogin.h"
+#include "session/ports/ExitScene.h"
 #include "session/ports/PlayerSave.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -120,7 +122,36 @@ Task<> StatusCalls::PollUserStatus() {
 
 void StatusCalls::ShowBan() {
     session.Lock();
-    ShowQuitPopup(BANNED_TEXT);
+    // Play may have ended already, and the exit scene has no popups: its message is the ban then.
+    if (UIConfirmPopupManager::Find()) {
+        ShowQuitPopup(BANNED_TEXT);
+    } else {
+        MoveToRestartGameScene(BANNED_TEXT);
+    }
+}
+
+Task<> StatusCalls::LeavePlay(TextId reason) {
+    session.Lock();
+    InputLock lock(true);
+    const bool isBanned = co_await IsBannedNow();
+    lock.Release();
+    MoveToRestartGameScene(isBanned ? BANNED_TEXT : reason);
+}
+
+Task<bool> StatusCalls::IsBannedNow() {
+    if (!Device::Current().IsNetworkReachable()) {
+        co_return false;
+    }
+    try {
+        const auto cheater = co_await WithTimeout(CheckCheater(), BAN_CHECK_SECONDS);
+        co_return cheater && cheater->isBanned;
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        DebugWrapper::LogWarningFormat("[QXVANTEL] Whether the account is banned is not known - {0}",
+                                       error.what());
+        co_return false;
+    }
 }
 
 Task<std::optional<vantel::ResponseGetCheaterData>> StatusCalls::CheckCheater() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/TextId.h"
 #include "sdk/auth/AuthRecords.h"
 #include "session/SessionCalls.h"
 #include "tables/shared/ServerState.h"
@@ -20,6 +21,8 @@ public:
     /// In game time.
     static constexpr double GAME_STATUS_INTERVAL_SECONDS = 60;
     static constexpr double USER_STATUS_INTERVAL_SECONDS = 100;
+    /// How long leaving play waits to learn of a ban, in real time.
+    static constexpr double BAN_CHECK_SECONDS = 5;
 
     using SessionCalls::SessionCalls;
 
@@ -48,6 +51,11 @@ public:
     /// Asks the player to quit, with a message that says whether the network is there at all.
     void ShowQuitConfirmPopup();
 
+    /// Takes the session out of play and leaves for the exit scene with this reason. A banned account's calls
+    /// are all refused, so the ban is asked first: a suspended player is told of the ban, not of the
+    /// refusals.
+    Task<> LeavePlay(TextId reason);
+
 private:
     Task<> PollGameStatus();
     Task<> PollUserStatus();
@@ -61,6 +69,9 @@ private:
 
     /// Locks the session and tells the player of the ban.
     void ShowBan();
+
+    /// False also when it cannot be known in a bounded time.
+    Task<bool> IsBannedNow();
 };
 
 }  // namespace ember

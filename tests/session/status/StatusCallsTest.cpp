@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/ExitMessage.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
+#include "session/ports/ExitScene.h"
 #include "session/status/StatusCalls.h"
 #include "tests/support/SessionTest.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -15,6 +18,9 @@ using vantel::ServerState;
 constexpr const char* GAME_STATUS = "/game-status";
 constexpr const char* BAN_CHECK = "/user/ban/check";
 constexpr const char* UPLOAD = "/data/common/string";
+constexpr const char* BANNED = R"({"isBanned":true})";
+constexpr TextId BANNED_TEXT{9831};
+constexpr TextId SAVE_FAILED_TEXT{10721};
 
 /// A session in play, with the managers that show its popups.
 class StatusCallsTest : public SessionTest {
@@ -43,6 +49,10 @@ protected:
     }
 
     static bool IsPopupShown() { return UIConfirmPopupManager::GetNowConfirmPopup() != nullptr; }
+
+    static bool HasLeftWith(TextId message) {
+        return Scenes::ActiveName() == "GetOutScene" && *GetOutSceneLmk == message;
+    }
 
     StatusCalls& calls = session.Of<StatusCalls>();
 };
@@ -122,7 +132,7 @@ TEST_F(StatusCallsTest, ABanLocksTheSessionAndIsToldOnce) {
     network->Drop(BAN_CHECK);
     StepSeconds(StatusCalls::USER_STATUS_INTERVAL_SECONDS);
     TakeErrors();
-    network->Answer(BAN_CHECK, R"({"isBanned":true})");
+    network->Answer(BAN_CHECK, BANNED);
     StepSeconds(StatusCalls::USER_STATUS_INTERVAL_SECONDS);
     EXPECT_EQ(Sent(BAN_CHECK), 3);
     EXPECT_FALSE(session.IsLoaded());
@@ -130,6 +140,34 @@ TEST_F(StatusCallsTest, ABanLocksTheSessionAndIsToldOnce) {
 
     StepSeconds(3 * StatusCalls::USER_STATUS_INTERVAL_SECONDS);
     EXPECT_EQ(Sent(BAN_CHECK), 3);
+}
+
+// A banned account's calls are all refused: whatever refusal ends play, the player is told of the ban.
+TEST_F(StatusCallsTest, LeavingPlayTellsOfABanRatherThanOfTheRefusals) {
+    const std::vector<std::pair<std::function<void()>, TextId>> cases = {
+        {[&] { network->Answer(BAN_CHECK, BANNED); }, BANNED_TEXT},
+        {[&] { network->Answer(BAN_CHECK, R"({"isBanned":false})"); }, SAVE_FAILED_TEXT},
+        {[&] { network->Drop(BAN_CHECK); }, SAVE_FAILED_TEXT},
+        {[&] { network->Stall(BAN_CHECK); }, SAVE_FAILED_TEXT},
+    };
+    for (const auto& [answer, told] : cases) {
+        session.SetIsLoaded(true);
+        answer();
+        Await(calls.LeavePlay(SAVE_FAILED_TEXT), 2 * StatusCalls::BAN_CHECK_SECONDS);
+        TakeErrors();
+        EXPECT_TRUE(StepUntil([&] { return HasLeftWith(told); }));
+        EXPECT_FALSE(session.IsLoaded());
+    }
+}
+
+TEST_F(StatusCallsTest, ABanFoundAfterPlayHasEndedIsToldOnTheExitScene) {
+    MoveToRestartGameScene(SAVE_FAILED_TEXT);
+    ASSERT_TRUE(StepUntil([] { return HasLeftWith(SAVE_FAILED_TEXT); }));
+
+    network->Answer(BAN_CHECK, BANNED);
+    calls.CheckUserStatus();
+    EXPECT_TRUE(StepUntil([] { return HasLeftWith(BANNED_TEXT); }));
+    EXPECT_FALSE(session.IsLoaded());
 }
 
 TEST_F(StatusCallsTest, TheQuitPopupQuitsWithOrWithoutANetwork) {

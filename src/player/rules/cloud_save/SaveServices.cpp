@@ -6,6 +6,7 @@
 #include "session/ports/ExitScene.h"
 #include "session/ports/PlayerSave.h"
 #include "session/save/SaveCalls.h"
+#include "session/status/StatusCalls.h"
 
 namespace ember {
 namespace {
@@ -23,7 +24,13 @@ public:
         return session && session->IsLoaded() && session->CharacterId() != 0;
     }
 
-    void MoveToRestartGameScene(TextId message) override { ember::MoveToRestartGameScene(message); }
+    void MoveToRestartGameScene(TextId message) override {
+        if (QXVantelManager* session = QXVantelManager::Find()) {
+            session->Of<StatusCalls>().LeavePlay(message);
+        } else {
+            ember::MoveToRestartGameScene(message);
+        }
+    }
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ public:
     /// Whether the session is loaded and has a character.
     virtual bool IsInPlay() const { return false; }
 
-    /// Stops the sign-in and all saving, and leaves for the exit scene with this message.
+    /// Stops the sign-in and all saving, and leaves for the exit scene with this message, or with the ban's
+    /// when the account has been banned, whose calls the server all refuses.
     virtual void MoveToRestartGameScene(TextId /*message*/) {}
 };
 
