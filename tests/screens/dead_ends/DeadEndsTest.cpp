@@ -224,6 +224,34 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// The battle field and the world battle field open from the menu's entry, below the list's frame, on a
+/// selection whose buttons enter each map; a monster's sheet opens from its place on the map.
+const std::vector<std::string> OPEN_THE_BATTLE_FIELDS = {"tap tabMenu", "drag BtnListView 0 400",
+                                                         "tap text=Battlefield", "wait 3"};
+constexpr const char* ENTER_THE_BATTLE_FIELD = "tap _viewBattleFieldEnterSlot/_buttonEnter";
+constexpr const char* ENTER_THE_WORLD_BATTLE_FIELD = "tap _viewWorldBattleFieldEnterSlot/_buttonEnter";
+constexpr const char* VIEW_THE_FIRST_MONSTER = "tap ViewBattleFieldMonsterArea/_buttonDetail";
+constexpr const char* VIEW_ITS_RANKING = "tap _buttonRanking";
+
+/// The ranking of the first monster on the map that the button enters, from the monster's sheet, whose
+/// other buttons the main walk taps.
+std::vector<std::string> ToTheFirstMonstersRanking(const char* enterTheMap) {
+    std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
+    steps.insert(steps.end(),
+                 {enterTheMap, "wait 3", VIEW_THE_FIRST_MONSTER, "wait 2", VIEW_ITS_RANKING, "wait 2"});
+    return steps;
+}
+
+/// The screens that a battle field's monster and the events of the late player's clock lead to: each map's
+/// monster ranking.
+const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS_2 = {
+    {"battle_field_rankings",
+     {
+         {"battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_BATTLE_FIELD)},
+         {"world battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_WORLD_BATTLE_FIELD)},
+     }},
+};
+
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
 constexpr RefusalWorld::Mine DEEP_MINE = {.level = 3, .pickaxes = 10, .floor = 5};
 
@@ -1602,6 +1630,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : RESULT_POPUP_GROUPS) {
         cases.push_back({Player::JOURNEY, &group});
+    }
+    for (const ScreenGroup& group : FIGHT_AND_EVENT_POPUP_GROUPS_2) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }

@@ -74,6 +74,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBagExpansionPopup", "journey_orbs"},
     {"UIBattleFieldMonsterDetailPanel", "new_main"},
     {"UIBattleFieldPanel", "new_main"},
+    {"UIBattleFieldRankingListPopup", "late_battle_field_rankings"},
     {"UIBattleFieldRecordListPopup", "new_main"},
     {"UIBattleFieldRewardInfoPopup", "new_main"},
     {"UIBattlePassShopPopup", "new_main"},
@@ -341,6 +342,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIWingInfoPopup", "journey_wings"},
     {"UIWorldBattleFieldMonsterDetailPanel", "new_main"},
     {"UIWorldBattleFieldPanel", "new_main"},
+    {"UIWorldBattleFieldRankingListPopup", "late_battle_field_rankings"},
     {"UIWorldBattleFieldRecordListPopup", "new_main"},
     {"UIWorldBattleFieldRewardInfoPopup", "new_main"},
     {"UIWorldBattleFieldShockTroopRewardInfoPopup", "new_main"},
@@ -375,7 +377,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIAwakeningReplacePopup", NO_ROUTE_YET},
     {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBattleFieldRankingListPopup2", NO_EVENT_RUNS},
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBulkAccessoryLimitBreakResultPopup", NO_RESULT_PLAYED},
@@ -401,7 +402,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UITimeAttackPopup", NO_EVENT_RUNS},
     {"UITrainingMissionInfoPanel", NO_ROUTE_YET},
     {"UIUseTimeItemPopup", NO_ROUTE_YET},
-    {"UIWorldBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
 };
 
 }  // namespace
