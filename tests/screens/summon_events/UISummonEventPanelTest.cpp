@@ -38,6 +38,7 @@
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -875,6 +876,7 @@ TEST_F(SummonEventDungeonPageTest, RefusedTriesSayNothingWentThroughAndLeaveTheP
     EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
     EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
     EXPECT_FALSE(Dungeon().GetNode().ActiveSelf());
+    EXPECT_FALSE(UIModeling::FindStage()->ActiveInHierarchy()) << "no boss left behind the page before";
 
     // Read again after a clear, the tries shown stay.
     network->Answer(DUNGEON_URL, Tries(1, 0));
