@@ -16,6 +16,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/ports/StageFlow.h"
+#include "player/ports/TimeAttackScreens.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RuneRecords.h"
 #include "player/rules/aides/AideRules.h"
@@ -48,6 +49,7 @@
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/MissionRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/BossRaidType.h"
@@ -242,14 +244,57 @@ std::vector<std::string> ToTheFirstMonstersRanking(const char* enterTheMap) {
     return steps;
 }
 
+/// How far on the walks' clock the next two days lie on which both summon events are listed, the one that
+/// ends for its shop and its ranking beside the one that begins: they take turns of two weeks, and the walks
+/// start in the middle of one.
+constexpr int MINUTES_TO_TWO_SUMMON_EVENTS = 7 * 24 * 60;
+
+/// A player who comes back on a day when two summon events are listed, so that the event's icon opens their
+/// list rather than the one event.
+void ComeBackToTwoSummonEvents() {
+    RefusalWorld::Away(MINUTES_TO_TWO_SUMMON_EVENTS);
+}
+
+/// How many of today's jackpot points the walk of the fishing event's jackpot holds: a mythic catch's few.
+constexpr int JACKPOT_POINTS_HELD = 3;
+
+/// The fishing event runs past the training; mythic catches have earned today's jackpot points, which take
+/// part in the evening's draw.
+void HoldJackpotPoints() {
+    RefusalWorld::FinishTheTraining();
+    RefusalWorld::HoldJackpotPoints(JACKPOT_POINTS_HELD);
+}
+
+/// The first time attack mission opens at a count of stages cleared that the late player has yet to reach:
+/// the bosses of the stages up to it are cleared, and the icon shows as at a start of the game.
+void ReachTheTimeAttack() {
+    const vantel::TimeAttackMissionData& first = SharedData().timeAttackMissionData.Rows().front();
+    StageRules& stages = UserInfoManager::Instance().Stages();
+    for (int count = stages.GetNormalStageClearCount(); count < first.minStage; ++count) {
+        stages.AddClearStage(stages.GetNormalStageId(count + 1));
+    }
+    TimeAttackScreens::InitTimeAttackIcon();
+}
+
 /// The screens that a battle field's monster and the events of the late player's clock lead to: each map's
-/// monster ranking.
+/// monster ranking, the list of the summon events running at once, the fishing event's jackpot and the
+/// time attack.
 const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS_2 = {
     {"battle_field_rankings",
      {
          {"battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_BATTLE_FIELD)},
          {"world battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_WORLD_BATTLE_FIELD)},
      }},
+    {"two_summon_events",
+     {{"summon events", {"tap _summonEventIconObj/Button", "wait 2"}}},
+     ComeBackToTwoSummonEvents},
+    // The panel's tabs and buttons are the fishing event's own walk's.
+    {"fishing_jackpot",
+     {{"fishing jackpot",
+       {"open UIFishingEventPanel", "wait 2", "tap jackpotTab", "wait 1"},
+       "/jackPotPage/"}},
+     HoldJackpotPoints},
+    {"time_attack", {{"time attack", {"side button timeAttackIcon", "wait 1"}}}, ReachTheTimeAttack},
 };
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
@@ -1308,6 +1353,7 @@ constexpr const char* MATERIAL_NEEDED =
     "the material that the growth spends is drawn with its count and no tap";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 constexpr const char* NO_OPTION_TO_LOCK = "a slot without a rolled option cannot be locked";
+constexpr const char* NO_JACKPOT_WINNER = "a day without a jackpot winner is drawn locked and takes no tap";
 constexpr const char* BOSS_DOLL_WEARS_NOTHING =
     "an empty position has no tap; the walk's boss dolls wear nothing";
 
@@ -1486,6 +1532,9 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
     {"UIHiddenTempleDetailPopup/_statListView/scrollContent/ButtonSelect#0", ALREADY_SO},
+    {"UIFishingEventRecord/dayTabs/day1", NO_JACKPOT_WINNER},
+    {"UIFishingEventRecord/dayTabs/day2", NO_JACKPOT_WINNER},
+    {"UIFishingEventRecord/dayTabs/day3", NO_JACKPOT_WINNER},
     {"boss/troopFlags/ViewShockTroopFlag/flag",
      "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
     {"ViewCommerceBigCategorySlot/_buttonSelect#0", ALREADY_SO},

@@ -31,9 +31,9 @@ constexpr const char* NO_BATTLE_FIELD_FIGHT =
     "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
 constexpr const char* NO_EVENT_RUNS =
     "it opens from an event that is not running, or not open to the walks' players, on their clock";
-constexpr const char* NO_JACKPOT_POINTS =
-    "the fishing event's jackpot page opens it, which stays dimmed for the walk's player, who holds no "
-    "jackpot points";
+constexpr const char* NO_JACKPOT_RESULT_SHOWN =
+    "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
+    "opens it";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
@@ -196,6 +196,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIFishingEventFishingRewardPopup", "late_fishing_event"},
     {"UIFishingEventPanel", "late_fishing_event"},
     {"UIFishingEventRankingListPopup", "late_fishing_event"},
+    {"UIFishingEventRecord", "late_fishing_jackpot"},
     {"UIFishingEventRewardInfoPopup", "late_fishing_event"},
     {"UIFishingEventShopPopup", "late_fishing_event"},
     {"UIFlagBattleRecordListPopup", "new_main"},
@@ -321,10 +322,12 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIStarterPackagePopup", "late_first_clears"},
     {"UIStoreConfirmPopup", "new_main"},
     {"UIStorePopup", "new_main"},
+    {"UISummonEventListPopup", "late_two_summon_events"},
     {"UISummonEventPanel", "late_main"},
     {"UISummonPopup", "new_items"},
     {"UIThanksGivingEventPanel", "late_menu"},
     {"UIThemeBossConfirmPopup", "journey_map_bosses"},
+    {"UITimeAttackPopup", "late_time_attack"},
     {"UITimedealPopup", "new_character"},
     {"UITotalPassiveInfoPopup", "late_character"},
     {"UITotalThemeBossPopup", "journey_all_theme_bosses"},
@@ -350,6 +353,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
 
 /// Panel classes that no walk reaches, with why a player cannot open them there.
 const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
+    {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_RESULT_SHOWN},
     {"UIInputTextPopup", NOTHING_OPENS_IT},
     {"UIReportPopup", NO_REPORT_OFFERED},
     {"UIInquiryPopup", NOTHING_OPENS_IT},
@@ -390,16 +394,12 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIEffectInfoPopup", NO_ROUTE_YET},
     {"UIExpeditionSoulEquipPopup", NO_ROUTE_YET},
     {"UIExpeditionSoulInventoryPopup", NO_ROUTE_YET},
-    {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_POINTS},
-    {"UIFishingEventRecord", NO_JACKPOT_POINTS},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
     {"UIItemAcquisitionPopup", NO_ROUTE_YET},
     {"UILabyrinthGateBattleInfoPopup", NO_ROUTE_YET},
     {"UIPurchaseConfirmPopup", NO_ROUTE_YET},
     {"UISelectCarriageInventoryPopup", NO_ROUTE_YET},
     {"UISpecialAppearanceInfoPopup", NO_ROUTE_YET},
-    {"UISummonEventListPopup", NO_EVENT_RUNS},
-    {"UITimeAttackPopup", NO_EVENT_RUNS},
     {"UITrainingMissionInfoPanel", NO_ROUTE_YET},
     {"UIUseTimeItemPopup", NO_ROUTE_YET},
 };
