@@ -29,8 +29,6 @@ constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
     "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
-constexpr const char* NO_EVENT_RUNS =
-    "it opens from an event that is not running, or not open to the walks' players, on their clock";
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
@@ -353,6 +351,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
 
 /// Panel classes that no walk reaches, with why a player cannot open them there.
 const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
+    {"UIBattleFieldRankingListPopup2", NOTHING_OPENS_IT},
     {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_RESULT_SHOWN},
     {"UIInputTextPopup", NOTHING_OPENS_IT},
     {"UIReportPopup", NO_REPORT_OFFERED},
@@ -381,7 +380,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIAwakeningReplacePopup", NO_ROUTE_YET},
     {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBattleFieldRankingListPopup2", NO_EVENT_RUNS},
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBulkAccessoryLimitBreakResultPopup", NO_RESULT_PLAYED},
     {"UIBulkGolemEvolutionlResultPopup", NO_RESULT_PLAYED},
