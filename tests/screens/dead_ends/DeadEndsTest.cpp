@@ -276,6 +276,21 @@ void ReachTheTimeAttack() {
     TimeAttackScreens::InitTimeAttackIcon();
 }
 
+/// The region that the battle field's map opens on, whose flag the map's flag button shows.
+constexpr int FIRST_REGION = 0;
+
+/// A troop of the player's server holds the flag of the region that the map opens on.
+void RaiseAFlag() {
+    RefusalWorld::RaiseAFlagOnTheBattleField(FIRST_REGION);
+}
+
+/// The flag of the region that the battle field's map opens on, from the map's flag button.
+std::vector<std::string> ToTheFirstRegionsFlag() {
+    std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
+    steps.insert(steps.end(), {ENTER_THE_BATTLE_FIELD, "wait 3", "tap _buttonFlag", "wait 2"});
+    return steps;
+}
+
 /// The screens that a battle field's monster and the events of the late player's clock lead to: each map's
 /// monster ranking, the list of the summon events running at once, the fishing event's jackpot and the
 /// time attack.
@@ -285,6 +300,7 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS_2 = {
          {"battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_BATTLE_FIELD)},
          {"world battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_WORLD_BATTLE_FIELD)},
      }},
+    {"battle_field_flag", {{"battle field flag", ToTheFirstRegionsFlag()}}, RaiseAFlag},
     {"two_summon_events",
      {{"summon events", {"tap _summonEventIconObj/Button", "wait 2"}}},
      ComeBackToTwoSummonEvents},
@@ -1535,6 +1551,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIFishingEventRecord/dayTabs/day1", NO_JACKPOT_WINNER},
     {"UIFishingEventRecord/dayTabs/day2", NO_JACKPOT_WINNER},
     {"UIFishingEventRecord/dayTabs/day3", NO_JACKPOT_WINNER},
+    {"UIBattleFieldFlagInfoPopup/holder/_viewShockTroopFlag/flag",
+     "the holder's mark is drawn beside its name with no tap; the popup is the flag's own detail"},
     {"boss/troopFlags/ViewShockTroopFlag/flag",
      "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
     {"ViewCommerceBigCategorySlot/_buttonSelect#0", ALREADY_SO},

@@ -28,7 +28,7 @@ constexpr const char* PASSWORD_NEVER_SENT =
 constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
-    "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
+    "it opens at the end of a fight on the battle field, which no walk plays through";
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
@@ -70,6 +70,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIAutoPlayConfirmPopup", "journey_old_dungeons"},
     {"UIAutoUpgradePopup", "new_items"},
     {"UIBagExpansionPopup", "journey_orbs"},
+    {"UIBattleFieldFlagInfoPopup", "late_battle_field_flag"},
     {"UIBattleFieldMonsterDetailPanel", "new_main"},
     {"UIBattleFieldPanel", "new_main"},
     {"UIBattleFieldRankingListPopup", "late_battle_field_rankings"},
@@ -379,7 +380,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIAwakeningReplacePopup", NO_ROUTE_YET},
-    {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBulkAccessoryLimitBreakResultPopup", NO_RESULT_PLAYED},
     {"UIBulkGolemEvolutionlResultPopup", NO_RESULT_PLAYED},

@@ -11,6 +11,7 @@
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Egos.h"
 #include "backend/routes/FishingEvents.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
@@ -322,6 +323,20 @@ void RefusalWorld::Away(int minutes) {
         current->TryRun("tap UIContentsOpenPopup/dim");
         current->Run("wait 1");
     }
+}
+
+void RefusalWorld::RaiseAFlagOnTheBattleField(int region) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, region](backend::Context& context) {
+        const int server = backend::World::ServerOf(context, character);
+        const std::optional<backend::Row> troop =
+            context.db.First("SELECT id FROM shock_troops WHERE server = ? ORDER BY id LIMIT 1", {server});
+        if (!troop) {
+            throw KeyNotFoundError("The player's server has no troop.");
+        }
+        backend::FlagBattles::OfferFreeFlag(context, backend::FlagBattles::BattleFieldOf(context, server),
+                                            region, troop->Int("id"), context.now);
+    });
 }
 
 void RefusalWorld::HoldJackpotPoints(int points) {
