@@ -53,6 +53,7 @@ constexpr TextId NOT_DEFENDING_TEXT{15774};
 constexpr TextId ATTACKER_RESTING_TEXT{21435};
 constexpr TextId WAITING_REVIVAL_TEXT{21454};
 constexpr TextId ORDER_COOL_DOWN_TEXT{21455};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr double TICK_SECONDS = 1;
 constexpr int NO_ATTACKER = 1;  // Attacker ids below this are nobody.
 constexpr int ORDER_REFUSED_CODE = 16;
@@ -242,6 +243,7 @@ Task<bool> UIBattleFieldFlagInfoPopup::AsyncRefreshUI() {
             : co_await BattleField::AsyncGetBattleFieldFlagDetail(_region);
     if (!answer.IsSuccess()) {
         ReopenMap();
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         // The first load has pushed nothing to take back.
         if (GetNode().ActiveSelf()) {
             OnBackBtnClick();

@@ -161,6 +161,10 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
     const bool wasShown = GetNode().ActiveSelf();
     const vantel::ResponseGetSummonEventDungeon tries = co_await Calls().AsyncGetSummonEventDungeon(eventId);
     if (tries.successCode != 0) {
+        // A page that does not show leaves no boss behind the page before.
+        if (!wasShown) {
+            HideBoss();
+        }
         shown.Report();
         if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
             panel->OnPageRefused(wasShown);
@@ -194,6 +198,13 @@ bool SummonEventContentDungeon::ShowBoss(const std::string& resName) {
     modeling->SetColor(SILHOUETTE);
     models.front()->SetLocalScale({MODEL_SCALE, MODEL_SCALE, MODEL_SCALE});
     return true;
+}
+
+void SummonEventContentDungeon::HideBoss() {
+    if (UIModeling* modeling = UIModeling::FindStage()) {
+        modeling->Hide();
+    }
+    MonsterRawImage->GetNode().SetActive(false);
 }
 
 void SummonEventContentDungeon::ShowTries(int freeTryCount, int freeTryLimit, int adTryCount,

@@ -45,6 +45,7 @@ private:
     void WireOnce(std::function<void()> onShown);
     /// The boss in black, as the page shows it; false where no model can be shown.
     bool ShowBoss(const std::string& resName);
+    void HideBoss();
     void ShowTries(int freeTryCount, int freeTryLimit, int adTryCount, int adTryLimit);
     /// Runs `onPassed` at once for a free try or under the ad pass, else after a watched ad.
     void PassAdGate(std::function<void()> onPassed);

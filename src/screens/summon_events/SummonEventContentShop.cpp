@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
+#include "core/ports/Session.h"
 #include "core/texts/LanguageTexts.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
@@ -28,6 +29,7 @@
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
+#include "session/mail/MailRedDot.h"
 #include "session/summon_events/SummonEventCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -53,6 +55,7 @@ constexpr TextId LEVEL_LOCK_TEXT{12614};
 constexpr TextId BELOW_LEVEL_TEXT{11809};
 constexpr TextId NOT_ENOUGH_TEXT{8945};
 constexpr TextId BOUGHT_TEXT{9682};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId SALE_ENDS_TEXT{8228};
 constexpr TextId SHOP_OPEN_TEXT{9163};
 constexpr TextId SHOP_OVER_TEXT{9470};
@@ -117,6 +120,7 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
     if (!SummonEventTimes::IsAnotherDay(_lastCheckTime) && eventId == _targetSummonEventId && wasRead) {
         GetNode().SetActive(true);
         ShowList(true);
+        CheckTheMail();
         shown.Report();
         co_return;
     }
@@ -142,6 +146,7 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
                                                 &SummonEventContentShop::GetProductSlotCount);
     GetNode().SetActive(true);
     ShowList(true);
+    CheckTheMail();
     timerRoutine.StopAndClear();
     StartRoutine(timerRoutine, TimerRoutine());
     shown.Report();
@@ -149,18 +154,25 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
 
 void SummonEventContentShop::WireButtons() {
     _buttonClose->ReplaceOnClick(this, [this] { Close(); });
-    _buttonMail->ReplaceOnClick(this, [this] {
-        PushPanel<UIMailInfoPopup>();
-        _mailRedDot->Show(false);
-    });
+    // The mailbox clears what waits there once it finds nothing left, and the dot follows.
+    _buttonMail->ReplaceOnClick(this, [] { PushPanel<UIMailInfoPopup>(); });
 }
 
 void SummonEventContentShop::ShowMailRedDot() {
-    // The goods wait in the mailbox: its dot shows whatever the red-dot option says, also after the mail
-    // button has switched it off.
-    _mailRedDot->GetNode().SetActive(true);
+    // Goods wait in the mailbox: its dot shows whatever the red-dot option says.
+    const bool isMailWaiting = *MailRedDot::NeedRedDot;
+    _mailRedDot->GetNode().SetActive(isMailWaiting);
     if (Image* icon = _mailRedDot->GetComponent<Image>()) {
-        icon->SetEnabled(true);
+        icon->SetEnabled(isMailWaiting);
+    }
+}
+
+void SummonEventContentShop::CheckTheMail() {
+    ShowMailRedDot();
+    // The main view looks for mail only now and then, and not yet just after a start of the game: the shop
+    // asks too, so that goods bought before the start light the dot.
+    if (!*MailRedDot::NeedRedDot) {
+        CheckMailIfLoaded();
     }
 }
 
@@ -177,6 +189,7 @@ void SummonEventContentShop::Hide() {
 void SummonEventContentShop::Redraw() {
     if (GetNode().ActiveSelf()) {
         ShowList(false);
+        ShowMailRedDot();
     }
 }
 
@@ -313,6 +326,7 @@ Task<ResponseSuccessCodeBase> SummonEventContentShop::AsyncPurchaseSummonEventPr
                                                                                                    amount);
         });
     if (answer.successCode != 0) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return answer;
     }
     UINoticeManager::ShowDefaultNotice(BOUGHT_TEXT);
@@ -324,6 +338,8 @@ Task<ResponseSuccessCodeBase> SummonEventContentShop::AsyncPurchaseSummonEventPr
         }
     }
     SortProduct();
+    // The goods are mailed, as a check of the mail would find after a start of the game too.
+    MailRedDot::NeedRedDot = true;
     ShowMailRedDot();
     ShowList(false);
     if (const vantel::ActiveSummonEventDto* event =

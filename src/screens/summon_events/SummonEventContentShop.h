@@ -49,6 +49,8 @@ private:
     void WireButtons();
     void ShowList(bool resetPosition);
     void ShowMailRedDot();
+    /// Shows the mail's dot, and asks the server whether mail waits unless it is known to.
+    void CheckTheMail();
     int GetProductSlotCount() const;
     void OnUpdateProductSlot(int index, UITimedealProductSlot& slot);
     void OnClickProduct(int index, bool soldOut, bool belowLevel);

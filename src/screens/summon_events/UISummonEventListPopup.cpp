@@ -212,13 +212,16 @@ void UISummonEventListPopup::OnUpdateSlot(int index, UISummonEventListSlot& slot
     const TextId name = row->eventNameLmk;
     const TextId help = row->eventSummonLmk;
     const int eventId = event.eventId;
+    // A row that reads that the shop is open enters the shop, rather than pages that have ended.
+    const SummonEventContentType firstPage =
+        contentRuns ? SummonEventContentType::Attendance : SummonEventContentType::Shop;
     slot.SetDurationText(duration)
         .SetTitleText(Localization::Dev(name))
         .SetActive(true)
         .SetOnClickHelp([name, help] { UIHelpPopupManager::CreateHelpPopup(name, help); })
-        .SetOnClickEnter(Callback(this, [this, eventId] {
+        .SetOnClickEnter(Callback(this, [this, eventId, firstPage] {
             if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
-                panel->OpenSummonEventPanel(eventId, _isLocalTime, SummonEventContentType::Attendance);
+                panel->OpenSummonEventPanel(eventId, _isLocalTime, firstPage);
             }
         }));
     slot.LoadTitlePicture(row->renewalThumbnailUrl, loadUrlImg);

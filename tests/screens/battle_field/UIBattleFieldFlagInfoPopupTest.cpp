@@ -298,11 +298,13 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, ARegionFoundWithoutAHolderShowsNobodyAndO
     EXPECT_TRUE(ShownRows().empty());
 }
 
-TEST_F(UIBattleFieldFlagInfoPopupTest, AFailedLoadOpensNothing) {
+TEST_F(UIBattleFieldFlagInfoPopupTest, AFailedLoadOpensNothingAndSaysSo) {
     network->Answer(DETAIL_URL, R"({"successCode": 1})");
     UIBattleFieldFlagInfoPopup::Open(FIRE, false);
     StepSeconds(0.5);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+    // The map behind reads itself again, and may have its own word.
+    EXPECT_THAT(WordsBelow("RootNotice"), testing::HasSubstr("That did not go through. Please try again."));
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, TheWorldFlagAsksForTheGroupAndNamesTheHolderWithItsServer) {

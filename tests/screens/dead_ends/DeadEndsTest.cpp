@@ -17,6 +17,7 @@
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/options/SavedOptions.h"
 #include "player/ports/StageFlow.h"
+#include "player/ports/TimeAttackScreens.h"
 #include "player/records/PlayerRecords.h"
 #include "player/records/RuneRecords.h"
 #include "player/rules/aides/AideRules.h"
@@ -54,6 +55,7 @@
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/OrbRows.h"
+#include "tables/shared/MissionRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/BossRaidType.h"
@@ -235,6 +237,92 @@ const ScreenGroup FOUNDED_TROOP_GROUP = {
 /// slot, a piece's crafting stopped at a wished option, the announcement of a piece of the top grade made,
 /// the potions that restore a soul tired from an expedition, and an orb's enchant.
 extern const std::vector<ScreenGroup> ITEM_POPUP_GROUPS_2;
+/// The battle field and the world battle field open from the menu's entry, below the list's frame, on a
+/// selection whose buttons enter each map; a monster's sheet opens from its place on the map.
+const std::vector<std::string> OPEN_THE_BATTLE_FIELDS = {"tap tabMenu", "drag BtnListView 0 400",
+                                                         "tap text=Battlefield", "wait 3"};
+constexpr const char* ENTER_THE_BATTLE_FIELD = "tap _viewBattleFieldEnterSlot/_buttonEnter";
+constexpr const char* ENTER_THE_WORLD_BATTLE_FIELD = "tap _viewWorldBattleFieldEnterSlot/_buttonEnter";
+constexpr const char* VIEW_THE_FIRST_MONSTER = "tap ViewBattleFieldMonsterArea/_buttonDetail";
+constexpr const char* VIEW_ITS_RANKING = "tap _buttonRanking";
+
+/// The ranking of the first monster on the map that the button enters, from the monster's sheet, whose
+/// other buttons the main walk taps.
+std::vector<std::string> ToTheFirstMonstersRanking(const char* enterTheMap) {
+    std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
+    steps.insert(steps.end(),
+                 {enterTheMap, "wait 3", VIEW_THE_FIRST_MONSTER, "wait 2", VIEW_ITS_RANKING, "wait 2"});
+    return steps;
+}
+
+/// How far on the walks' clock the next two days lie on which both summon events are listed, the one that
+/// ends for its shop and its ranking beside the one that begins: they take turns of two weeks, and the walks
+/// start in the middle of one.
+constexpr int MINUTES_TO_TWO_SUMMON_EVENTS = 7 * 24 * 60;
+
+/// A player who comes back on a day when two summon events are listed, so that the event's icon opens their
+/// list rather than the one event.
+void ComeBackToTwoSummonEvents() {
+    RefusalWorld::Away(MINUTES_TO_TWO_SUMMON_EVENTS);
+}
+
+/// How many of today's jackpot points the walk of the fishing event's jackpot holds: a mythic catch's few.
+constexpr int JACKPOT_POINTS_HELD = 3;
+
+/// The fishing event runs past the training; mythic catches have earned today's jackpot points, which take
+/// part in the evening's draw.
+void HoldJackpotPoints() {
+    RefusalWorld::FinishTheTraining();
+    RefusalWorld::HoldJackpotPoints(JACKPOT_POINTS_HELD);
+}
+
+/// The first time attack mission opens at a count of stages cleared that the late player has yet to reach:
+/// the bosses of the stages up to it are cleared, and the icon shows as at a start of the game.
+void ReachTheTimeAttack() {
+    const vantel::TimeAttackMissionData& first = SharedData().timeAttackMissionData.Rows().front();
+    StageRules& stages = UserInfoManager::Instance().Stages();
+    for (int count = stages.GetNormalStageClearCount(); count < first.minStage; ++count) {
+        stages.AddClearStage(stages.GetNormalStageId(count + 1));
+    }
+    TimeAttackScreens::InitTimeAttackIcon();
+}
+
+/// The region that the battle field's map opens on, whose flag the map's flag button shows.
+constexpr int FIRST_REGION = 0;
+
+/// A troop of the player's server holds the flag of the region that the map opens on.
+void RaiseAFlag() {
+    RefusalWorld::RaiseAFlagOnTheBattleField(FIRST_REGION);
+}
+
+/// The flag of the region that the battle field's map opens on, from the map's flag button.
+std::vector<std::string> ToTheFirstRegionsFlag() {
+    std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
+    steps.insert(steps.end(), {ENTER_THE_BATTLE_FIELD, "wait 3", "tap _buttonFlag", "wait 2"});
+    return steps;
+}
+
+/// The screens that a battle field's monster and the events of the late player's clock lead to: each map's
+/// monster ranking, the list of the summon events running at once, the fishing event's jackpot and the
+/// time attack.
+const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS_2 = {
+    {"battle_field_rankings",
+     {
+         {"battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_BATTLE_FIELD)},
+         {"world battle field monster's ranking", ToTheFirstMonstersRanking(ENTER_THE_WORLD_BATTLE_FIELD)},
+     }},
+    {"battle_field_flag", {{"battle field flag", ToTheFirstRegionsFlag()}}, RaiseAFlag},
+    {"two_summon_events",
+     {{"summon events", {"tap _summonEventIconObj/Button", "wait 2"}}},
+     ComeBackToTwoSummonEvents},
+    // The panel's tabs and buttons are the fishing event's own walk's.
+    {"fishing_jackpot",
+     {{"fishing jackpot",
+       {"open UIFishingEventPanel", "wait 2", "tap jackpotTab", "wait 1"},
+       "/jackPotPage/"}},
+     HoldJackpotPoints},
+    {"time_attack", {{"time attack", {"side button timeAttackIcon", "wait 1"}}}, ReachTheTimeAttack},
+};
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
 constexpr RefusalWorld::Mine DEEP_MINE = {.level = 3, .pickaxes = 10, .floor = 5};
@@ -1523,6 +1611,7 @@ constexpr const char* MATERIAL_NEEDED =
     "the material that the growth spends is drawn with its count and no tap";
 constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 constexpr const char* NO_OPTION_TO_LOCK = "a slot without a rolled option cannot be locked";
+constexpr const char* NO_JACKPOT_WINNER = "a day without a jackpot winner is drawn locked and takes no tap";
 constexpr const char* BOSS_DOLL_WEARS_NOTHING =
     "an empty position has no tap; the walk's boss dolls wear nothing";
 
@@ -1712,6 +1801,11 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
     {"UIHiddenTempleDetailPopup/_statListView/scrollContent/ButtonSelect#0", ALREADY_SO},
+    {"UIFishingEventRecord/dayTabs/day1", NO_JACKPOT_WINNER},
+    {"UIFishingEventRecord/dayTabs/day2", NO_JACKPOT_WINNER},
+    {"UIFishingEventRecord/dayTabs/day3", NO_JACKPOT_WINNER},
+    {"UIBattleFieldFlagInfoPopup/holder/_viewShockTroopFlag/flag",
+     "the holder's mark is drawn beside its name with no tap; the popup is the flag's own detail"},
     {"boss/troopFlags/ViewShockTroopFlag/flag",
      "a boss's flags show the first troops of its ranking with no tap; its ranking button lists them"},
     {"ViewCommerceBigCategorySlot/_buttonSelect#0", ALREADY_SO},
@@ -1863,6 +1957,9 @@ std::vector<WalkCase> AllCases() {
     for (const ScreenGroup& group : ITEM_POPUP_GROUPS_2) {
         const bool isJourneys = JOURNEY_ITEM_POPUP_GROUPS.contains(group.name);
         cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : FIGHT_AND_EVENT_POPUP_GROUPS_2) {
+        cases.push_back({Player::LATE, &group});
     }
     return cases;
 }

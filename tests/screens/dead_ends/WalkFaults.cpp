@@ -37,10 +37,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "On UISummonEventPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
      "Tab#1 (/summon-event/1/mission?eventId=1), refused: "},
-    {"late_main",
-     "On UISummonEventPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
-     "Tab#4 (/summon-event/1/dungeon?eventId=1), refused: "},
     // The raid tab refused at its first look goes back to the tab before, and leaves the raid's boss model
     // behind it.
     {"new_founded_guild",

@@ -28,12 +28,10 @@ constexpr const char* PASSWORD_NEVER_SENT =
 constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
-    "it opens from a fight on the battle field or a flag held, and the walks fight there and hold none";
-constexpr const char* NO_EVENT_RUNS =
-    "it opens from an event that is not running, or not open to the walks' players, on their clock";
-constexpr const char* NO_JACKPOT_POINTS =
-    "the fishing event's jackpot page opens it, which stays dimmed for the walk's player, who holds no "
-    "jackpot points";
+    "it opens at the end of a fight on the battle field, which no walk plays through";
+constexpr const char* NO_JACKPOT_RESULT_SHOWN =
+    "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
+    "opens it";
 constexpr const char* OUTCOME_SPENT_BY_AN_OPENING =
     "each opening of its route spends by chance, or once only, what the result shows (a limit break, a "
     "golem's promotion), and a walk opens a screen many times over on the same state";
@@ -80,8 +78,10 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIAutoUpgradePopup", "new_items"},
     {"UIAwakeningReplacePopup", "journey_awakening_slot"},
     {"UIBagExpansionPopup", "journey_orbs"},
+    {"UIBattleFieldFlagInfoPopup", "late_battle_field_flag"},
     {"UIBattleFieldMonsterDetailPanel", "new_main"},
     {"UIBattleFieldPanel", "new_main"},
+    {"UIBattleFieldRankingListPopup", "late_battle_field_rankings"},
     {"UIBattleFieldRecordListPopup", "new_main"},
     {"UIBattleFieldRewardInfoPopup", "new_main"},
     {"UIBattlePassShopPopup", "new_main"},
@@ -210,6 +210,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIFishingEventFishingRewardPopup", "late_fishing_event"},
     {"UIFishingEventPanel", "late_fishing_event"},
     {"UIFishingEventRankingListPopup", "late_fishing_event"},
+    {"UIFishingEventRecord", "late_fishing_jackpot"},
     {"UIFishingEventRewardInfoPopup", "late_fishing_event"},
     {"UIFishingEventShopPopup", "late_fishing_event"},
     {"UIFlagBattleRecordListPopup", "new_main"},
@@ -339,10 +340,12 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIStarterPackagePopup", "late_first_clears"},
     {"UIStoreConfirmPopup", "new_main"},
     {"UIStorePopup", "new_main"},
+    {"UISummonEventListPopup", "late_two_summon_events"},
     {"UISummonEventPanel", "late_main"},
     {"UISummonPopup", "new_items"},
     {"UIThanksGivingEventPanel", "late_menu"},
     {"UIThemeBossConfirmPopup", "journey_map_bosses"},
+    {"UITimeAttackPopup", "late_time_attack"},
     {"UITimedealPopup", "new_character"},
     {"UITotalPassiveInfoPopup", "late_character"},
     {"UITotalThemeBossPopup", "journey_all_theme_bosses"},
@@ -362,6 +365,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIWingInfoPopup", "journey_wings"},
     {"UIWorldBattleFieldMonsterDetailPanel", "new_main"},
     {"UIWorldBattleFieldPanel", "new_main"},
+    {"UIWorldBattleFieldRankingListPopup", "late_battle_field_rankings"},
     {"UIWorldBattleFieldRecordListPopup", "new_main"},
     {"UIWorldBattleFieldRewardInfoPopup", "new_main"},
     {"UIWorldBattleFieldShockTroopRewardInfoPopup", "new_main"},
@@ -369,6 +373,8 @@ const std::map<std::string, std::string> PANEL_WALKS = {
 
 /// Panel classes that no walk reaches, with why a player cannot open them there.
 const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
+    {"UIBattleFieldRankingListPopup2", NOTHING_OPENS_IT},
+    {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_RESULT_SHOWN},
     {"UIInputTextPopup", NOTHING_OPENS_IT},
     {"UIReportPopup", NO_REPORT_OFFERED},
     {"UIInquiryPopup", NOTHING_OPENS_IT},
@@ -395,20 +401,12 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIBattleFieldFlagInfoPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBattleFieldRankingListPopup2", NO_EVENT_RUNS},
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBulkAccessoryLimitBreakResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIContentsOpenPopup", ANNOUNCED_ONCE},
-    {"UIFishingEventJackpotRewardPopup", NO_JACKPOT_POINTS},
-    {"UIFishingEventRecord", NO_JACKPOT_POINTS},
     {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
-    {"UISummonEventListPopup", NO_EVENT_RUNS},
-    {"UITimeAttackPopup", NO_EVENT_RUNS},
-    {"UIWorldBattleFieldRankingListPopup", NO_BATTLE_FIELD_FIGHT},
 };
 
 }  // namespace

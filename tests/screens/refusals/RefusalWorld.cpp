@@ -1,5 +1,7 @@
 #include "tests/screens/refusals/RefusalWorld.h"
 
+#include <fmt/format.h>
+
 #include "backend/LocalBackend.h"
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
@@ -11,6 +13,8 @@
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Egos.h"
 #include "backend/routes/FinalTower.h"
+#include "backend/routes/FishingEvents.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
@@ -389,6 +393,39 @@ void RefusalWorld::ClearTheTowersFirstFloors() {
     // The final tower counts the floors cleared, so one is its first floor.
     Player::FinalTower::SetMaxClearDungeonId(FINAL_TOWER_FIRST_FLOOR);
     GiveCounted(SoulTowerSweeps::KEY_ITEM_ID, SOUL_TOWER_KEYS);
+}
+
+void RefusalWorld::Away(int minutes) {
+    current->Run(fmt::format("away {}", minutes));
+    current->Settle();
+    for (int i = 0; i < MAX_CONTENT_NEWS; ++i) {
+        current->TryRun("tap UIContentsOpenPopup/dim");
+        current->Run("wait 1");
+    }
+}
+
+void RefusalWorld::RaiseAFlagOnTheBattleField(int region) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, region](backend::Context& context) {
+        const int server = backend::World::ServerOf(context, character);
+        const std::optional<backend::Row> troop =
+            context.db.First("SELECT id FROM shock_troops WHERE server = ? ORDER BY id LIMIT 1", {server});
+        if (!troop) {
+            throw KeyNotFoundError("The player's server has no troop.");
+        }
+        backend::FlagBattles::OfferFreeFlag(context, backend::FlagBattles::BattleFieldOf(context, server),
+                                            region, troop->Int("id"), context.now);
+    });
+}
+
+void RefusalWorld::HoldJackpotPoints(int points) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, points](backend::Context& context) {
+        const backend::FishingEvents::Season season = backend::FishingEvents::SeasonOf(context);
+        const int today = static_cast<int>((context.now - season.start).TotalDays()) + 1;
+        context.db.Run("REPLACE INTO fishing_jackpot_points VALUES (?, ?, ?, ?)",
+                       {character, season.id, today, points});
+    });
 }
 
 void RefusalWorld::SeeTheNewContents() {

@@ -152,6 +152,14 @@ public:
     /// The player checks in every attendance that the day offers, so that no check-in popup comes up over
     /// the main view after a start.
     static void CheckInTheDay();
+    /// The clock jumps so many minutes on, for the game and its backend alike, as for a player who comes back
+    /// that much later and taps away the news of the events that began meanwhile.
+    static void Away(int minutes);
+    /// The first troop of the player's server, one of the world's own, holds the flag of the battle field's
+    /// region, as the troop first on its boss takes it.
+    static void RaiseAFlagOnTheBattleField(int region);
+    /// The fishing event's jackpot points of today, as mythic catches earn them, held by the backend.
+    static void HoldJackpotPoints(int points);
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.

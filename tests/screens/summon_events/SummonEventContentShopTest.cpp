@@ -16,6 +16,7 @@
 #include "screens/summon_events/SummonEventContentShop.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "session/mail/MailRedDot.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -38,6 +39,10 @@ constexpr const char* NOW = "2026-03-10T03:00:00Z";
 constexpr const char* BUY_URL = "/summon-event/7/purchase";
 constexpr const char* LIST_URL = "/summon-event/7/purchase?";
 constexpr const char* UPLOAD_URL = "/data/common";
+constexpr const char* MAIL_URL = "/client-mail/receivable/list";
+constexpr const char* NO_MAIL = R"({"receivableMails":[]})";
+constexpr const char* ONE_MAIL = R"({"receivableMails":[
+    {"id":1,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":100,"itemCount":500}}}]})";
 /// Only the server counts tickets; the save alone counts gold.
 constexpr int TICKET = 20281;
 constexpr int GOLD = 100;
@@ -89,6 +94,12 @@ protected:
 
     static SummonEventContentShop& Shop() {
         return *Popup().GetNode().GetComponentsInChildren<SummonEventContentShop>(Inactive::INCLUDE).front();
+    }
+
+    /// Whether the mailbox button's dot is in view.
+    static bool MailDotShown() {
+        const Node* dot = Popup().GetNode().FindDescendant("_mailRedDot");
+        return dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled();
     }
 
     static std::vector<int> Order() {
@@ -234,6 +245,7 @@ TEST_F(SummonEventContentShopTest, AServerCurrencyIsSentAtOnceAndARefusalGivesTh
     Step();
     EXPECT_EQ(Count(TICKET), Decimal(10)) << "given back";
     EXPECT_EQ(Shop().CachedSummonEventProduct->purchases[1].currentPurchasedCount, 4);
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
 }
 
 TEST_F(SummonEventContentShopTest, ACurrencyOfTheSaveIsPaidOnceTheServerSellsAndThenGoesUp) {
@@ -339,27 +351,51 @@ TEST_F(SummonEventContentShopTest, AListThatCouldNotBeReadIsReadAgainAtTheNextLo
     EXPECT_THAT(Order(), SizeIs(3));
 }
 
-TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMailButtonPutItOut) {
+TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotUntilTheMailboxFindsNothingLeft) {
     user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
     network->Answer(BUY_URL, R"({"successCode": 0})");
-    const auto dotShown = [] {
-        const Node* dot = Popup().GetNode().FindDescendant("_mailRedDot");
-        return dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled();
-    };
-    EXPECT_FALSE(dotShown());
+    network->Answer(MAIL_URL, NO_MAIL);
+    EXPECT_FALSE(MailDotShown());
     // The first round with the red-dot option off, the second with it on.
     for (int round = 0; round < 2; ++round) {
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, round);
         Task<vantel::ResponseSuccessCodeBase> bought =
             Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 1);
         Step();
-        EXPECT_TRUE(dotShown()) << round;
+        EXPECT_TRUE(MailDotShown()) << round;
         Popup().GetNode().FindDescendant("_buttonMail")->GetComponent<Button>()->clicked.Emit();
         Step();
-        EXPECT_FALSE(dotShown()) << round;
+        EXPECT_FALSE(MailDotShown()) << round;
         PopPanel();
         Step();
     }
+}
+
+TEST_F(SummonEventContentShopTest, TheMailDotOfAShopOpenedAfreshFollowsWhatWaitsInTheMailbox) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    network->Answer(BUY_URL, R"({"successCode": 0})");
+    Task<vantel::ResponseSuccessCodeBase> bought =
+        Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 1);
+    Step();
+    const auto reopen = [this] {
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+        Step();
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+        Step();
+    };
+    reopen();
+    EXPECT_TRUE(MailDotShown()) << "the goods bought wait";
+
+    // A start of the game knows of no mail until it asks, which the shop does once the game is loaded.
+    session.SetIsLoaded(true);
+    MailRedDot::NeedRedDot = false;
+    network->Answer(MAIL_URL, ONE_MAIL);
+    reopen();
+    EXPECT_TRUE(MailDotShown());
+    network->Answer(MAIL_URL, NO_MAIL);
+    MailRedDot::NeedRedDot = false;
+    reopen();
+    EXPECT_FALSE(MailDotShown());
 }
 
 /// A card lights up once the player holds its price, and goes dark once it is spent elsewhere.

@@ -25,6 +25,7 @@
 #include "screens/summon_events/SummonEventContentDungeon.h"
 #include "screens/summon_events/SummonEventContentRanking.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
+#include "screens/summon_events/UISummonEventListSlot.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "services/ads/AdsManager.h"
 #include "tables/TableManager.h"
@@ -37,6 +38,7 @@
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -330,6 +332,26 @@ TEST_F(UISummonEventPanelTest, AfterThePagesEndTheShopStaysAndAfterTheShopThePan
     Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
     Step();
     EXPECT_FALSE(Popup().IsOpen());
+}
+
+TEST_F(UISummonEventPanelTest, AListedEventWhosePagesHaveEndedIsEnteredOnItsShopWithNoWordOfItsEnd) {
+    Check(Events(
+        {SHOP_ONLY, EventRun(3, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z")}));
+    ASSERT_FALSE(Popup().IsOpen());
+    const Node* row = UIManagedPanel::Get<UISummonEventListPopup>()
+                          ->GetNode()
+                          .GetComponentsInChildren<UISummonEventListSlot>()
+                          .front()
+                          ->GetNode()
+                          .FindDescendant("_buttonEnter");
+    ASSERT_NE(row, nullptr);
+    row->GetComponent<Button>()->clicked.Emit();
+    Step();
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
+    EXPECT_NE(LastNotice(), "The event has ended.");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+    EXPECT_EQ(LastNotice(), "The event has ended.") << "the pages say so at a tap";
 }
 
 TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersOnce) {
@@ -854,6 +876,7 @@ TEST_F(SummonEventDungeonPageTest, RefusedTriesSayNothingWentThroughAndLeaveTheP
     EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
     EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
     EXPECT_FALSE(Dungeon().GetNode().ActiveSelf());
+    EXPECT_FALSE(UIModeling::FindStage()->ActiveInHierarchy()) << "no boss left behind the page before";
 
     // Read again after a clear, the tries shown stay.
     network->Answer(DUNGEON_URL, Tries(1, 0));
