@@ -58,9 +58,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
      "refused: "
      "nothing said that it was refused"},
-    {"late_character",
-     "On UIDarkPowerPanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIDarkPowerPanel/windowArea/windowBody/tabs/Tab#"},
     {"late_main",
      "On UISummonEventPanel, the answer to a tap on "
      "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
