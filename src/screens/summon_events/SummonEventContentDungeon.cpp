@@ -15,6 +15,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/adventure/StageEntry.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
 #include "screens/presets/UIPresetPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
@@ -161,6 +162,10 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
     const bool wasShown = GetNode().ActiveSelf();
     const vantel::ResponseGetSummonEventDungeon tries = co_await Calls().AsyncGetSummonEventDungeon(eventId);
     if (tries.successCode != 0) {
+        // The tab before comes back, which shows no boss.
+        if (!wasShown) {
+            StageEntry::HideBoss();
+        }
         shown.Report();
         if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
             panel->OnPageRefused(wasShown);

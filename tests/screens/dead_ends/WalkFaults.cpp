@@ -58,14 +58,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
      "refused: "
      "nothing said that it was refused"},
-    {"late_main",
-     "On UISummonEventPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
-     "Tab#1 (/summon-event/1/mission?eventId=1), refused: "},
-    {"late_main",
-     "On UISummonEventPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
-     "Tab#4 (/summon-event/1/dungeon?eventId=1), refused: "},
     // The raid tab refused at its first look goes back to the tab before, and leaves the raid's boss model
     // behind it.
     {"new_founded_guild",

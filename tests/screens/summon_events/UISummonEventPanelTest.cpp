@@ -37,6 +37,7 @@
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -420,10 +421,11 @@ TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
-/// The shop's list and the ranking are read as their tab is chosen: a refusal says so, and the page shown
-/// before stays in view under its tab.
+/// The draw's missions, the shop's list and the ranking are read as their tab is chosen: a refusal says so,
+/// and the page shown before stays in view under its tab.
 TEST_F(UISummonEventPanelTest, APageThatTheServerRefusesSaysSoAndThePageBeforeItStays) {
     const std::pair<SummonEventContentType, const char*> refused[] = {
+        {SummonEventContentType::Draw, "/mission?"},
         {SummonEventContentType::Shop, "/purchase?"},
         {SummonEventContentType::Ranking, "/rank?"},
     };
@@ -504,7 +506,7 @@ TEST_F(UISummonEventPanelTest, TheDrawMissionsCountsAreGrouped) {
 
 TEST_F(UISummonEventPanelTest, DrawMissionsThatCouldNotBeReadAreReadAgainAtTheNextLook) {
     OpenDraw(0, R"({"successCode": 5})");
-    EXPECT_EQ(TextOf("_textTotalSummonCount"), "0");
+    EXPECT_FALSE(Draw().GetNode().ActiveSelf()) << "no missions counted from nothing";
 
     network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
     Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
@@ -854,6 +856,7 @@ TEST_F(SummonEventDungeonPageTest, RefusedTriesSayNothingWentThroughAndLeaveTheP
     EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
     EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
     EXPECT_FALSE(Dungeon().GetNode().ActiveSelf());
+    EXPECT_FALSE(UIModeling::FindStage()->ActiveInHierarchy()) << "the boss goes with the dungeon's tab";
 
     // Read again after a clear, the tries shown stay.
     network->Answer(DUNGEON_URL, Tries(1, 0));
