@@ -58,16 +58,6 @@ const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
      "MainScene/UICanvas/popupLayer/UIBagExpansionPopup/ButtonRow/_buttonUpgrade#0 (/bag/1/expand/), "
      "refused: "
      "nothing said that it was refused"},
-    // The raid tab refused at its first look goes back to the tab before, and leaves the raid's boss model
-    // behind it.
-    {"new_founded_guild",
-     "On own guild, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
-     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
-    {"late_guild_members",
-     "On UIGuildPanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
-     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
     // A starter package's purchase refused says nothing.
     {"late_first_clears",
      "On UIConfirmPopup, the answer to a tap on MainScene/UICanvas/popupLayer/UIConfirmPopup/BtnList/first#0 "
