@@ -121,6 +121,8 @@ void UIGuildBossRaidPanel::Open() {
 
 void UIGuildBossRaidPanel::Close() {
     GetNode().SetActive(false);
+    // The boss stands on the scene's shared model stage, which the tab left behind would keep showing.
+    StageEntry::HideBoss();
 }
 
 void UIGuildBossRaidPanel::SetUI(BossRaidType bossRaidType) {

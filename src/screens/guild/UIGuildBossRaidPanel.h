@@ -24,6 +24,7 @@ public:
     static Ref<UIGuildBossRaidPanel> Find();
 
     void Open();
+    /// Hides the view and takes its boss off the model stage.
     void Close();
     void SetUI(BossRaidType bossRaidType);
     void SetUI();

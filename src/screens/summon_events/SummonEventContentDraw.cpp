@@ -138,9 +138,7 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
     const DateTime now = TimeManager::ServerTimeKstNow();
     const bool dayChanged = SummonEventTimes::IsAnotherDay(_lastCheckTime);
     ClearAllSlot();
-    // Missions that could not be read would count from nothing, so the next look reads them again.
-    const bool wasRead = CachedSummonEventMission && CachedSummonEventMission->successCode == 0;
-    if (eventId == _targetSummonEventId && !dayChanged && wasRead) {
+    if (eventId == _targetSummonEventId && !dayChanged && CachedSummonEventMission) {
         GetNode().SetActive(true);
         UpdateGachaButton();
         UpdateUITotalSummonCount();
@@ -148,13 +146,25 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
         shown.Report();
         co_return;
     }
-    _targetSummonEventId = eventId;
+    // Shown already when the day turns over the page in view.
+    const bool wasShown = GetNode().ActiveSelf();
+    vantel::ResponseGetSummonEventMission missions;
     {
         const InputLock lock(true);
-        CachedSummonEventMission =
+        missions =
             co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventMission(eventId);
     }
     shown.Report();
+    // Missions that could not be read would count from nothing: the page keeps what it last heard, and the
+    // next look reads them again.
+    if (missions.successCode != 0) {
+        if (const Ref<UISummonEventPanel> panel = Panel()) {
+            panel->OnPageRefused(wasShown);
+        }
+        co_return;
+    }
+    _targetSummonEventId = eventId;
+    CachedSummonEventMission = std::move(missions);
     _buttonClose->SetOnClick(this, &SummonEventContentDraw::Close);
     SummonMissionDatas.clear();
     for (const SummonEventMissionData& mission : SharedData().summonEventMissionData) {

@@ -15,6 +15,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/adventure/StageEntry.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
 #include "screens/presets/UIPresetPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"

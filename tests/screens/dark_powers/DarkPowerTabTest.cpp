@@ -6,6 +6,7 @@
 #include "player/models/preset/PresetCache.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -58,6 +59,15 @@ TEST_F(DarkPowerTabTest, ATabTheServerRefusesIsNotLeftMarked) {
     ChooseTabAndWait(OTHER_TAB);
     TakeErrors();
 
+    EXPECT_EQ(user->DarkPowers().GetCurEquippedPassiveTabIndex(), 0);
+    EXPECT_EQ(MarkedTabs(), std::vector<int>{0});
+}
+
+TEST_F(DarkPowerTabTest, ATabThatAGameRuleRefusesSaysSoAndStaysOnTheTabEquipped) {
+    network->Answer("/preset/7/passive/equip", R"({"successCode": 3})");
+    ChooseTabAndWait(OTHER_TAB);
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(user->DarkPowers().GetCurEquippedPassiveTabIndex(), 0);
     EXPECT_EQ(MarkedTabs(), std::vector<int>{0});
 }

@@ -29,24 +29,6 @@ struct NewlyFoundFault {
 };
 
 const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    // Found once the late answers' walk refused each request before answering one late.
-    {"late_character",
-     "On UIDarkPowerPanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIDarkPowerPanel/windowArea/windowBody/tabs/Tab#"},
-    {"late_main",
-     "On UISummonEventPanel, the answer to a tap on "
-     "MainScene/UICanvas/popupLayer/UISummonEventPanel/_buttonTabs/"
-     "Tab#1 (/summon-event/1/mission?eventId=1), refused: "},
-    // The raid tab refused at its first look goes back to the tab before, and leaves the raid's boss model
-    // behind it.
-    {"new_founded_guild",
-     "On own guild, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
-     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
-    {"late_guild_members",
-     "On UIGuildPanel, the answer to a tap on "
-     "MainScene/UICanvas/panelLayer/UIGuildPanel/windowArea/windowBody/tabs/raidTab#0 "
-     "(/guild/1/raidReward?guildId=251), refused: the screen changed: MainScene/UIModeling#0 new"},
 };
 
 /// The newly found faults that the walk met.

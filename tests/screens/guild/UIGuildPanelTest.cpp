@@ -23,6 +23,7 @@
 #include "tests/screens/guild/GuildTest.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -144,6 +145,7 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
 }
 
 TEST_F(UIGuildPanelTest, ARaidTabWhoseBoxesTheServerRefusesSaysSoAndGoesBackToTheTabBefore) {
+    const UIModeling& stage = *Templates::Instantiate<UIModeling>("UIModeling");
     ServeMyGuild({{.characterId = ME, .position = 4}});
     Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
     Open();
@@ -152,11 +154,13 @@ TEST_F(UIGuildPanelTest, ARaidTabWhoseBoxesTheServerRefusesSaysSoAndGoesBackToTh
 
     Answer(RAID_BOXES, R"({"successCode": 1})");
     Popup().OnTabBtnClick(static_cast<int>(GuildTabType::DUNGEON));
+    ASSERT_FALSE(stage.GetCharacterList().empty()) << "the raid's first look shows its boss";
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(Popup().CurTabType(), GuildTabType::STORE);
     EXPECT_FALSE(IsShown("raidPanel"));
     EXPECT_TRUE(IsShown("storePage"));
+    EXPECT_FALSE(stage.ActiveInHierarchy()) << "the boss goes with the raid's tab";
 
     // Once the boxes were heard, a later refusal keeps the raid tab.
     Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");

@@ -442,10 +442,11 @@ TEST_F(UISummonEventPanelTest, APageWhoseRequestFailsLeavesTheTabsTakingTaps) {
     EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
 }
 
-/// The shop's list and the ranking are read as their tab is chosen: a refusal says so, and the page shown
-/// before stays in view under its tab.
+/// The draw's missions, the shop's list and the ranking are read as their tab is chosen: a refusal says so,
+/// and the page shown before stays in view under its tab.
 TEST_F(UISummonEventPanelTest, APageThatTheServerRefusesSaysSoAndThePageBeforeItStays) {
     const std::pair<SummonEventContentType, const char*> refused[] = {
+        {SummonEventContentType::Draw, "/mission?"},
         {SummonEventContentType::Shop, "/purchase?"},
         {SummonEventContentType::Ranking, "/rank?"},
     };
@@ -526,7 +527,7 @@ TEST_F(UISummonEventPanelTest, TheDrawMissionsCountsAreGrouped) {
 
 TEST_F(UISummonEventPanelTest, DrawMissionsThatCouldNotBeReadAreReadAgainAtTheNextLook) {
     OpenDraw(0, R"({"successCode": 5})");
-    EXPECT_EQ(TextOf("_textTotalSummonCount"), "0");
+    EXPECT_FALSE(Draw().GetNode().ActiveSelf()) << "no missions counted from nothing";
 
     network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 1500})");
     Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));

@@ -37,6 +37,9 @@ Task<ResponseBase> PassivePresetEquip(std::shared_ptr<PresetCache> preset, int i
     if (res.IsSuccess()) {
         preset->SetEquippedPassiveTabIndex(index);
         UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(SHOW_POWER_NOTICE);
+    } else {
+        // The dark power's tabs start the change from a tap that shows nothing else, as the skill bars do.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     co_return res;
 }
