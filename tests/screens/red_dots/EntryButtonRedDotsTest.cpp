@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/options/OptionManager.h"
 #include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
@@ -15,6 +17,8 @@ struct EntryButton {
     std::string_view screen;
     std::string_view button;
     ReddotType dot;
+    /// For a button without a name of its own: its place among the children of the named node.
+    int child = -1;
 };
 
 // The buttons and tabs that lead to another screen, each with the dot of what waits behind it.
@@ -39,6 +43,17 @@ constexpr EntryButton ENTRY_BUTTONS[] = {
     {"UISoulInventoryPanel", "_buttonDemonEgo", EGO_BTN},
 };
 
+// What lights a main tab with no button of its own, each on the tab or button inside that leads to it.
+constexpr EntryButton TAB_LEAVES[] = {
+    {"UIItemView", "pageTabs", CAN_MANUFACTURE_ITEM, 1},
+    {"UIItemView", "collectionBtn", CAN_ADD_COLLECTION},
+    {"UIItemView", "ShowcaseBtnObj", CAN_UPDATE_SHOWCASE_EQUIPMENT},
+    {"UICharacterView", "tabUpgrade", CAN_STAT_UPGRADE},
+    {"UICharacterView", "tabAbility", CAN_RESET_ABILITY},
+    {"UIDollView", "CollectionBtn", DOLL_COLLECTION},
+    {"UIStoreView", "tabs", STORE_VIEW_FREE_STORE_ITEM, 3},
+};
+
 class EntryButtonRedDotsTest : public UITest {
 protected:
     EntryButtonRedDotsTest() {
@@ -50,19 +65,23 @@ protected:
     }
 
     // Builds each screen once and shows every entry button on it, whatever its screen would hide.
-    void ShowEveryButton() {
+    void ShowEveryButton(std::span<const EntryButton> entries = ENTRY_BUTTONS) {
         std::map<std::string_view, Node*> screens;
-        for (const EntryButton& entry : ENTRY_BUTTONS) {
+        for (const EntryButton& entry : entries) {
             Node*& screen = screens[entry.screen];
             if (screen == nullptr) {
                 screen = Show(Format("<{0}/>", entry.screen));
                 // A view draws itself in its first frame, hiding what its contents keep closed.
                 Step();
             }
-            for (Node* node = screen->FindDescendant(entry.button); node != screen; node = node->Parent()) {
+            Node* button = screen->FindDescendant(entry.button);
+            if (entry.child >= 0) {
+                button = button->Children().at(static_cast<size_t>(entry.child));
+            }
+            for (Node* node = button; node != screen; node = node->Parent()) {
                 node->SetActive(true);
             }
-            buttons.emplace_back(screen->FindDescendant(entry.button));
+            buttons.emplace_back(button);
         }
     }
 
@@ -89,6 +108,20 @@ TEST_F(EntryButtonRedDotsTest, EachEntryButtonShowsTheDotOfWhatWaitsBehindIt) {
             EXPECT_EQ(IsDotOn(other), other == i)
                 << ENTRY_BUTTONS[other].button << " with " << ENTRY_BUTTONS[i].button << " lit";
         }
+    }
+}
+
+TEST_F(EntryButtonRedDotsTest, EachDotThatLightsAMainTabShowsOnTheWayToItInsideTheTab) {
+    ReddotType lit = NONE;
+    for (const EntryButton& entry : TAB_LEAVES) {
+        UIReddotManager::AddCondition(entry.dot, [&lit, dot = entry.dot] { return lit == dot; });
+    }
+    ShowEveryButton(TAB_LEAVES);
+    for (size_t i = 0; i < std::size(TAB_LEAVES); ++i) {
+        lit = TAB_LEAVES[i].dot;
+        StepSeconds(1);
+        EXPECT_TRUE(IsDotOn(i)) << TAB_LEAVES[i].screen << " " << TAB_LEAVES[i].button << " with "
+                                << EnumName(TAB_LEAVES[i].dot) << " lit";
     }
 }
 
