@@ -28,8 +28,7 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-};
+const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {};
 
 /// The newly found faults that the walk met.
 std::set<const NewlyFoundFault*> newlyFoundMet;
