@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <memory>
 
 #include "battle/GameManager.h"
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageStarts.h"
 #include "battle/ports/BattleHud.h"
 #include "battle/ports/FinalTowerResult.h"
+#include "core/input/InputManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/final_tower/FinalTower.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
@@ -50,8 +52,11 @@ void GameManager::ShowFinalTowerResultPopup() {
     }
     const int best = std::max(Player::FinalTower::GetMaxClearDungeonId(), floorIndex + 1);
     Player::FinalTower::SetMaxClearDungeonId(best);
-    // The result shows whether the upload succeeded or not; what it missed goes with the next one.
-    SaveLoadManager::SaveAll([rewards = *rewards, floorIndex](bool) {
+    // The result shows whether the upload succeeded or not; what it missed goes with the next one. Until
+    // then the cleared floor holds the input, as the other contents' clears do while their answer is awaited.
+    auto lock = std::make_shared<InputLock>(/*showLoading=*/true);
+    SaveLoadManager::SaveAll([lock, rewards = *rewards, floorIndex](bool) mutable {
+        lock.reset();
         FinalTowerResult::ShowResultGrid(rewards, floorIndex, AfterResult);
         Player::FinalTower::OnDungeonChange->Emit();
     });

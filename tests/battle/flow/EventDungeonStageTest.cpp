@@ -20,6 +20,7 @@ constexpr int EVENT = 4;
 constexpr int SCORE_PER_WAVE = 100;
 constexpr int64_t GOLD = 100;
 constexpr int64_t UNKNOWN_ITEM = 99'999'999;
+constexpr const char* DID_NOT_GO_THROUGH = "That did not go through. Please try again.";
 
 /// The end of an event dungeon's fight against a boss on its third wave, half of it taken.
 class EventDungeonStageTest : public SheetTest {
@@ -76,8 +77,8 @@ TEST_F(EventDungeonStageTest, ARefusedClearTellsWhyAndGoesBackWithoutRewards) {
         int code;
         std::string notice;
     };
-    for (const Case& each :
-         std::vector<Case>{{2, "No tries are left today."}, {3, "The event is not open."}, {9, ""}}) {
+    for (const Case& each : std::vector<Case>{
+             {2, "No tries are left today."}, {3, "The event is not open."}, {9, DID_NOT_GO_THROUGH}}) {
         network->Answer(CLEAR, R"({"successCode":)" + std::to_string(each.code) + "}");
         selections.clear();
         const Decimal gold = user->Items().GetItemCount(GOLD);
@@ -87,6 +88,14 @@ TEST_F(EventDungeonStageTest, ARefusedClearTellsWhyAndGoesBackWithoutRewards) {
         EXPECT_EQ(user->Items().GetItemCount(GOLD), gold);
         StepSeconds(5);
     }
+}
+
+// The fight's score is lost whatever the reason, so the player hears that it did not count.
+TEST_F(EventDungeonStageTest, AClearLostOnTheLineStillSaysItDidNotCount) {
+    network->Drop(CLEAR);
+    Clear();
+    EXPECT_EQ(LastNotice(), DID_NOT_GO_THROUGH);
+    EXPECT_EQ(selections.size(), 1u);
 }
 
 TEST_F(EventDungeonStageTest, AGiveUpAsksNothingOfTheServerAndGoesBack) {

@@ -2,17 +2,20 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayer.h"
+#include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/models/final_tower/FinalTower.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/HeldUploads.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -76,6 +79,30 @@ TEST_F(FinalTowerStageTest, AnAutomaticClimbPastTheTopFloorTurnsTheModeOff) {
     game->GoToNextFinalTowerStage();
 
     EXPECT_FALSE(game->AutoStageBossMode());
+}
+
+// A slow upload must not leave the player on a cleared floor with no foe and a stopped clock, where Give up
+// says that the fight has not begun and any screen opened meanwhile lies under the late result.
+TEST_F(FinalTowerStageTest, AClearHoldsTheInputUntilItsUploadAnswersAndThenShowsItsResult) {
+    Make<InputManager>();
+    HeldUploads& server = user->Services().Install<SaveServices, HeldUploads>();
+    Make<SaveLoadManager>();
+    user->Items().SetItem(TICKET, 1);
+    Player::FinalTower::CurentDungeonId = 0;
+    bool isResultShown = false;
+    const Subscription heard = Player::FinalTower::OnDungeonChange->Subscribe([&] { isResultShown = true; });
+
+    game->ShowFinalTowerResultPopup();
+    Step(3);
+    ASSERT_EQ(server.answers.size(), 1u);
+    EXPECT_FALSE(isResultShown);
+    EXPECT_TRUE(InputManager::IsLocked());
+
+    server.answers[0].SetResult(false);
+    Step();
+    EXPECT_TRUE(isResultShown) << "a failed upload is retried later, and the result shows all the same";
+    EXPECT_FALSE(InputManager::IsLocked());
+    Player::FinalTower::OnDungeonChange->Unsubscribe(heard);
 }
 
 }  // namespace

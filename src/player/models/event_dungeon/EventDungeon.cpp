@@ -15,6 +15,7 @@ namespace {
 
 constexpr TextId NO_TRIES_TEXT{20942};
 constexpr TextId EVENT_CLOSED_TEXT{9157};
+constexpr TextId CLEAR_REFUSED_TEXT{11375};
 constexpr int NO_TRIES_CODE = 2;
 constexpr int EVENT_CLOSED_CODE = 3;
 
@@ -85,6 +86,9 @@ void ShowClearRefusal(int successCode) {
         UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
     } else if (successCode == EVENT_CLOSED_CODE) {
         UINoticeManager::ShowDefaultNotice(EVENT_CLOSED_TEXT);
+    } else {
+        // A fault or a lost line loses the score as surely, and the player must hear that it did not count.
+        UINoticeManager::ShowDefaultNotice(CLEAR_REFUSED_TEXT);
     }
 }
 

@@ -85,7 +85,7 @@ const EventDungeonCache* GetEventDungeonCacheByEventId(int eventId);
 /// The event's reward tiers by score in table order; empty for an event without any.
 std::vector<EventDungeonRewardByScoreCache> GetEventDungeonRewardScoreCacheByEventId(int eventId);
 
-/// The notice for a refused clear: no tries left, or the event closed; any other refusal shows none.
+/// The notice for a refused clear: no tries left, the event closed, or else that it did not go through.
 void ShowClearRefusal(int successCode);
 
 /// Grants a clear's rewards in order; those that the item table does not know are neither granted nor listed.
