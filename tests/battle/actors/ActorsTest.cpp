@@ -490,6 +490,20 @@ TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
     EXPECT_FALSE(bar.CastingBar->IsShown());
 }
 
+TEST_F(ActorsTest, AMonsterThatHasNotCastShowsNoCastingFillAliveOrDead) {
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    const SpriteRenderer& fill = *monster.StatusBar->CastingBar->HpBarFront;
+    const auto seen = [&] { return fill.GetNode().ActiveInHierarchy() && fill.GetColor().a > 0; };
+    EXPECT_FALSE(seen()) << "a monster that has not begun to cast";
+
+    monster.GetHurt(1000);
+    StepSeconds(GameMonsterGaugeBar::HIDE_SECONDS + 0.05);
+    EXPECT_FALSE(seen()) << "where the monster fell";
+}
+
 TEST_F(ActorsTest, TheHpGaugeFlashesAtEachHitAndAMonsterOpensWithoutAFlash) {
     AddPlayer();
     auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
