@@ -15,6 +15,7 @@
 #include "battle/actors/GameMonsterContent.h"
 #include "battle/actors/GameMonsterEventDungeon.h"
 #include "battle/actors/GameMonsterGuildBossRaid1.h"
+#include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/BattleFieldStage.h"
 #include "battle/flow/EventDungeonStage.h"
@@ -652,6 +653,23 @@ TEST_F(BattleFieldBossTest, HitsWhileTheRunIsStoppedMoveTheWavesButNotTheScore) 
     *Player::BattleField::IsStop = false;
     boss.GetHurt(10);
     EXPECT_DOUBLE_EQ(boss.AccDamage, 10);
+}
+
+TEST_F(BattleFieldBossTest, TheBarAboveTheBossFollowsItsHitPointsWithinAWave) {
+    auto& boss = *Templates::Instantiate<GameMonsterBattleField>("GameMonsterBattleField", game->RootMonster);
+    boss.GetNode().SetPosition({5, 0, 0});
+    boss.Init(BOSS, LEVEL, true, STAGE_ID, 10);
+    game->MonsterList().push_back(&boss);
+    boss.StopAllRoutines();
+    boss.SetState(MonsterState::IDLE);
+
+    boss.GetHurt(boss.CurHp);
+    ASSERT_EQ(boss.WaveLevel, 2);
+    boss.GetHurt(boss.MaxHp / 2);
+    Step();
+    const GameMonsterGaugeBar& gauge = *boss.StatusBar->HpBar;
+    EXPECT_FALSE(gauge.IsShown() && gauge.FillRatio() > 0.75f)
+        << "the bar reads " << gauge.FillRatio() << " of a boss at half its hit points";
 }
 
 /// An event dungeon under way, over levels whose hit points are 100, 200, 300... from the stage's level up.
