@@ -591,6 +591,23 @@ TEST_F(ActorsTest, ThePunishIconShowsAfterTheEffectsWhileStacksAreOnAndNeedsAFre
     }
 }
 
+TEST_F(ActorsTest, ThePunishIconGoesOnceTheSkillSpendsTheStacks) {
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    game->SetCurState(GameState::ROUNDING);
+    const GameMonsterStatusBarEffectIcon& slot = *monster.StatusBar->EffectIconList[0];
+    monster.StackCount = 3;
+    monster.AddDemonPowerEffect(vantel::SoulSkillType::SoulPunishment);
+    ASSERT_TRUE(slot.ActiveSelf());
+
+    // As the punishment does when it strikes: the stacks are spent and the bar is told.
+    monster.StackCount = 0;
+    monster.AddDemonPowerEffect(vantel::SoulSkillType::SoulPunishment);
+    EXPECT_FALSE(slot.ActiveSelf() && slot.IconSprite->GetColor().a > 0) << "no stacks are left to show";
+}
+
 TEST_F(ActorsTest, AMonsterTakenAgainFromThePoolShowsItsBarsFilledAsANewOne) {
     AddPlayer();
     auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
