@@ -332,6 +332,23 @@ TEST_F(RaidBossesTest, TheFifthRaidsBossLiftsOffWithItsFourthSkillWithoutAnAttac
     EXPECT_EQ(boss.State(), MonsterState::IDLE);
 }
 
+TEST_F(RaidBossesTest, AGroggyThatCutsTheFifthRaidsFlightShortGivesTheBossItsShadowBack) {
+    auto& boss = Entered<GameMonsterBossRaid5_Normal>();
+    Attacks(boss, 3);
+    StepSeconds(1);
+    boss.SetState(MonsterState::IDLE);
+    boss.StartAttack();
+    StepSeconds(0.3);
+    ASSERT_TRUE(boss.IsFlying());
+    ASSERT_FALSE(boss.Actor->ShadowObj->ActiveSelf());
+
+    // A blow queued before the lift lands in the air and fills the groggy gauge.
+    MakeGroggy(boss);
+    StepSeconds(10);
+    ASSERT_FALSE(boss.IsGroggy());
+    EXPECT_TRUE(boss.Actor->ShadowObj->ActiveSelf()) << "the boss stands on the ground again";
+}
+
 TEST_F(RaidBossesTest, TheLaterBossesHitHarderAsTheRaidGoesOn) {
     auto& third = Place<GameMonsterBossRaid3>();
     auto& fourth = Place<GameMonsterBossRaid4>();
