@@ -81,6 +81,27 @@ constexpr float ZOOM_BACK_SECONDS = 0.05f;
 constexpr float AFTER_STRIKE_SECONDS = 0.65f;
 constexpr float REST_SECONDS = 1;
 
+/// Hides a lifted boss's shadow while it lives, so that a lift cut short by a groggy or a death still
+/// leaves the boss standing on its shadow.
+class HiddenShadow {
+public:
+    explicit HiddenShadow(Ref<Node> shadow) : _shadow(std::move(shadow)) {
+        if (_shadow) {
+            _shadow->SetActive(false);
+        }
+    }
+    HiddenShadow(const HiddenShadow&) = delete;
+    HiddenShadow& operator=(const HiddenShadow&) = delete;
+    ~HiddenShadow() {
+        if (_shadow) {
+            _shadow->SetActive(true);
+        }
+    }
+
+private:
+    Ref<Node> _shadow;
+};
+
 /// The six elemental skills and the effect that each puts on the boss.
 constexpr std::array<std::pair<int64_t, const char*>, 6> ELEMENT_SKILLS{{
     {GameMonsterContent::SpecialAttackSkillId1, "monster_167_dark_effect"},
@@ -523,9 +544,7 @@ Routine GameMonsterContent::HideAndAttackRoutine() {
     if (StatusBar) {
         StatusBar->Hide();
     }
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(false);
-    }
+    std::optional<HiddenShadow> hiddenShadow(std::in_place, Actor ? Actor->ShadowObj : Ref<Node>());
     SetState(MonsterState::LIFT);
     co_await WaitSeconds(LIFT_SECONDS);
 
@@ -535,9 +554,7 @@ Routine GameMonsterContent::HideAndAttackRoutine() {
     co_await WaitSeconds(AFTER_STRIKE_SECONDS);
 
     SetState(MonsterState::IDLE);
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(true);
-    }
+    hiddenShadow.reset();
     co_await WaitSeconds(REST_SECONDS);
 }
 

@@ -226,13 +226,17 @@ void GameMonsterStatusBar::UpdateEffectIcon() {
 void GameMonsterStatusBar::UpdateDemonPowerIcon(vantel::SoulSkillType type) {
     soulSkillType = static_cast<int>(type);
     const GameMonster* monster = GetNode().GetComponentInParent<GameMonster>();
-    if (type != vantel::SoulSkillType::SoulPunishment || !monster || monster->StackCount <= 0) {
+    const size_t slot = effectList->size();
+    if (slot >= EffectIconList.size() || !EffectIconList[slot]) {
         return;
     }
-    const size_t slot = effectList->size();
-    if (slot < EffectIconList.size() && EffectIconList[slot]) {
-        EffectIconList[slot]->SetActive(true);
-        EffectIconList[slot]->SetDebuffIcon(PUNISH_ICON);
+    GameMonsterStatusBarEffectIcon& icon = *EffectIconList[slot];
+    if (type == vantel::SoulSkillType::SoulPunishment && monster && monster->StackCount > 0) {
+        icon.SetActive(true);
+        icon.SetDebuffIcon(PUNISH_ICON);
+    } else if (icon.ActiveSelf()) {
+        // The slot after the effects holds only this mark: spent stacks take it off at once.
+        icon.SetActive(false);
     }
 }
 

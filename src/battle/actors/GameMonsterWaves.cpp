@@ -67,12 +67,12 @@ void GameMonsterWaves::GetHurt(double damage) {
     EstimatedHp = std::min(EstimatedHp, CurHp);
     const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(StageId);
     const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
-    if (!theme) {
-        if (StatusBar) {
-            StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
-        }
-    } else if (theme->ThemeContentsType == WaveContents() && CurHp <= 0) {
+    if (theme && theme->ThemeContentsType == WaveContents() && CurHp <= 0) {
         ChangeWave(overflow);
+    }
+    // The bar over the boss follows each hit, as the gauge at the top does.
+    if (StatusBar) {
+        StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
     }
     if (IsDead()) {
         SetState(MonsterState::DIE);
@@ -110,9 +110,6 @@ void GameMonsterWaves::ChangeWave(double overflow) {
     // Damage beyond the limit of waves is lost: the last wave starts full.
     const double left = hp - overflow;
     SetBossHp(left > 0 ? left : hp);
-    if (StatusBar) {
-        StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
-    }
     if (_knockbackCount >= rules.knockbackCount && rules.isKnockback) {
         _knockbackCount = 0;
         Fighter().StartKnockBack(rules.knockbackPower, true);

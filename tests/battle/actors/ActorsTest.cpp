@@ -490,6 +490,20 @@ TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
     EXPECT_FALSE(bar.CastingBar->IsShown());
 }
 
+TEST_F(ActorsTest, AMonsterThatHasNotCastShowsNoCastingFillAliveOrDead) {
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    const SpriteRenderer& fill = *monster.StatusBar->CastingBar->HpBarFront;
+    const auto seen = [&] { return fill.GetNode().ActiveInHierarchy() && fill.GetColor().a > 0; };
+    EXPECT_FALSE(seen()) << "a monster that has not begun to cast";
+
+    monster.GetHurt(1000);
+    StepSeconds(GameMonsterGaugeBar::HIDE_SECONDS + 0.05);
+    EXPECT_FALSE(seen()) << "where the monster fell";
+}
+
 TEST_F(ActorsTest, TheHpGaugeFlashesAtEachHitAndAMonsterOpensWithoutAFlash) {
     AddPlayer();
     auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
@@ -575,6 +589,23 @@ TEST_F(ActorsTest, ThePunishIconShowsAfterTheEffectsWhileStacksAreOnAndNeedsAFre
             icons[each.effects]->IconSprite->GetSprite().Name() == GameMonsterStatusBar::PUNISH_ICON;
         EXPECT_EQ(shown, each.shown) << each.effects << " effects, " << each.stacks << " stacks";
     }
+}
+
+TEST_F(ActorsTest, ThePunishIconGoesOnceTheSkillSpendsTheStacks) {
+    AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    game->MonsterList().push_back(&monster);
+    game->SetCurState(GameState::ROUNDING);
+    const GameMonsterStatusBarEffectIcon& slot = *monster.StatusBar->EffectIconList[0];
+    monster.StackCount = 3;
+    monster.AddDemonPowerEffect(vantel::SoulSkillType::SoulPunishment);
+    ASSERT_TRUE(slot.ActiveSelf());
+
+    // As the punishment does when it strikes: the stacks are spent and the bar is told.
+    monster.StackCount = 0;
+    monster.AddDemonPowerEffect(vantel::SoulSkillType::SoulPunishment);
+    EXPECT_FALSE(slot.ActiveSelf() && slot.IconSprite->GetColor().a > 0) << "no stacks are left to show";
 }
 
 TEST_F(ActorsTest, AMonsterTakenAgainFromThePoolShowsItsBarsFilledAsANewOne) {

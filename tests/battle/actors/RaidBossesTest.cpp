@@ -15,6 +15,7 @@
 #include "battle/actors/GameMonsterContent.h"
 #include "battle/actors/GameMonsterEventDungeon.h"
 #include "battle/actors/GameMonsterGuildBossRaid1.h"
+#include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/BattleFieldStage.h"
 #include "battle/flow/EventDungeonStage.h"
@@ -329,6 +330,23 @@ TEST_F(RaidBossesTest, TheFifthRaidsBossLiftsOffWithItsFourthSkillWithoutAnAttac
     EXPECT_TRUE(boss.IsFlying());
     StepSeconds(1.5);
     EXPECT_EQ(boss.State(), MonsterState::IDLE);
+}
+
+TEST_F(RaidBossesTest, AGroggyThatCutsTheFifthRaidsFlightShortGivesTheBossItsShadowBack) {
+    auto& boss = Entered<GameMonsterBossRaid5_Normal>();
+    Attacks(boss, 3);
+    StepSeconds(1);
+    boss.SetState(MonsterState::IDLE);
+    boss.StartAttack();
+    StepSeconds(0.3);
+    ASSERT_TRUE(boss.IsFlying());
+    ASSERT_FALSE(boss.Actor->ShadowObj->ActiveSelf());
+
+    // A blow queued before the lift lands in the air and fills the groggy gauge.
+    MakeGroggy(boss);
+    StepSeconds(10);
+    ASSERT_FALSE(boss.IsGroggy());
+    EXPECT_TRUE(boss.Actor->ShadowObj->ActiveSelf()) << "the boss stands on the ground again";
 }
 
 TEST_F(RaidBossesTest, TheLaterBossesHitHarderAsTheRaidGoesOn) {
@@ -652,6 +670,23 @@ TEST_F(BattleFieldBossTest, HitsWhileTheRunIsStoppedMoveTheWavesButNotTheScore) 
     *Player::BattleField::IsStop = false;
     boss.GetHurt(10);
     EXPECT_DOUBLE_EQ(boss.AccDamage, 10);
+}
+
+TEST_F(BattleFieldBossTest, TheBarAboveTheBossFollowsItsHitPointsWithinAWave) {
+    auto& boss = *Templates::Instantiate<GameMonsterBattleField>("GameMonsterBattleField", game->RootMonster);
+    boss.GetNode().SetPosition({5, 0, 0});
+    boss.Init(BOSS, LEVEL, true, STAGE_ID, 10);
+    game->MonsterList().push_back(&boss);
+    boss.StopAllRoutines();
+    boss.SetState(MonsterState::IDLE);
+
+    boss.GetHurt(boss.CurHp);
+    ASSERT_EQ(boss.WaveLevel, 2);
+    boss.GetHurt(boss.MaxHp / 2);
+    Step();
+    const GameMonsterGaugeBar& gauge = *boss.StatusBar->HpBar;
+    EXPECT_FALSE(gauge.IsShown() && gauge.FillRatio() > 0.75f)
+        << "the bar reads " << gauge.FillRatio() << " of a boss at half its hit points";
 }
 
 /// An event dungeon under way, over levels whose hit points are 100, 200, 300... from the stage's level up.
