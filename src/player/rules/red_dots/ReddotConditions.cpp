@@ -80,13 +80,20 @@ constexpr int64_t FOOD_BOXES[] = {GameVariables::FoodBoxItemId1, GameVariables::
 
 }  // namespace
 
+// A stat at its last level has no next level to pay for, so only the others set the price; with none left
+// there is nothing to buy.
 bool ReddotRules::CanUpgradeStats() const {
-    Decimal highestCost;
+    const StatUpgradeRules& upgrades = state.StatUpgrades();
+    std::optional<Decimal> highestCost;
     for (const StatUpgradeInfoData& row : TableManager::StatUpgradeInfoTable().Values()) {
-        const int level = state.StatUpgrades().GetStatUpgradeLevel(static_cast<StatUpgradeType>(row.Id));
-        highestCost = std::max(highestCost, StatUpgradeRules::GetStatUpgradeCost(level));
+        const auto type = static_cast<StatUpgradeType>(row.Id);
+        if (upgrades.IsMaxStatUpgradeValue(type)) {
+            continue;
+        }
+        const Decimal cost = StatUpgradeRules::GetStatUpgradeCost(upgrades.GetStatUpgradeLevel(type));
+        highestCost = std::max(highestCost.value_or(cost), cost);
     }
-    return state.Items().CheckItemEnough(GameVariables::StatUpgradeCostId, highestCost);
+    return highestCost && state.Items().CheckItemEnough(GameVariables::StatUpgradeCostId, *highestCost);
 }
 
 bool ReddotRules::CanResetAbility() const {

@@ -164,6 +164,24 @@ TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
     EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
 }
 
+// A stat at its last level has no next level, so it asks no price of the dot.
+TEST_F(ReddotRulesTest, StatUpgradesAtTheirLastLevelAreLeftOutOfTheDearestNextLevel) {
+    constexpr int LAST_LEVEL = 20;  // Its next level would cost 9, the other stat's 5.
+    ReplaceRows(TableManager::StatUpgradeInfoTable(), {});
+    PutRows(TableManager::StatUpgradeInfoTable(),
+            {{.Id = static_cast<int64_t>(StatUpgradeType::ATK_SPEED), .MaxLevel = LAST_LEVEL},
+             {.Id = static_cast<int64_t>(StatUpgradeType::MOVE_SPEED), .MaxLevel = LAST_LEVEL}});
+    auto& levels = records.userStatInfo.StatUpgradeMap;
+    levels[static_cast<int>(StatUpgradeType::ATK_SPEED)] = LAST_LEVEL;
+
+    Give(GameVariables::StatUpgradeCostId, 6);
+    EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
+
+    levels[static_cast<int>(StatUpgradeType::MOVE_SPEED)] = LAST_LEVEL;
+    Give(GameVariables::StatUpgradeCostId, 10);
+    EXPECT_FALSE(dots.ShowReddot(CAN_STAT_UPGRADE));
+}
+
 // The pieces that a recipe takes are counted from the bag as it is, not as it was at the last stage start.
 TEST_F(ReddotRulesTest, TheCraftingDotCountsThePiecesThatCameSinceTheStageStarted) {
     constexpr int64_t MATERIAL_PIECE = 10102;
