@@ -36,11 +36,16 @@ void DollCollectionRules::MigrateLastDollCollection() {
         return;
     }
 
-    // Every level past the first counts one collection; an entry holds a full level's experience per level.
+    // Every level past the first counts one collection.
+    const int64_t target = std::max(state.Dolls().GetDollLevel(LAST_DOLL_ID) - 1, 0);
+    if (target > 0 && !HasDollCollection(LAST_DOLL_ID)) {
+        // The first count opens the entry with a full level's experience, more than one count.
+        AddDollCollection(LAST_DOLL_ID);
+    }
+    // An entry holds a full level's experience per level.
     const int64_t levels = std::max(GetUserDollCollectionLevel(LAST_DOLL_ID) - 1, 0);
     const int64_t counted =
         GetUserDollCollectionExp(LAST_DOLL_ID) + GameVariables::MaxDollCollectionExp * levels;
-    const int64_t target = std::max(state.Dolls().GetDollLevel(LAST_DOLL_ID) - 1, 0);
     if (counted < target) {
         // In one step, however high a saved level claims to be.
         const int64_t missing = std::min<int64_t>(target - counted, std::numeric_limits<int>::max());

@@ -236,6 +236,36 @@ TEST_F(DollRulesTest, ABoxMustBeHeldAndGivesNoSummonExperience) {
     EXPECT_EQ(state.Summons().GetGachaExp(GachaType::DOLL), 0);
 }
 
+TEST_F(DollRulesTest, AnOldLastDollWithoutACollectionEntryGetsOneCountForEachLevelPastItsFirst) {
+    // A save from before the last doll had a collection: the doll stands at level 7, its entry is missing.
+    records.dollMap.Add(LAST_DOLL, {.DollId = LAST_DOLL, .Level = 7, .Count = 1});
+    records.userSubDataInfo.HasMigrationLastDollCollection = false;
+
+    collection.MigrateLastDollCollection();
+
+    EXPECT_EQ(collection.GetUserDollCollectionLevel(LAST_DOLL), 0);
+    EXPECT_EQ(collection.GetUserDollCollectionExp(LAST_DOLL), 6) << "six levels past the first count six";
+}
+
+TEST_F(DollRulesTest, AnOldLowLastDollWithoutACollectionEntryOpensItWithAFullBarOrNotAtAll) {
+    struct Case {
+        int dollLevel;
+        bool opened;
+        int exp;
+    };
+    for (const Case& c : {Case{1, false, 0}, Case{3, true, 5}, Case{6, true, 5}}) {
+        records.dollMap.Clear();
+        records.dollCollectionMap.Clear();
+        records.dollMap.Add(LAST_DOLL, {.DollId = LAST_DOLL, .Level = c.dollLevel, .Count = 1});
+        records.userSubDataInfo.HasMigrationLastDollCollection = false;
+
+        collection.MigrateLastDollCollection();
+
+        EXPECT_EQ(collection.HasDollCollection(LAST_DOLL), c.opened) << "doll level " << c.dollLevel;
+        EXPECT_EQ(collection.GetUserDollCollectionExp(LAST_DOLL), c.exp) << "doll level " << c.dollLevel;
+    }
+}
+
 TEST_F(DollRulesTest, TheCollectionPaysForEveryFullLevel) {
     constexpr int64_t REWARD = GameVariables::BlueGemItemId;
     PutRows(TableManager::DollCollectionInfoTable(), {{.DollId = FIRST_DOLL,
