@@ -28,7 +28,11 @@ constexpr const char* PASSWORD_NEVER_SENT =
 constexpr const char* NO_GUILD_PAGES =
     "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
-    "it opens at the end of a fight on the battle field, which no walk plays through";
+    "it opens at the end of a fight on the battle field, which no walk plays through: each opening needs a "
+    "fight of its own, whose monster then cools for five minutes, or is fought for good once it scored; the "
+    "soul falls after a time that differs by monster, the result closes itself ten seconds later, and the "
+    "walks' still clock spends the fight's three seconds of pause between two steps, after which it ends "
+    "with no result; a day's turn at each opening brings the news of the events begun, over the route";
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
