@@ -25,8 +25,6 @@ constexpr const char* PASSWORD_NEVER_SENT =
     "it shows an own private sale's password as the server sends it, and the server keeps only its hash, "
     "so it sends none";
 
-constexpr const char* NO_GUILD_PAGES =
-    "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
     "it opens at the end of a fight on the battle field, which no walk plays through: each opening needs a "
     "fight of its own, whose monster then cools for five minutes, or is fought for good once it scored; the "
@@ -222,6 +220,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIFriendInvitePanel", "new_menu"},
     {"UIGachaRewardPopup", "late_summon_rewards"},
     {"UIGachaSoulStoneConfirmPopup", "late_soul_stone_summon"},
+    {"UIGuildBossRaidResultPopup", "new_guild_raid_result"},
     {"UIGuildDonationConfirmPopup", "new_founded_guild"},
     {"UIGuildDonationPopup", "new_founded_guild"},
     {"UIGuildJoinListPopup", "late_guild_members"},
@@ -410,7 +409,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIContentsOpenPopup", ANNOUNCED_ONCE},
-    {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
 };
 
 }  // namespace
