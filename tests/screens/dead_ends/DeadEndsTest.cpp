@@ -232,6 +232,10 @@ const ScreenGroup FOUNDED_GUILD_GROUP = {
 const ScreenGroup FOUNDED_TROOP_GROUP = {
     "founded_troop", {{"own troop", {"open UIShockTroopPanel", "wait 2"}}}, RefusalWorld::FoundATroop};
 
+/// The results of fights that each opening of the route plays anew, for the player given what a fight at
+/// each opening spends: the guild raid's.
+extern const std::vector<ScreenGroup> RESULT_POPUP_GROUPS_2;
+
 /// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
 /// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
 /// slot, a piece's crafting stopped at a wished option, the announcement of a piece of the top grade made,
@@ -322,6 +326,33 @@ const std::vector<ScreenGroup> FIGHT_AND_EVENT_POPUP_GROUPS_2 = {
        "/jackPotPage/"}},
      HoldJackpotPoints},
     {"time_attack", {{"time attack", {"side button timeAttackIcon", "wait 1"}}}, ReachTheTimeAttack},
+};
+
+/// More tries than the walk of the guild raid's result spends, a raid at each opening.
+constexpr int GUILD_RAID_TRIES_GIVEN = 100;
+
+/// A guild founded, whose raid the day allows more tries than the walk of its result spends.
+void FoundAGuildWithRaidTries() {
+    RefusalWorld::FoundAGuild();
+    RefusalWorld::WidenTheGuildRaidDay(GUILD_RAID_TRIES_GIVEN);
+}
+
+/// The raid's tab of the guild's pages starts the fight by its enter button.
+constexpr const char* START_THE_GUILD_RAID = "tap EnterBtn";
+/// The raid's stage loads and the soul walks in; the fight then runs until the boss fells the new player's
+/// soul and the server has taken the fight's end, within the five seconds that the result stays.
+constexpr const char* LOAD_THE_GUILD_RAID = "thawed 20";
+constexpr const char* PLAY_THE_GUILD_RAID = "thawed 4";
+
+/// The results of fights that each opening of the route plays anew, for the player given what a fight at
+/// each opening spends: the guild raid's, for the new player who has founded a guild.
+const std::vector<ScreenGroup> RESULT_POPUP_GROUPS_2 = {
+    {"guild_raid_result",
+     {{"guild raid result",
+       {"open UIGuildPanel", "wait 2", "tap raidTab", "wait 2", START_THE_GUILD_RAID, LOAD_THE_GUILD_RAID,
+        PLAY_THE_GUILD_RAID},
+       "/UIGuildBossRaidResultPopup/"}},
+     FoundAGuildWithRaidTries},
 };
 
 /// How deep the auto mining's mine is, and how many pickaxes it holds: a run's worth.
@@ -1638,6 +1669,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIAwakeningReplacePopup/Row/Column/_rightEffectSlot", SHOWN_FOR_ITSELF},
     {"UIBulkUpgradeRuneSelectionPopup/Row/Column/Rect/RuneSlot", SHOWN_FOR_ITSELF},
     {"UIBulkOrbUpgradeResultPopup/RootItemSlot/UIItemSlot", SHOWN_FOR_ITSELF},
+    {"UIGuildBossRaidResultPopup/RewardObj/TrsUIItemSlotHolder/UIItemSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
     {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",
@@ -1960,6 +1992,9 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : FIGHT_AND_EVENT_POPUP_GROUPS_2) {
         cases.push_back({Player::LATE, &group});
+    }
+    for (const ScreenGroup& group : RESULT_POPUP_GROUPS_2) {
+        cases.push_back({Player::NEW, &group});
     }
     return cases;
 }

@@ -25,10 +25,12 @@ constexpr const char* PASSWORD_NEVER_SENT =
     "it shows an own private sale's password as the server sends it, and the server keeps only its hash, "
     "so it sends none";
 
-constexpr const char* NO_GUILD_PAGES =
-    "the guild's own pages open for a member, and the walk of a founded guild does not come to this one";
 constexpr const char* NO_BATTLE_FIELD_FIGHT =
-    "it opens at the end of a fight on the battle field, which no walk plays through";
+    "it opens at the end of a fight on the battle field, which no walk plays through: each opening needs a "
+    "fight of its own, whose monster then cools for five minutes, or is fought for good once it scored; the "
+    "soul falls after a time that differs by monster, the result closes itself ten seconds later, and the "
+    "walks' still clock spends the fight's three seconds of pause between two steps, after which it ends "
+    "with no result; a day's turn at each opening brings the news of the events begun, over the route";
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
@@ -218,6 +220,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIFriendInvitePanel", "new_menu"},
     {"UIGachaRewardPopup", "late_summon_rewards"},
     {"UIGachaSoulStoneConfirmPopup", "late_soul_stone_summon"},
+    {"UIGuildBossRaidResultPopup", "new_guild_raid_result"},
     {"UIGuildDonationConfirmPopup", "new_founded_guild"},
     {"UIGuildDonationPopup", "new_founded_guild"},
     {"UIGuildJoinListPopup", "late_guild_members"},
@@ -406,7 +409,6 @@ const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
     {"UIContentsOpenPopup", ANNOUNCED_ONCE},
-    {"UIGuildBossRaidResultPopup", NO_GUILD_PAGES},
 };
 
 }  // namespace

@@ -428,6 +428,15 @@ void RefusalWorld::HoldJackpotPoints(int points) {
     });
 }
 
+void RefusalWorld::WidenTheGuildRaidDay(int tries) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, tries](backend::Context& context) {
+        // The day counts the tries used: a use below nothing leaves more than the day's own.
+        context.db.Run("REPLACE INTO guild_raid_tries VALUES (?, ?, ?)",
+                       {character, backend::Contenders::KoreanDayStart(context.now).Ticks(), -tries});
+    });
+}
+
 void RefusalWorld::SeeTheNewContents() {
     current->Run("tap AdventureMapBtn/button");
     current->Run("wait 2");

@@ -160,6 +160,9 @@ public:
     static void RaiseAFlagOnTheBattleField(int region);
     /// The fishing event's jackpot points of today, as mythic catches earn them, held by the backend.
     static void HoldJackpotPoints(int points);
+    /// Today's guild raid allows the player so many more tries than the day's own, for a walk that plays a
+    /// raid at each opening of a screen.
+    static void WidenTheGuildRaidDay(int tries);
     /// The invasions that the player has started, as the backend counts them.
     static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
