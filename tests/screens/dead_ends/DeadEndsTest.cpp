@@ -146,12 +146,14 @@ void BuildTheTownWithAnUpgrade() {
 }
 
 const std::vector<ScreenGroup> GROUPS = {
+    // The menu leads to the battle fields' maps, whose monsters stay while the walk judges their taps.
     {"main",
      {
          {"main view", {}},
          // The skill bar shows only beside a view.
          {"fight beside a view", {"tap tabCharacter"}, "/GamePanelRt/"},
-     }},
+     },
+     RefusalWorld::KeepTheBattleFieldsMonsters},
     {"character",
      {
          {"character", {"tap tabCharacter"}},

@@ -23,6 +23,7 @@
 #include "engine/widgets/NodeWidgets.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
@@ -626,6 +627,32 @@ ScrollView* ListOf(const std::string& key) {
     return node ? node->GetComponent<ScrollView>() : nullptr;
 }
 
+/// The list that the control scrolls as its bar, by its key, with where the tap left it: a press on a list's
+/// scroll bar moves the list as a drag does, which chooses what to look at and is no state. Empty for any
+/// other control.
+ListPlaces PlaceOfTheListScrolledBy(const std::string& control) {
+    const Node* node = FindControl(control);
+    const auto* bar = node ? node->GetComponent<Scrollbar>() : nullptr;
+    if (!bar) {
+        return {};
+    }
+    for (const auto& [key, listNode] : KeyedNodes()) {
+        const auto* list = listNode->GetComponent<ScrollView>();
+        if (list && (list->VerticalBar() == bar || list->HorizontalBar() == bar)) {
+            return {{key, list->ContentPosition()}};
+        }
+    }
+    return {};
+}
+
+/// The places that a fresh opening, or one after a start, is put back to after a tap on the control: those
+/// of the lists that an opening places, and of the one that the tap scrolled.
+ListPlaces PlacesKeptAfter(const std::string& control) {
+    ListPlaces places = PlacesOfListsPlacedByAnOpening();
+    places.merge(PlaceOfTheListScrolledBy(control));
+    return places;
+}
+
 /// At once, so that no game time passes that the comparison would not have had: a recycled list lays its
 /// rows out again where it now stands.
 void PutListsBack(const ListPlaces& places) {
@@ -990,7 +1017,7 @@ void ScreenWalk::JudgeRebuild(const ScreenRoute& route, const std::string& contr
                               const std::string& panelPath, const std::set<std::string>& restless) {
     const Sight afterTap = PanelContent(panelPath, restless);
     const Sight mainViewAfterTap = MainViewMarks();
-    const ListPlaces places = PlacesOfListsPlacedByAnOpening();
+    const ListPlaces places = PlacesKeptAfter(control);
     if (!CompareAfresh(route, control, "tap", restless, rebuilds)) {
         return;
     }
@@ -1005,7 +1032,7 @@ bool ScreenWalk::CompareAfresh(const ScreenRoute& route, const std::string& cont
     const ScreenSights before = ScreensContent(frontPath, restless);
     const Sight barsBefore = BarsAbove(before, restless);
     const std::string state = StateThatAnOpeningKeeps();
-    const ListPlaces places = PlacesOfListsPlacedByAnOpening();
+    const ListPlaces places = PlacesKeptAfter(control);
     // A route that spends on its way, as a summon that opens its result, opens on another state.
     if (frontPath.empty() || !Open(route) || StateThatAnOpeningKeeps() != state || !IsInFront(frontPath)) {
         return false;

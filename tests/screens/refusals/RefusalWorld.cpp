@@ -7,6 +7,7 @@
 #include "backend/common/Currencies.h"
 #include "backend/common/Mails.h"
 #include "backend/common/Rankings.h"
+#include "backend/routes/BattleFields.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Commerce.h"
@@ -25,6 +26,7 @@
 #include "backend/routes/SpecialAppearances.h"
 #include "backend/routes/Vips.h"
 #include "backend/routes/Wings.h"
+#include "backend/routes/WorldBattleFields.h"
 #include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -99,6 +101,8 @@ constexpr int64_t SOUL_TOWER_KEYS = 3;
 constexpr int FINAL_TOWER_FIRST_FLOOR = 1;
 /// More news of opened contents than one save brings at once.
 constexpr int MAX_CONTENT_NEWS = 8;
+/// How long the battle fields' monsters stay for the walks: a day, within the world battle field's season.
+constexpr TimeSpan MONSTERS_STAY = TimeSpan::FromHours(24);
 
 /// The one world of a case, whose backend the set-ups reach.
 RefusalWorld* current = nullptr;
@@ -415,6 +419,22 @@ void RefusalWorld::RaiseAFlagOnTheBattleField(int region) {
         }
         backend::FlagBattles::OfferFreeFlag(context, backend::FlagBattles::BattleFieldOf(context, server),
                                             region, troop->Int("id"), context.now);
+    });
+}
+
+void RefusalWorld::KeepTheBattleFieldsMonsters() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int server = backend::World::ServerOf(context, character);
+        const int group = backend::WorldBattleFields::GroupOf(server);
+        backend::BattleFields::Advance(context, server);
+        backend::WorldBattleFields::Advance(context, group);
+        const DateTime leaves = context.now + MONSTERS_STAY;
+        context.db.Run("UPDATE battle_field_monsters SET disappears = ? WHERE server = ? AND disappears > ?",
+                       {leaves, server, context.now});
+        context.db.Run(
+            "UPDATE world_battle_field_monsters SET disappears = ? WHERE group_id = ? AND disappears > ?",
+            {leaves, group, context.now});
     });
 }
 

@@ -158,6 +158,10 @@ public:
     /// The first troop of the player's server, one of the world's own, holds the flag of the battle field's
     /// region, as the troop first on its boss takes it.
     static void RaiseAFlagOnTheBattleField(int region);
+    /// Every region of both battle fields' maps filled now, with monsters that stay a day, longer than the
+    /// walks play before the last turns the day: their table lets a monster leave within minutes, and one
+    /// whose entry closes by the clock while a walk judges a tap would read as the tap's doing.
+    static void KeepTheBattleFieldsMonsters();
     /// The fishing event's jackpot points of today, as mythic catches earn them, held by the backend.
     static void HoldJackpotPoints(int points);
     /// Today's guild raid allows the player so many more tries than the day's own, for a walk that plays a
