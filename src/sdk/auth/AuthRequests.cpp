@@ -1,11 +1,13 @@
 #include "sdk/auth/AuthRequests.h"
 
 #include "engine/async/Wait.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/auth/VantelLogin.h"
+#include "sdk/web/Answer.h"
 #include "sdk/web/RequestHandler.h"
 #include "sdk/web/VantelManager.h"
 
@@ -39,6 +41,18 @@ Task<Record> Post(const Req& client, std::string url, RequestBody body, Cancella
                                                std::move(body), client);
 }
 
+/// For a record that has no field to tell of failure: a refusal would read as a blank one, which the login
+/// takes for "no account" and answers with a sign-up, so the call fails instead.
+template <class Record>
+Task<Record> PostRefusable(Req client, std::string url, RequestBody body, CancellationToken token) {
+    const Answer answer = co_await RequestHandler::EnqueueSigned(std::move(token), HttpMethod::POST, url,
+                                                                 std::move(body), std::move(client));
+    if (answer.refusal) {
+        throw InvalidOperationError(Format("{0} was refused with {1}", url, answer.refusal->code));
+    }
+    co_return answer.As<Record>();
+}
+
 }  // namespace
 
 Req AuthRequests::ConflictAnsweringReq() {
@@ -62,15 +76,15 @@ Task<ResponsePostAuthProviderFind> AuthRequests::RequestPostFindAsync(LoginProvi
                                                                       ProviderValue providerValue,
                                                                       CancellationToken token) {
     const ProviderFindBody body{EnumName(loginProviderKey), Version(), providerValue};
-    return Post<ResponsePostAuthProviderFind>(unauthenticatedReq, AuthUrl("/auth/provider/find"), body,
-                                              token);
+    return PostRefusable<ResponsePostAuthProviderFind>(unauthenticatedReq, AuthUrl("/auth/provider/find"),
+                                                       body, token);
 }
 
 Task<ResponsePostAuthLogin> AuthRequests::RequestLoginAsync(std::string userUuid, std::string password,
                                                             CancellationToken token) {
     const LoginBody body{userUuid, password, Version(), Device::Current().BuildId()};
-    const auto answer =
-        co_await Post<ResponsePostAuthLogin>(unauthenticatedReq, AuthUrl("/auth/login"), body, token);
+    const auto answer = co_await PostRefusable<ResponsePostAuthLogin>(unauthenticatedReq,
+                                                                      AuthUrl("/auth/login"), body, token);
     if (answer.isSuccess == ResponsePostAuthLogin::SHUT_OUT) {
         Scenes::Load(EXIT_SCENE);
         co_await WaitUntil([] { return false; });

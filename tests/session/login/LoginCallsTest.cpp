@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "sdk/auth/LocalCaching.h"
 #include "sdk/cloud/VantelCloud.h"
 #include "session/QXVantelManager.h"
 #include "session/login/LoginCalls.h"
@@ -112,6 +113,28 @@ TEST_F(LoginCallsTest, ARefusalAtAnyStepFailsTheLoginAndARetryWorks) {
         Serve();
         session.ClearLoginData();
         EXPECT_EQ(LogIn(), "secret-token");
+    }
+}
+
+/// A find or a login that the server refuses says nothing of whether the account exists: the login fails
+/// and is tried again, the token kept on the device stays, and no account is made for a player who has one
+/// (on a backend that admits by invitation, the sign-up would be refused and the player told to come back
+/// with one).
+TEST_F(LoginCallsTest, ARefusedFindOrLoginOfAKnownAccountFailsWithoutASignUp) {
+    for (const std::string path : {"/auth/provider/find", "/auth/login"}) {
+        SCOPED_TRACE(path);
+        Serve();
+        isLinked = true;
+        ASSERT_EQ(LogIn(), "secret-token");
+        network->Answer(AUTH_URL + "/user", R"({"error":{"error":{"code":403,"systemMessage":"no"}}})", 403);
+        network->Answer(AUTH_URL + path, R"({"error":{"code":500,"systemMessage":"busy"}})", 500);
+        const size_t signUps = network->Sent(AUTH_URL + "/user").size();
+        const std::string storedToken = vantel::LocalCaching::AccessToken();
+        EXPECT_FALSE(LogIn());
+        EXPECT_EQ(vantel::LocalCaching::AccessToken(), storedToken);
+
+        EXPECT_FALSE(session.IsUninvited());
+        EXPECT_EQ(network->Sent(AUTH_URL + "/user").size(), signUps);
     }
 }
 
