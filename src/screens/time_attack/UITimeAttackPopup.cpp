@@ -251,6 +251,11 @@ void UITimeAttackPopup::OnClickReceive() {
         Close();
         return;
     }
+    // The clock may run out between two ticks of the countdown, while the button still shows.
+    if (Missions().IsExpired(*mission)) {
+        DrawMission(*mission);
+        return;
+    }
     if (!Missions().IsClearMission(*mission)) {
         UINoticeManager::ShowDefaultNotice(NOT_CLEARED_TEXT);
         return;

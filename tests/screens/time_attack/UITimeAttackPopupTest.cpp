@@ -161,5 +161,16 @@ TEST_F(UITimeAttackPopupTest, TheOpenPopupCountsAStageClearedWhileItIsOpen) {
     EXPECT_EQ(TextOf("_textGuage"), followed);
 }
 
+TEST_F(UITimeAttackPopupTest, AMissionWhoseClockRanOutPaysNothingBeforeItsClockShowsIt) {
+    const Decimal gems = user->Items().GetItemCount(GameVariables::GemItemId);
+    Open();
+    WallClock().Advance(TimeSpan::FromHours(1));
+    ASSERT_TRUE(user->TimeAttack().IsExpired(Mission(0)));
+    Tap("_buttonReceive");
+    Step();
+    EXPECT_FALSE(Mission(0).HasReceivedReward());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems);
+}
+
 }  // namespace
 }  // namespace ember
