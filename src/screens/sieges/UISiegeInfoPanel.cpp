@@ -179,7 +179,8 @@ void UISiegeInfoPanelSlot::UpdateUIRelateWithTime() {
                                               : 1 - static_cast<float>(left) / static_cast<float>(period));
         GaugeText->SetText(Localization::Dev(PERIOD_LEFT_TEXT, CommonUI::GetRemainTimeText(left)));
     }
-    CommonUI::SetCostText(ItemCountText, Sieges().GetSiegeRewardItemValue(siegeRewardId));
+    // Rounding would show a piece still being made, one that can't be collected yet.
+    CommonUI::SetCostText(ItemCountText, Floor(Sieges().GetSiegeRewardItemValue(siegeRewardId)));
     if (count != lastPassedCount) {
         lastPassedCount = count;
         ArrowTweener->Ready();

@@ -12,8 +12,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/ItemSpending.h"
 #include "player/records/TimeAttackRecords.h"
-#include "player/rules/equipment/EquipmentRules.h"
-#include "player/rules/items/ItemRules.h"
+#include "player/rewards/RewardGrants.h"
 #include "player/rules/time_attack/TimeAttackRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/items/UIItemSlot.h"
@@ -251,6 +250,11 @@ void UITimeAttackPopup::OnClickReceive() {
         Close();
         return;
     }
+    // The clock may run out between two ticks of the countdown, while the button still shows.
+    if (Missions().IsExpired(*mission)) {
+        DrawMission(*mission);
+        return;
+    }
     if (!Missions().IsClearMission(*mission)) {
         UINoticeManager::ShowDefaultNotice(NOT_CLEARED_TEXT);
         return;
@@ -274,16 +278,9 @@ void UITimeAttackPopup::OnClickReceive() {
     }
 }
 
-/// Equipment comes as a new piece that may announce itself; anything else is counted.
 void UITimeAttackPopup::GrantReward(const UserTimeAttackData& mission) {
-    UserInfoManager& user = UserInfoManager::Instance();
     for (const vantel::MailBundleDto& reward : targetBundleDtos) {
-        if (user.Equipment().IsEquipmentItemType(reward.itemId)) {
-            user.Equipment().AddEquipment(reward.itemId, reward.itemUpgrade, LogSourceType::time_attack,
-                                          true);
-        } else {
-            user.Items().AddItemCount(reward.itemId, Decimal(reward.itemCount), LogSourceType::time_attack);
-        }
+        GameExtensions::AddItem(reward, LogSourceType::time_attack);
     }
     // What of it the server counts, it counts from the same mission.
     RequestCurrencyGrant(vantel::CurrencyGrantSource::TimeAttackMission, mission.Id);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
@@ -83,7 +85,7 @@ TEST_F(UISiegeInfoPanelTest, CollectingGivesTheWholePeriodsAndKeepsTheRest) {
     ASSERT_NE(meat, slots.end());
     const Decimal amount = user->Sieges().GetSiegeRewardItemValue(TEN_MINUTES);
     EXPECT_NEAR(amount.ToDouble(), 12.5, 0.01);
-    EXPECT_EQ(WordsOf("ItemCountText", &(*meat)->GetNode()), CommonUI::GetCostText(amount));
+    EXPECT_EQ(WordsOf("ItemCountText", &(*meat)->GetNode()), "12");
 
     const Decimal before = user->Items().GetItemCount(MEAT);
     panel->OnAcquireBtnClick();
@@ -275,6 +277,24 @@ TEST_F(UISiegeInfoPanelTest, ATabsDotLightsWhenItsProductionsFillWithThePanelOpe
     ASSERT_TRUE(user->Sieges().IsMaxSiegeRewardTime(TWO_HOURLY));
 
     EXPECT_TRUE(costDot.IsRedDotOn());
+}
+
+TEST_F(UISiegeInfoPanelTest, AnHourlyRewardHalfWayShowsLessThanOneWhileNothingCanBeCollected) {
+    constexpr int64_t HOURLY_ONE = 4;
+    PutRows(TableManager::SiegeRewardInfoTable(), {{.Id = HOURLY_ONE,
+                                                    .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                    .RewardId = MEAT,
+                                                    .RewardValue = 1,
+                                                    .RewardTimeSec = 3600}});
+    user->Sieges().StartProduceSiegeReward(HOURLY_ONE);
+    Open();
+    TimeManager::SetServerTickByDateTime(START + TimeSpan::FromMinutes(30));
+    Step();
+    const std::vector<UISiegeInfoPanelSlot*> slots = Node::FindComponents<UISiegeInfoPanelSlot>();
+    const auto hourly = std::ranges::find(slots, HOURLY_ONE, &UISiegeInfoPanelSlot::SiegeRewardId);
+    ASSERT_NE(hourly, slots.end());
+    ASSERT_FALSE(user->Sieges().CanReceiveSiegeReward(HOURLY_ONE));
+    EXPECT_THAT(WordsOf("ItemCountText", &(*hourly)->GetNode()), testing::AnyOf("0", "0.5"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/records/TimeAttackRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/time_attack/TimeAttackRules.h"
@@ -40,7 +41,8 @@ const vantel::ShippedSharedTables::JsonByKey MISSIONS = {
 
 class UITimeAttackPopupTest : public PanelSessionTest<UITimeAttackPopup> {
 protected:
-    UITimeAttackPopupTest() : PanelSessionTest(MISSIONS) {
+    explicit UITimeAttackPopupTest(const vantel::ShippedSharedTables::JsonByKey& tables = MISSIONS)
+        : PanelSessionTest(tables) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         user->TimeAttack().InitTimeAttackData();
     }
@@ -159,6 +161,40 @@ TEST_F(UITimeAttackPopupTest, TheOpenPopupCountsAStageClearedWhileItIsOpen) {
     PopPanel();
     Open();
     EXPECT_EQ(TextOf("_textGuage"), followed);
+}
+
+TEST_F(UITimeAttackPopupTest, AMissionWhoseClockRanOutPaysNothingBeforeItsClockShowsIt) {
+    const Decimal gems = user->Items().GetItemCount(GameVariables::GemItemId);
+    Open();
+    WallClock().Advance(TimeSpan::FromHours(1));
+    ASSERT_TRUE(user->TimeAttack().IsExpired(Mission(0)));
+    Tap("_buttonReceive");
+    Step();
+    EXPECT_FALSE(Mission(0).HasReceivedReward());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems);
+}
+
+/// One mission whose reward is two pieces of a weapon.
+const vantel::ShippedSharedTables::JsonByKey WEAPON_MISSION = {
+    {"timeAttackMissionData", R"([
+        {"id": 0, "limitSeconds": 3600, "mailBundleIds": [900], "missionType": 1, "missionValue": 1,
+         "missionParams": [0, 0], "nameFormLmk": 978110}])"},
+    {"mailBundleData", R"([
+        {"id": 900, "isGroup": true, "bundleGroup": "[{\"itemId\": 10101, \"itemCount\": 2}]"}])"},
+};
+
+class UITimeAttackWeaponRewardTest : public UITimeAttackPopupTest {
+protected:
+    UITimeAttackWeaponRewardTest() : UITimeAttackPopupTest(WEAPON_MISSION) {}
+};
+
+TEST_F(UITimeAttackWeaponRewardTest, ARewardOfTwoPiecesOfEquipmentGivesTwoPieces) {
+    const int before = user->Equipment().GetTotalEquipmentCount();
+    Open();
+    Tap("_buttonReceive");
+    Step();
+    ASSERT_TRUE(Mission(0).HasReceivedReward());
+    EXPECT_EQ(user->Equipment().GetTotalEquipmentCount() - before, 2);
 }
 
 }  // namespace
