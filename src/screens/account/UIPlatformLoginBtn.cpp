@@ -136,7 +136,10 @@ Task<> UIPlatformLoginBtn::SetResult(FirebaseLoginType loginType, std::string au
                 OfferSwitch(found.characterNickname, authkey);
                 co_return;
             }
-            co_await AsyncAccountLink(authkey, {}, {});
+            // A refused look-up ends play, and nothing may be linked on the way out.
+            if (QXVantelManager::Instance().IsLoaded()) {
+                co_await AsyncAccountLink(authkey, {}, {});
+            }
         } else {
             ShowLoginFailedPopup();
         }

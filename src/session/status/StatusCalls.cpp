@@ -1,6 +1,5 @@
 #include "session/status/StatusCalls.h"
 
-#include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Cancellation.h"
@@ -132,10 +131,12 @@ void StatusCalls::ShowBan() {
 
 Task<> StatusCalls::LeavePlay(TextId reason) {
     session.Lock();
-    InputLock lock(true);
-    const bool isBanned = co_await IsBannedNow();
-    lock.Release();
-    MoveToRestartGameScene(isBanned ? BANNED_TEXT : reason);
+    // Play ends at once: the ban check may wait behind the calls still queued, and meanwhile no screen may
+    // go on with what it was doing nor hold the input. A ban found then takes the place of the reason.
+    MoveToRestartGameScene(reason);
+    if (co_await IsBannedNow()) {
+        MoveToRestartGameScene(BANNED_TEXT);
+    }
 }
 
 Task<bool> StatusCalls::IsBannedNow() {

@@ -52,8 +52,7 @@ public:
     void ShowQuitConfirmPopup();
 
     /// Takes the session out of play and leaves for the exit scene with this reason. A banned account's calls
-    /// are all refused, so the ban is asked first: a suspended player is told of the ban, not of the
-    /// refusals.
+    /// are all refused, so the ban is asked then: a suspended player is told of the ban, not of the refusals.
     Task<> LeavePlay(TextId reason);
 
 private:

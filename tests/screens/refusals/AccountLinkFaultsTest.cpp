@@ -5,9 +5,11 @@
 
 #include "app/TitleScene.h"
 #include "backend/LocalBackend.h"
+#include "engine/async/Wait.h"
 #include "engine/platform/Preferences.h"
 #include "services/sign_in/FirebaseWrapper.h"
 #include "services/sign_in/SignInService.h"
+#include "session/QXVantelManager.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 #include "tools/drive/NodeQuery.h"
 
@@ -135,6 +137,26 @@ TEST_P(AccountLinkFaultsTest, TheAccountStaysAsItWasAndTheInputComesBack) {
     world->Run("enter");
     EXPECT_EQ(AccountFacts(), before);
     EXPECT_EQ(Preferences::GetString(std::string(TitleScene::LoginProvider)), provider);
+}
+
+// A refused look-up ends play, and the last save may take its time: nothing is linked meanwhile.
+TEST_F(AccountLinkFaultsTest, ARefusedLookUpLinksNothingOnTheWayOut) {
+    constexpr double LAST_SAVE_SECONDS = 1;
+    for (const char* step :
+         {"tap text=Menu", "scroll BtnListView -10", "tap text=Options", "tap text=Manage"}) {
+        world->Run(step);
+        world->Run("wait 0.5");
+    }
+    const std::string before = AccountFacts();
+    QXVantelManager::Instance().SetLastSave([] { return Delay(LAST_SAVE_SECONDS); });
+
+    Plan({FIND_PATH, Spoil::REFUSED});
+    world->Run("tap platformBtn");
+    world->Settle();
+
+    world->Run("restart");
+    world->Run("enter");
+    EXPECT_EQ(AccountFacts(), before);
 }
 
 TEST_F(AccountLinkFaultsTest, WithNoFaultTheGoogleAccountIsLinked) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/ExitMessage.h"
+#include "core/input/InputManager.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
@@ -158,6 +159,17 @@ TEST_F(StatusCallsTest, LeavingPlayTellsOfABanRatherThanOfTheRefusals) {
         EXPECT_TRUE(StepUntil([&] { return HasLeftWith(told); }));
         EXPECT_FALSE(session.IsLoaded());
     }
+}
+
+// The ban check may wait behind calls that never answer: the player leaves without waiting for it, with
+// the input free.
+TEST_F(StatusCallsTest, LeavingPlayDoesNotWaitForTheBanCheck) {
+    network->Stall(BAN_CHECK);
+    Task<> leaving = calls.LeavePlay(SAVE_FAILED_TEXT);
+    EXPECT_TRUE(StepUntil([] { return HasLeftWith(SAVE_FAILED_TEXT); }, StatusCalls::BAN_CHECK_SECONDS / 2));
+    EXPECT_FALSE(InputManager::IsLocked());
+    Await(std::move(leaving), 2 * StatusCalls::BAN_CHECK_SECONDS);
+    TakeErrors();
 }
 
 TEST_F(StatusCallsTest, ABanFoundAfterPlayHasEndedIsToldOnTheExitScene) {
