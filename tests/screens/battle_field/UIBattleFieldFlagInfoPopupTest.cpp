@@ -303,8 +303,12 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, AFailedLoadOpensNothingAndSaysSo) {
     UIBattleFieldFlagInfoPopup::Open(FIRE, false);
     StepSeconds(0.5);
     EXPECT_FALSE(Popup().ActiveInHierarchy());
-    // The map behind reads itself again, and may have its own word.
-    EXPECT_THAT(WordsBelow("RootNotice"), testing::HasSubstr("That did not go through. Please try again."));
+    // The map behind reads itself again, and may have its own word, so any notice on screen may say it.
+    std::vector<std::string> notices;
+    for (const UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
+        notices.push_back(Ref(notice->GetNode().GetComponentInChildren<Text>())->PlainText());
+    }
+    EXPECT_THAT(notices, testing::Contains("That did not go through. Please try again."));
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, TheWorldFlagAsksForTheGroupAndNamesTheHolderWithItsServer) {
