@@ -1104,5 +1104,18 @@ TEST_F(GameFlowTest, AFightRunsAtNormalSpeedOnceTheSpeedModeTimeRunsOut) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+// The minutes that an activation grants are minutes of the clock, whatever the frame rate.
+TEST_F(GameFlowTest, SpeedModeTimeDrainsByTheClock) {
+    constexpr float LEFT = 100;
+    user.SpeedMode().SetRemainSpeedModeTime(LEFT);
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    const float before = user.SpeedMode().GetRemainSpeedModeTime();
+
+    StepSeconds(10);
+
+    EXPECT_NEAR(user.SpeedMode().GetRemainSpeedModeTime(), before - 10, 0.1);
+}
+
 }  // namespace
 }  // namespace ember
