@@ -283,7 +283,18 @@ void GameManager::Update() {
     lastServerSaveTimeSec += Time::UnscaledDeltaTime();
     User().SkillCooldowns().UpdateSkillCooltime(Player ? Player->CooldownEffects()
                                                        : CompanionCooldownEffects{});
-    User().SpeedMode().UpdateRemainSpeedModeTime();
+    DrainSpeedMode();
+}
+
+void GameManager::DrainSpeedMode() {
+    SpeedModeRules& speedMode = User().SpeedMode();
+    const float speedBefore = speedMode.GetGameSpeed();
+    speedMode.UpdateRemainSpeedModeTime();
+    // The speed ends with its time; a slow motion or an intro that holds its own scale keeps it.
+    const float speedAfter = speedMode.GetGameSpeed();
+    if (speedAfter != speedBefore && Time::TimeScale() == speedBefore) {
+        Time::SetTimeScale(speedAfter);
+    }
 }
 
 void GameManager::CheckWholeSave() {

@@ -67,6 +67,7 @@ public:
 
     /// Unscaled seconds since the last whole-save upload. Each stage set-up tests it once.
     void CheckWholeSave();
+    void DrainSpeedMode();
 
     void MoveToRestartGameScene(int lmk);
     void MoveToRestartGameScene();

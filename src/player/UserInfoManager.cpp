@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/services/GameServices.h"
 #include "session/save/SaveNames.h"
@@ -51,7 +52,12 @@ void UserInfoManager::RegisterSaveData() {
 }
 
 void UserInfoManager::OnApplicationPause(bool paused) {
-    if (paused && IsInMainScene()) {
+    if (!paused) {
+        OfflineRewards().ReturnFromBackground();
+        return;
+    }
+    OfflineRewards().LeaveForBackground();
+    if (IsInMainScene()) {
         CloudSave().SaveDataAllToServer();
     }
 }

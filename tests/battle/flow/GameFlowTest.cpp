@@ -15,6 +15,7 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -30,6 +31,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -44,6 +46,7 @@
 #include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/EventRows.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/panels/UICanvas.h"
 
@@ -1078,6 +1081,40 @@ TEST_F(GameFlowTest, TheFirstBattleIsStepEighteenOfTheNewPlayersFunnel) {
     game->CallAfterDelay();
     Step(2);
     EXPECT_NE(ServiceLog::ReadAll().find(R"("index":18,"tag":"start_battle")"), std::string::npos);
+}
+
+// The speed bought for a while ends with its time, not at the next stage that happens to start.
+TEST_F(GameFlowTest, AFightRunsAtNormalSpeedOnceTheSpeedModeTimeRunsOut) {
+    Edit(shared.seasonPassConstData, [](auto& settings) {
+        settings.speedModeMinStageId = 0;
+        settings.speedValue = 2;
+        settings.speedModeTime = 600;
+    });
+    user.StatsOf(StatSource::BASE).Set(StatType::ADD_HP, 1e12);  // The demon outlasts the time.
+    user.TotalStats().UpdateUserBattlePower(false);
+    user.SpeedMode().SetRemainSpeedModeTime(4);
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    ASSERT_TRUE(StepUntil([] { return Time::TimeScale() == 2; }));
+
+    ASSERT_TRUE(StepUntil([this] { return user.SpeedMode().GetRemainSpeedModeTime() == 0; }));
+    StepSeconds(1);
+
+    ASSERT_TRUE(IsFarming());
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+// The minutes that an activation grants are minutes of the clock, whatever the frame rate.
+TEST_F(GameFlowTest, SpeedModeTimeDrainsByTheClock) {
+    constexpr float LEFT = 100;
+    user.SpeedMode().SetRemainSpeedModeTime(LEFT);
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    const float before = user.SpeedMode().GetRemainSpeedModeTime();
+
+    StepSeconds(10);
+
+    EXPECT_NEAR(user.SpeedMode().GetRemainSpeedModeTime(), before - 10, 0.1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/async/Time.h"
+#include "engine/base/Clock.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
@@ -71,10 +74,34 @@ void OfflineRewardRules::RefreshTotalOfflineTimeMin() {
     if (last < 1) {
         return;
     }
-    const double minutes = TimeSpan(now - last).TotalMinutes();
+    double minutes = TimeSpan(now - last).TotalMinutes();
+    // Back from the background, only the time stopped there counts: not the play before or after it.
+    if (const std::optional<TimeSpan> stopped = std::exchange(stoppedInBackground, std::nullopt)) {
+        minutes = std::min(minutes, stopped->TotalMinutes());
+    }
     if (minutes > LEAST_MINUTES_AWAY) {
         AddTotalOfflineTimeMin(static_cast<int>(minutes));
     }
+}
+
+void OfflineRewardRules::LeaveForBackground() {
+    leave = Leave{.deviceTime = Clock::UtcNow(), .runSeconds = Time::UnscaledTime()};
+}
+
+void OfflineRewardRules::ReturnFromBackground() {
+    const std::optional<Leave> left = std::exchange(leave, std::nullopt);
+    if (!left) {
+        return;
+    }
+    // The device's clock, which an answer's whole-second date does not move; the server's time, at the next
+    // answer, bounds it. Frames that ran meanwhile were play. The next frame, which brings the stopped time,
+    // has not begun yet.
+    const TimeSpan gone = std::max(Clock::UtcNow() - left->deviceTime, TimeSpan());
+    const TimeSpan ran = TimeSpan::FromSeconds(Time::UnscaledTime() - left->runSeconds);
+    const TimeSpan stopped = std::max(gone - ran, TimeSpan());
+    const TimeSpan mostCounted = TimeSpan::FromMinutes(GameVariables::MaxOfflineRewardTimeMin);
+    stoppedInBackground = std::min(stoppedInBackground.value_or(TimeSpan()) + stopped, mostCounted);
+    refreshOfflineReward = false;
 }
 
 void OfflineRewardRules::AddTotalOfflineTimeMin(int minute) {

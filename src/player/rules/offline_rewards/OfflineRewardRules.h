@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/TimeSpan.h"
 #include "player/rules/Rules.h"
 
 namespace ember {
@@ -10,9 +13,10 @@ namespace ember {
 struct DropInfoData;
 struct StageInfoData;
 
-/// While the game is closed the character fights on at its stage, in the rules' reckoning. The time away is
-/// counted in whole minutes, up to ten hours, once each run of the game, and paid out as kills, gold, items
-/// and experience. Items that grant offline time use the same reckoning.
+/// While the game is closed or stopped in the background the character fights on at its stage, in the rules'
+/// reckoning. The time away is counted in whole minutes, up to ten hours, once each run of the game and after
+/// each return from the background, and paid out as kills, gold, items and experience. Items that grant
+/// offline time use the same reckoning.
 class OfflineRewardRules : public Rules {
 public:
     using Rules::Rules;
@@ -28,12 +32,22 @@ public:
     /// what the bag got.
     static Decimal WholeGrantOf(Decimal amount, double bonusPercent);
 
-    void OnRecordsReplaced() override { refreshOfflineReward = false; }
+    void OnRecordsReplaced() override {
+        refreshOfflineReward = false;
+        leave.reset();
+        stoppedInBackground.reset();
+    }
 
     void RefreshLastConnectedGameTime();
 
-    /// Counts the time away, once each run of the game.
+    /// Counts the time away, once each run of the game and once after each return from the background.
     void RefreshTotalOfflineTimeMin();
+    /// Going to the background, where the game may stop, as on a phone, or run on, as a minimised window
+    /// does.
+    void LeaveForBackground();
+    /// Back from the background: the time in which no frame ran is counted at the next server time, as at a
+    /// start.
+    void ReturnFromBackground();
     void AddTotalOfflineTimeMin(int minute);
     int GetTotalOfflineTimeMin() const;
     void ClearTotalOfflineTimeMin();
@@ -72,8 +86,17 @@ private:
     void Grant(const StageInfoData& stage, int offlineMin, int64_t& totalExp, DropItemMap& dropItemMap);
     void ScheduleFullReminder();
 
+    /// The device's time and the run time at the last leave for the background.
+    struct Leave {
+        DateTime deviceTime;
+        double runSeconds = 0;
+    };
+
     bool refreshOfflineReward = false;
     bool isReminderPlanned = false;
+    std::optional<Leave> leave;
+    /// Time in the background in which the game did not run, still to be counted.
+    std::optional<TimeSpan> stoppedInBackground;
 };
 
 }  // namespace ember

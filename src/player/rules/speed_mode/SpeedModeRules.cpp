@@ -53,9 +53,13 @@ void SpeedModeRules::SetRemainSpeedModeTime(float remainSpeedModeTime) {
 }
 
 void SpeedModeRules::UpdateRemainSpeedModeTime() {
+    // By the clock, whatever the frame rate; a frame after the game stood still brings no more than the
+    // scaled clock takes of it.
+    const auto frameSeconds =
+        static_cast<float>(std::min<double>(Time::UnscaledDeltaTime(), Time::MAX_FRAME_SECONDS));
     const float remaining = GetRemainSpeedModeTime();
     records.userSubDataInfo.RemainSpeedModeTime =
-        remaining > 0 ? std::max(remaining - Time::FIXED_DELTA_TIME, 0.0f) : 0;
+        remaining > 0 ? std::max(remaining - frameSeconds, 0.0f) : 0;
 }
 
 float SpeedModeRules::GetRemainSpeedModeTime() const {

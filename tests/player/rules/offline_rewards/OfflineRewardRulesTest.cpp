@@ -1,6 +1,9 @@
 #include <limits>
 
 #include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Engine.h"
+#include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/offline_rewards/OfflineRewardServices.h"
@@ -210,6 +213,41 @@ TEST_F(OfflineRewardRulesTest, ARewardListsThePiecesOfEquipmentThatItGrants) {
         EXPECT_EQ(state.Equipment().GetTotalEquipmentCount() - before, c.granted);
         EXPECT_EQ(c.listed + OfflineRewardRules::BonusOf(c.listed, c.bonusPercent), c.granted);
     }
+}
+
+// A game left in the background and brought back is away as much as one closed and started again: the
+// reminder that the hoard is full promises as much.
+TEST_F(OfflineRewardRulesTest, TimeInTheBackgroundIsPaidAsTimeAway) {
+    UserInfoManager& user = *Make<UserInfoManager>();
+    OfflineRewardRules& live = user.OfflineRewards();
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    ASSERT_EQ(live.GetTotalOfflineTimeMin(), 0);
+
+    Engine::SetPaused(true);
+    WallClock().Advance(TimeSpan::FromMinutes(30));
+    Engine::SetPaused(false);
+    Step();
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());  // The first answer after.
+    Step();
+
+    EXPECT_EQ(live.GetTotalOfflineTimeMin(), 30);
+}
+
+// A minimised window plays on: its frames run, and its time is play, not time away.
+TEST_F(OfflineRewardRulesTest, TimeInTheBackgroundWithFramesRunningIsNotPaid) {
+    UserInfoManager& user = *Make<UserInfoManager>();
+    OfflineRewardRules& live = user.OfflineRewards();
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+
+    Engine::SetPaused(true);
+    StepFrameOf(TimeSpan::FromMinutes(30).TotalSeconds());
+    Engine::SetPaused(false);
+    WallClock().Advance(TimeSpan::FromMinutes(5));  // Play after the return is not time away either.
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow());
+    Step();
+
+    EXPECT_EQ(live.GetTotalOfflineTimeMin(), 0);
 }
 
 }  // namespace

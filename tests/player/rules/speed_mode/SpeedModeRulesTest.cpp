@@ -55,9 +55,21 @@ TEST_F(SpeedModeRulesTest, OnlySomeContentsRunFaster) {
     EXPECT_EQ(speed.GetGameSpeed(), 1);
 }
 
-TEST_F(SpeedModeRulesTest, TheTimeDrainsByTheFixedStep) {
+TEST_F(SpeedModeRulesTest, TheTimeDrainsByTheRealLengthOfEachFrame) {
     played.stageId = ADVENTURE_STAGE;
-    for (int frame = 0; frame < 30; ++frame) {
+    Time::BeginFrame(0.1);
+    speed.UpdateRemainSpeedModeTime();
+    EXPECT_FLOAT_EQ(speed.GetRemainSpeedModeTime(), 0.4f);
+
+    // The frame after the game stood still: the time stopped is no time spent fast.
+    speed.SetRemainSpeedModeTime(100);
+    Time::BeginFrame(30 * 60);
+    speed.UpdateRemainSpeedModeTime();
+    EXPECT_FLOAT_EQ(speed.GetRemainSpeedModeTime(), 100 - static_cast<float>(Time::MAX_FRAME_SECONDS));
+
+    speed.SetRemainSpeedModeTime(0.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        Time::BeginFrame(0.25);
         speed.UpdateRemainSpeedModeTime();
     }
     EXPECT_EQ(speed.GetRemainSpeedModeTime(), 0);
@@ -74,8 +86,10 @@ TEST_F(SpeedModeRulesTest, ASavedTimeOrCountIsHeldToWhatAUseGives) {
           Case{-5, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{200, 200}}) {
         records.userSubDataInfo.RemainSpeedModeTime = c.saved;
         EXPECT_EQ(speed.GetRemainSpeedModeTime(), c.left) << c.saved;
+        Time::BeginFrame(TestEngine::FRAME_SECONDS);
         speed.UpdateRemainSpeedModeTime();
-        EXPECT_EQ(speed.GetRemainSpeedModeTime(), std::max(c.left - Time::FIXED_DELTA_TIME, 0.f)) << c.saved;
+        const auto frameSeconds = static_cast<float>(TestEngine::FRAME_SECONDS);
+        EXPECT_EQ(speed.GetRemainSpeedModeTime(), std::max(c.left - frameSeconds, 0.f)) << c.saved;
     }
 
     records.userSubDataInfo.SpeedModePlayCount = -100;
