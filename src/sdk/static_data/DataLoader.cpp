@@ -185,12 +185,28 @@ Task<std::string> DataLoader::Download(std::string baseUrl, StaticDataCatalogDat
 
 DataLoader::Tables DataLoader::TakeResult() {
     const auto tables = std::make_shared<SharedStaticDataWrapper>();
-    for (const auto& [key, json] : std::exchange(result, {})) {
-        if (tables->Find(key)) {
-            tables->Load(key, json);
+    std::vector<std::string> unreadable;
+    for (const auto& [key, json] : result) {
+        try {
+            if (tables->Find(key)) {
+                tables->Load(key, json);
+            }
+        } catch (const Error& error) {
+            Log::Error(Format("The shared table {0} cannot be read: {1}", key, error.what()));
+            unreadable.push_back(key);
         }
     }
-    return tables;
+    if (unreadable.empty()) {
+        result.clear();
+        return tables;
+    }
+    // Their time records already say they are current, so the other tables stay for the next load to take
+    // over. An unreadable one is dropped: it stays as it was until a newer one is published, rather than
+    // failing every load until then.
+    for (const std::string& key : unreadable) {
+        result.erase(key);
+    }
+    throw ParseError(Format("The shared tables {0} cannot be read", Join(", ", unreadable)));
 }
 
 const StaticDataCatalogData* DataLoader::GetCatalogData(std::string_view fileName) const {

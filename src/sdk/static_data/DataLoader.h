@@ -67,6 +67,7 @@ private:
                           float timeOutTime, CancellationToken token);
     Task<std::string> Download(std::string baseUrl, StaticDataCatalogData entry, CancellationToken token);
     Task<std::optional<std::string>> ReadCached(std::string fieldName);
+    /// Reads every loaded table, or throws and leaves the readable ones loaded.
     Tables TakeResult();
 
     std::optional<StaticDataCatalog> catalog;

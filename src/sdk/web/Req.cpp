@@ -2,12 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Http.h"
 #include "sdk/web/VantelSettings.h"
 #include "sdk/web/Wire.h"
 
 namespace ember::vantel {
 namespace {
+
+constexpr std::string_view JSON_NULL = "null";
 
 Resettable<Signal<int>> onServerError;
 Resettable<Signal<const std::string&>> onGetServerTime;
@@ -38,6 +41,14 @@ Exception409 RefusalOf(const HttpResponse& response) {
 /// Whether the body is there and names no error. Throws when it is not JSON.
 bool IsValidAnswer(const std::string& body) {
     return !body.empty() && Json::Parse<ResponseCommonDto>(body).IsValidBearer();
+}
+
+/// JSON's null holds no record, no more than an empty body does, and would otherwise read as a blank record
+/// that names no error: a success with nothing in it.
+void DropNullBody(std::string& body) {
+    if (TrimView(body) == JSON_NULL) {
+        body.clear();
+    }
 }
 
 Task<HttpResponse> SendCatchingCancellation(HttpRequest request, CancellationToken token) {
@@ -198,6 +209,7 @@ HttpRequest Req::NewRequest(HttpMethod method, std::string url) const {
 }
 
 Answer Req::Check(HttpResponse response, FailureReport report) const {
+    DropNullBody(response.body);
     Answer answer{.status = response.status};
     const bool isValid = report == FailureReport::SERVER_ERROR ? CheckValidBearerToken(response.body)
                                                                : IsValidAnswer(response.body);

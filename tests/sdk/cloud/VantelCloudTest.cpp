@@ -150,6 +150,22 @@ TEST_F(VantelCloudTest, NoFailureReadsAsASuccess) {
     EXPECT_THROW(Await(hotTime.HotTimeStart({})), JsonError);
 }
 
+TEST_F(VantelCloudTest, AnAnswerWithNoRecordIsNoSuccessNorAnEmptyBoardNorTheFirstPlace) {
+    network->Answer(GAME_URL, "null");
+    EXPECT_THROW(Await(ranking.GetRanking("Stage", 1, 0, 9, {})), Error);
+    EXPECT_THROW(Await(ranking.GetMyRanking("Stage", 1, {})), Error);
+
+    const auto isNoSuccess = [this](auto request) {
+        try {
+            return !Await(std::move(request)).IsSuccess();
+        } catch (const Error&) {
+            return true;
+        }
+    };
+    EXPECT_TRUE(isNoSuccess(hotTime.HotTimeStart({})));
+    EXPECT_TRUE(isNoSuccess(mail.RequestOpenRandomBox(5, 10, -1, {})));
+}
+
 TEST_F(VantelCloudTest, ARefusedNicknameIsReturnedWithItsReason) {
     EXPECT_FALSE(Await(account.RequestPutNickname("Ash", {})).error);
     network->Answer(GAME_URL, "", 204);

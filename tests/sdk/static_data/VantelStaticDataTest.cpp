@@ -179,6 +179,30 @@ TEST_F(VantelStaticDataTest, LoadsTheCurrentVersionOfOneTableAlone) {
     EXPECT_FALSE(Data().HasShared());
 }
 
+TEST_F(VantelStaticDataTest, ATableThatCannotBeReadCostsNoOtherChangeOfItsReload) {
+    Load();
+    EXPECT_TRUE(Reload());
+    PublishQueueLimit(2);
+    Publish("contentsLock", "[1,");
+    EXPECT_FALSE(Reload());
+
+    Publish("contentsLock", "{}");
+    EXPECT_TRUE(Reload());
+    EXPECT_EQ(QueueLimit(), 2);
+}
+
+TEST_F(VantelStaticDataTest, ATableThatStaysUnreadableFailsOnlyTheReloadThatMetIt) {
+    Load();
+    EXPECT_TRUE(Reload());
+    PublishQueueLimit(2);
+    Publish("contentsLock", "[1,");
+    EXPECT_FALSE(Reload());
+    EXPECT_EQ(QueueLimit(), 1);
+
+    EXPECT_TRUE(Reload());
+    EXPECT_EQ(QueueLimit(), 2);
+}
+
 using StaticDataCacheTest = EngineTest;
 
 TEST_F(StaticDataCacheTest, KeepsAndClearsABodyWithItsTime) {

@@ -274,16 +274,16 @@ Task<> PhotonChatManager::RefreshChattingMessage() {
         throw Error("The chat history has no list");
     }
     UpdateBanWindow(*group);
-    try {
-        for (auto entry = group->messages.rbegin(); entry != group->messages.rend(); ++entry) {
+    for (auto entry = group->messages.rbegin(); entry != group->messages.rend(); ++entry) {
+        try {
             ChatDto line = Json::Parse<ChatDto>(entry->message);
             ChatLines::ChangeFilterBannedMessage(line);
             if (HasReadableTime(line) && !IsHidden(line)) {
                 AddChatDto(MigrateHistoryLine(line));
             }
+        } catch (const Error&) {
+            // Any sender's text ends up here: one that cannot be read is dropped alone, as a live one is.
         }
-    } catch (const Error&) {
-        // The walk ends at the first line that cannot be read; those before it stay.
     }
 }
 
@@ -297,8 +297,8 @@ Task<> PhotonChatManager::UpdateMiniChattingMessage() {
         co_return;
     }
     UpdateBanWindow(*group);
-    try {
-        for (const vantel::ResponsePreviousChatMessageDto& entry : group->messages) {
+    for (const vantel::ResponsePreviousChatMessageDto& entry : group->messages) {
+        try {
             ChatDto line = Json::Parse<ChatDto>(entry.message);
             if (!HasReadableTime(line) || IsHidden(line) || !ChatSettingGroupDto::IsChatActive(line)) {
                 continue;
@@ -306,9 +306,9 @@ Task<> PhotonChatManager::UpdateMiniChattingMessage() {
             ChatLines::ChangeFilterBannedMessage(MigrationByChatDto(line));
             OnGetMessageRecent.Emit(line);
             co_return;
+        } catch (const Error&) {
+            // As in the refresh, a line that cannot be read is passed over.
         }
-    } catch (const Error&) {
-        // As in the refresh, the first line that cannot be read ends the walk.
     }
 }
 

@@ -58,5 +58,29 @@ TEST_F(ChatBanWindowTest, AnUnreadableBanTimeKeepsTheOldOneAndTheHistoryStillLoa
     EXPECT_EQ(chat.banEndTime, DateTime(2024, 2, 1, 9, 0, 0));
 }
 
+TEST_F(ChatBanWindowTest, AnUnreadableHistoryLineHidesNoLineBesideIt) {
+    const auto lineOf = [](const char* text) {
+        return Json::Write(
+            ChatDto{.msg = text, .chatType = ChatType::ServerNotice, .sendTimeIsoString = READABLE_TIME});
+    };
+    // Newest first, as the server lists them.
+    const ResponsePreviousChatMessageDtoGroup group{
+        .messages = {{lineOf("newest")}, {"not a chat line"}, {lineOf("oldest")}}};
+    network->Answer(HISTORY_PATH, Json::Write(group));
+
+    Await(chat.RefreshChattingMessage());
+    EXPECT_THAT(chat.ChatDtoQueue()->ToArray(),
+                testing::ElementsAre(testing::Field(&ChatDto::msg, "oldest"),
+                                     testing::Field(&ChatDto::msg, "newest")));
+
+    std::vector<std::string> recent;
+    [[maybe_unused]] const Subscription listening =
+        chat.OnGetMessageRecent.Subscribe([&](const ChatDto& line) { recent.push_back(line.msg); });
+    network->Answer(HISTORY_PATH, Json::Write(ResponsePreviousChatMessageDtoGroup{
+                                      .messages = {{"not a chat line"}, {lineOf("older")}}}));
+    Await(chat.UpdateMiniChattingMessage());
+    EXPECT_THAT(recent, testing::ElementsAre("older"));
+}
+
 }  // namespace
 }  // namespace ember
