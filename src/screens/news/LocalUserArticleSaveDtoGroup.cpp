@@ -49,11 +49,15 @@ PreviewList TabListOf(const vantel::ArticleTypeData& tab, const GameArticleCatal
     return SortedByOrder(std::move(list));
 }
 
-bool IsAmongFirst(int id, const GameArticleCatalogDto& catalog, int count) {
-    const auto first = catalog.catalog.begin();
-    const auto last = first + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(catalog.catalog));
-    return std::ranges::any_of(first, last,
-                               [id](const GameArticlePreviewDto& preview) { return preview.id == id; });
+/// A mark is kept by what the tabs list, not by the catalog's head: old entries there would push a listed
+/// article out and show it unread again.
+bool IsListed(int id, const OrderedMap<int, PreviewList>& lists) {
+    for (const auto& [tab, list] : lists) {
+        if (std::ranges::find(list, id, &GameArticlePreviewDto::id) != list.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -172,15 +176,12 @@ void LocalUserArticleSaveDtoGroup::MigrationData(GameArticleCatalogDto& catalog)
     auto& lists = *ArticleBoard::ArticlePreviewListByTabDic;
     lists.emplace();
     const std::vector<vantel::ArticleTypeData>& tabs = ArticleBoard::CurrentActiveTabDatas();
-    int listed = 0;
     for (size_t i = 0; i < tabs.size(); ++i) {
         lists->Add(static_cast<int>(i), TabListOf(tabs[i], catalog));
-        listed += tabs[i].maxArticleCount;
     }
 
     std::vector<ArticleSaveDto>& dtos = Instance().dtos;
-    std::erase_if(dtos,
-                  [&](const ArticleSaveDto& entry) { return !IsAmongFirst(entry.id, catalog, listed); });
+    std::erase_if(dtos, [&](const ArticleSaveDto& entry) { return !IsListed(entry.id, *lists); });
     for (const auto& [tab, list] : *lists) {
         for (const GameArticlePreviewDto& preview : list) {
             if (!Instance().Find(preview.id)) {

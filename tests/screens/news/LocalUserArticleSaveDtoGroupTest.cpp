@@ -156,6 +156,19 @@ TEST_F(LocalUserArticleSaveDtoGroupTest, ACatalogMarksNewArticlesAndForgetsThose
     EXPECT_TRUE(IsNewsRedDotNeeded());
 }
 
+// Old notices ahead of an event in the catalog leave it listed: its read mark is the player's, and stays.
+TEST_F(LocalUserArticleSaveDtoGroupTest, AReadArticleListedFarDownTheCatalogStaysRead) {
+    const std::vector<GameArticlePreviewDto> catalog = {
+        Preview(1), Preview(2), Preview(3), Preview(4), Preview(5), Preview(6, ArticleType::Event)};
+    Migrate(catalog);
+    ASSERT_THAT(Tab(EVENT_TAB), ElementsAre(6));
+    LocalUserArticleSaveDtoGroup::SetRead(6, true);
+
+    Migrate(catalog);
+    EXPECT_TRUE(LocalUserArticleSaveDtoGroup::HasRead(6));
+    EXPECT_FALSE(LocalUserArticleSaveDtoGroup::HasAnyUnReady(EVENT_TAB));
+}
+
 TEST_F(LocalUserArticleSaveDtoGroupTest, WithoutATabInServiceNoMarkIsKept) {
     Preferences::SetString(LocalUserArticleSaveDtoGroup::PREFERENCE_KEY,
                            R"({"dtos": [{"id": 1, "hasRead": true}]})");

@@ -121,7 +121,11 @@ bool DemonTown::CanResearch(const DemonTownBuildingCache& laboratory) {
 bool DemonTown::CanUpgradeAnyBuilding() {
     return std::ranges::any_of(
         *DemonTownBuildingCaches, [](const std::shared_ptr<DemonTownBuildingCache>& building) {
-            if (building->IsService() && CanUpgradeBuilding(*building)) {
+            // A building out of service is shown locked, so neither it nor its laboratory nodes may call.
+            if (!building->IsService()) {
+                return false;
+            }
+            if (CanUpgradeBuilding(*building)) {
                 return true;
             }
             return building->Type() == DemonTownBuildingType::Laboratory && CanResearch(*building);

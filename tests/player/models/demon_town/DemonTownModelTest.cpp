@@ -455,14 +455,16 @@ TEST_F(DemonTownModelTest, AChargeOrAnAutomaticRunRewritesOnlyTheChargingCounter
     EXPECT_EQ((*Mine::LastMineStatusCache)->ChargingAmount(), 0);
 }
 
+constexpr const char* DOT_BUILDINGS =
+    R"([{"id": 0, "isService": true}, {"id": 2, "isService": false}, {"id": 5, "isService": true}])";
+
 /// A town whose mine and laboratory can be raised once each, beside a labyrinth that is not in service and
 /// costs nothing; the laboratory's one node costs 30 gold.
 class DemonTownUpgradeDotTest : public DemonTownModelTest {
 protected:
-    DemonTownUpgradeDotTest() {
+    explicit DemonTownUpgradeDotTest(const char* buildings = DOT_BUILDINGS) {
         vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"demonTownBuildingData",
-             R"([{"id": 0, "isService": true}, {"id": 2, "isService": false}, {"id": 5, "isService": true}])"},
+            {"demonTownBuildingData", buildings},
             {"demonTownBuildingUpgradeData", R"([
                 {"id": 1, "buildingId": 0, "level": 0, "upgradeCostCurrencyIds": [100],
                  "upgradeCostCurrencyAmounts": [50]},
@@ -517,6 +519,24 @@ TEST_F(DemonTownUpgradeDotTest, ABuildingOrALaboratoryNodeThatCouldStartNowLight
             << c.mineLevel << " " << c.mineStatus << " " << c.laboratoryLevel << " " << c.gold << " "
             << c.researching << " " << c.nodeLevel;
     }
+}
+
+/// The same town with its laboratory out of service: shown locked, it takes no part in the dots.
+class DemonTownClosedLaboratoryDotTest : public DemonTownUpgradeDotTest {
+protected:
+    DemonTownClosedLaboratoryDotTest()
+        : DemonTownUpgradeDotTest(
+              R"([{"id": 0, "isService": true}, {"id": 2, "isService": false}, {"id": 5, "isService": false}])") {
+    }
+};
+
+TEST_F(DemonTownClosedLaboratoryDotTest, ALaboratoryOutOfServiceLightsNoDotForItsNodes) {
+    InitTown({Building(MINE, 1), Building(LABORATORY, 1)});
+    vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+    laboratory.researches.push_back({.nodeId = 4, .currLevel = 0});
+    Laboratory::Init(laboratory);
+    user.Items().SetItem(GameVariables::GoldItemId, Decimal(50));
+    EXPECT_FALSE(services->CanUpgradeDemonTownBuilding());
 }
 
 }  // namespace
