@@ -16,8 +16,13 @@ namespace {
 
 Resettable<std::string> defaultAuthKey;
 
-int64_t TicksOf(const std::string& isoTime) {
-    return DateTime::Parse(isoTime).Ticks();
+// A time that cannot be read is none, so the period it bounds counts as no event.
+std::optional<int64_t> TicksOf(const std::string& isoTime) {
+    const std::optional<DateTime> time = DateTime::TryParse(isoTime);
+    if (!time) {
+        return std::nullopt;
+    }
+    return time->Ticks();
 }
 
 }  // namespace
@@ -124,15 +129,15 @@ int64_t GameVariables::RoutineEventAttendanceId() {
     return CachedRoutineEventData().attendanceEventId;
 }
 
-int64_t GameVariables::ThanksgivingEventStartTimeTick() {
+std::optional<int64_t> GameVariables::ThanksgivingEventStartTimeTick() {
     return TicksOf(CachedRoutineEventData().eventStartTime);
 }
 
-int64_t GameVariables::ThanksgivingEventEndTimeTick() {
+std::optional<int64_t> GameVariables::ThanksgivingEventEndTimeTick() {
     return TicksOf(CachedRoutineEventData().eventEndTime);
 }
 
-int64_t GameVariables::ThanksgivingEventExpireTimeTick() {
+std::optional<int64_t> GameVariables::ThanksgivingEventExpireTimeTick() {
     return TicksOf(CachedRoutineEventData().eventShopEndTime);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/sound/SoundNames.h"
 #include "core/texts/GameTitle.h"
 #include "engine/base/Decimal.h"
@@ -468,9 +470,10 @@ struct GameVariables : SoundNames {
     static int64_t ThanksGivingResetUseItemEventCostId();
     static bool CanResetRoutineEventMission();
     static int64_t RoutineEventAttendanceId();
-    static int64_t ThanksgivingEventStartTimeTick();
-    static int64_t ThanksgivingEventEndTimeTick();
-    static int64_t ThanksgivingEventExpireTimeTick();
+    // None while the time cannot be read.
+    static std::optional<int64_t> ThanksgivingEventStartTimeTick();
+    static std::optional<int64_t> ThanksgivingEventEndTimeTick();
+    static std::optional<int64_t> ThanksgivingEventExpireTimeTick();
     static std::string ThanksgivingEventName();
 };
 

@@ -19,7 +19,7 @@ TEST_F(GameVariablesTest, ServerValuesFollowTheSharedData) {
 
     EXPECT_EQ(GameVariables::MaxUserLevel(), 20);
     EXPECT_EQ(GameVariables::ThanksgivingEventExpireTimeTick(), GameVariables::GameEventExpireTimeTick);
-    EXPECT_THROW(GameVariables::ThanksgivingEventEndTimeTick(), ParseError);
+    EXPECT_EQ(GameVariables::ThanksgivingEventEndTimeTick(), std::nullopt);
 }
 
 }  // namespace

@@ -308,6 +308,10 @@ bool UIThanksGivingEventPanel::IsThanksGivingEventTimeExpired() {
     return Player().Contents().IsThanksGivingEventExpired();
 }
 
+int64_t UIThanksGivingEventPanel::TicksLeftUntil(std::optional<int64_t> endTick) {
+    return endTick ? *endTick - TimeManager::ServerTimeTick() : 0;
+}
+
 int UIThanksGivingEventPanel::OnGetAttendanceSlotCount() const {
     return static_cast<int>(sortedAttendanceIdList.size());
 }
@@ -465,7 +469,7 @@ void UIThanksGivingEventPanel::SetRemainStoreTimeText() {
     if (curTabType != TabType::SHOP) {
         return;
     }
-    const int64_t left = GameVariables::ThanksgivingEventExpireTimeTick() - TimeManager::ServerTimeTick();
+    const int64_t left = TicksLeftUntil(GameVariables::ThanksgivingEventExpireTimeTick());
     if (left < 1) {
         StoreRemainTimeText->SetText(Localization::Dev(SHOP_ENDED_TEXT));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -63,6 +64,8 @@ public:
 
     bool IsAttendanceComplete() const;
     static bool IsThanksGivingEventTimeExpired();
+    /// Ticks from now to `endTick`; an end that cannot be read has passed.
+    static int64_t TicksLeftUntil(std::optional<int64_t> endTick);
     TabType CurTabType() const { return curTabType; }
     UIThanksGivingEventPanel_Draw& GetDrawPage() const { return *DrawPage; }
 

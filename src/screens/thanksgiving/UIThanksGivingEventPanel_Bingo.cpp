@@ -2,7 +2,6 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -10,6 +9,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/events/BingoEventRules.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
@@ -203,7 +203,8 @@ void UIThanksGivingEventPanel_Bingo::OnBingoBtnClick() {
 
 Routine UIThanksGivingEventPanel_Bingo::TimerRoutine() {
     while (true) {
-        const int64_t left = GameVariables::ThanksgivingEventExpireTimeTick() - TimeManager::ServerTimeTick();
+        const int64_t left =
+            UIThanksGivingEventPanel::TicksLeftUntil(GameVariables::ThanksgivingEventExpireTimeTick());
         if (left < 1) {
             RemainTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
             // Marking closes with the shop, so the button goes off with the countdown.

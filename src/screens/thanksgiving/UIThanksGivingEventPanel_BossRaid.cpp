@@ -13,6 +13,7 @@
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/StageEntry.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -141,7 +142,8 @@ Routine UIThanksGivingEventPanel_BossRaid::TimerRoutine() {
             RemainTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
             co_return;
         }
-        const int64_t left = GameVariables::ThanksgivingEventEndTimeTick() - TimeManager::ServerTimeTick();
+        const int64_t left =
+            UIThanksGivingEventPanel::TicksLeftUntil(GameVariables::ThanksgivingEventEndTimeTick());
         if (score != 0 && left >= TimeSpan::TICKS_PER_DAY) {
             RemainTimeText->SetText(Localization::Dev(NEXT_DAY_TEXT, NextDayCountdown()));
         } else {

@@ -6,7 +6,6 @@
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/texts/LocalizationReader.h"
-#include "core/time/TimeManager.h"
 #include "core/web/WebPages.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
@@ -429,7 +428,8 @@ void UIThanksGivingEventPanel_Draw::OnNotEnoughCost() {
 
 Routine UIThanksGivingEventPanel_Draw::TimerRoutine() {
     while (true) {
-        const int64_t left = GameVariables::ThanksgivingEventEndTimeTick() - TimeManager::ServerTimeTick();
+        const int64_t left =
+            UIThanksGivingEventPanel::TicksLeftUntil(GameVariables::ThanksgivingEventEndTimeTick());
         if (left < 1) {
             ExpireTimeText->SetText(Localization::Dev(EVENT_OVER_TEXT));
             // The draws close with the event, so the buttons go off with the countdown.

@@ -16,6 +16,7 @@
 #include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 #include "screens/widgets/CountGauge.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -359,7 +360,7 @@ Routine UIThanksGivingEventPanel_UseItem::TimerRoutine() {
         }
         if (!GameVariables::IsUseItemEventDailyReset) {
             const int64_t left =
-                GameVariables::ThanksgivingEventEndTimeTick() - TimeManager::ServerTimeTick();
+                UIThanksGivingEventPanel::TicksLeftUntil(GameVariables::ThanksgivingEventEndTimeTick());
             ExpireTimeText->SetText(
                 left > 0 ? Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left))
                          : Localization::Dev(EVENT_OVER_TEXT));

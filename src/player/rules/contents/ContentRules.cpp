@@ -83,9 +83,10 @@ bool ContentRules::IsThanksGivingEventExpired(bool showNotice) {
            !IsInSeasonUntil(GameVariables::ThanksgivingEventExpireTimeTick());
 }
 
-bool ContentRules::IsInSeasonUntil(int64_t endTick) const {
+bool ContentRules::IsInSeasonUntil(std::optional<int64_t> endTick) const {
+    const std::optional<int64_t> startTick = GameVariables::ThanksgivingEventStartTimeTick();
     const int64_t now = services.ServerTimeTick();
-    return GameVariables::ThanksgivingEventStartTimeTick() <= now && now <= endTick;
+    return startTick && endTick && *startTick <= now && now <= *endTick;
 }
 
 }  // namespace ember

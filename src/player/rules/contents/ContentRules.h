@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "player/rules/Rules.h"
 #include "player/rules/contents/ContentsLockSaveData.h"
 #include "tables/types/ContentsLockType.h"
@@ -41,7 +43,8 @@ private:
     size_t KnownFlagCount() const;
 
     bool IsSwitchedOff(ContentsLockType lockType) const;
-    bool IsInSeasonUntil(int64_t endTick) const;
+    /// A bound that cannot be read leaves the season closed.
+    bool IsInSeasonUntil(std::optional<int64_t> endTick) const;
 
     ContentsLockSaveData contentsLockData;
     // Nothing forces the locks: they follow the saved switches alone.

@@ -49,7 +49,9 @@ BingoEventRules& PlayerState::BingoEvent() {
 
 void BingoEventRules::InitBingoEvent() {
     UserSubInfo& sub = records.userSubDataInfo;
-    const bool isNewSeason = sub.ThanksGivingEventStartTime < GameVariables::ThanksgivingEventStartTimeTick();
+    // A season whose start cannot be read is no season, so it leaves the board as it was.
+    const std::optional<int64_t> seasonStart = GameVariables::ThanksgivingEventStartTimeTick();
+    const bool isNewSeason = seasonStart && sub.ThanksGivingEventStartTime < *seasonStart;
     if (sub.DrawEventLevel == 0 && !isNewSeason) {
         sub.DrawEventLevel = 1;
     }

@@ -166,11 +166,13 @@ void CalendarRules::ForgetTodaysRaids() {
 }
 
 void CalendarRules::InitThanksGivingEventValue() {
+    // A season whose start cannot be read is no season, so its progress stays as it was.
+    const std::optional<int64_t> startTick = GameVariables::ThanksgivingEventStartTimeTick();
     UserSubInfo& info = records.userSubDataInfo;
-    const DateTime start(GameVariables::ThanksgivingEventStartTimeTick());
-    if (info.LastUseItemEventResetTime >= start.Ticks()) {
+    if (!startTick || info.LastUseItemEventResetTime >= *startTick) {
         return;
     }
+    const DateTime start(*startTick);
 
     // An event that begins next year can have the earlier day of the year. A time before its start would have
     // the progress reset again at each start of the game.
@@ -190,7 +192,11 @@ void CalendarRules::InitThanksGivingEventValue() {
 }
 
 void CalendarRules::SaveThanksGivingEventInfo() {
-    records.userSubDataInfo.ThanksGivingEventStartTime = GameVariables::ThanksgivingEventStartTimeTick();
+    const std::optional<int64_t> startTick = GameVariables::ThanksgivingEventStartTimeTick();
+    if (!startTick) {
+        return;
+    }
+    records.userSubDataInfo.ThanksGivingEventStartTime = *startTick;
     services.Save(LocalSaveDataType::SUB_DATA);
 }
 

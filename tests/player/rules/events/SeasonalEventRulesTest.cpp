@@ -150,7 +150,7 @@ TEST_F(SeasonalEventRulesTest, ANewSeasonClearsTheBoard) {
     UserSubInfo& sub = records.userSubDataInfo;
     sub.DrawEventResultSet.Add(1);
     sub.DrawEventLevel = 2;
-    sub.ThanksGivingEventStartTime = GameVariables::ThanksgivingEventStartTimeTick();
+    sub.ThanksGivingEventStartTime = GameVariables::ThanksgivingEventStartTimeTick().value();
     bingo.InitBingoEvent();
     EXPECT_EQ(sub.DrawEventLevel, 2);
 
@@ -163,7 +163,7 @@ TEST_F(SeasonalEventRulesTest, ANewSeasonClearsTheBoard) {
 TEST_F(SeasonalEventRulesTest, ABoardSavedAtALevelTheTableNoLongerHasStartsOver) {
     Give(TOKEN, 2);
     UserSubInfo& sub = records.userSubDataInfo;
-    sub.ThanksGivingEventStartTime = GameVariables::ThanksgivingEventStartTimeTick();
+    sub.ThanksGivingEventStartTime = GameVariables::ThanksgivingEventStartTimeTick().value();
     for (const int level : {7, -1}) {
         sub.DrawEventLevel = level;
         sub.DrawEventResultSet.Add(1);
@@ -371,6 +371,26 @@ TEST_F(SeasonalEventRulesTest, AClosedEventCollectsNothing) {
 
     useItem.ShowReceiveUseItemEventRewardErrorNotice(error);
     EXPECT_THAT(services.notices, ElementsAre(Localization::Dev(UNEXPECTED_ERROR_TEXT)));
+}
+
+TEST_F(SeasonalEventRulesTest, ASeasonWhoseTimesCannotBeReadIsClosed) {
+    records.userStatInfo.Level = 99;
+    for (const char* written : {"", "soon"}) {
+        Edit(shared.routineEventData, [written](auto& event) { event.eventStartTime = written; });
+        EXPECT_FALSE(state.Contents().IsThanksGivingEventTime()) << written;
+        EXPECT_TRUE(state.Contents().IsThanksGivingEventExpired(/*showNotice=*/false)) << written;
+    }
+}
+
+TEST_F(SeasonalEventRulesTest, ASeasonWhoseStartCannotBeReadKeepsTheBoard) {
+    UserSubInfo& sub = records.userSubDataInfo;
+    sub.DrawEventResultSet.Add(1);
+    sub.DrawEventLevel = 2;
+    Edit(shared.routineEventData, [](auto& event) { event.eventStartTime = ""; });
+
+    bingo.InitBingoEvent();
+    EXPECT_EQ(sub.DrawEventLevel, 2);
+    EXPECT_TRUE(bingo.HasBingEventNumber(1));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/EventRows.h"
 #include "tests/support/FakeTransport.h"
 #include "tests/support/PlayerTest.h"
 
@@ -309,7 +310,7 @@ TEST_F(LifeCycleRulesTest, TheShowcaseScanEndsWhenThereIsNoShowcase) {
 }
 
 TEST_F(LifeCycleRulesTest, ANewSeasonalEventClearsTheOldProgressOnce) {
-    const DateTime start(GameVariables::ThanksgivingEventStartTimeTick());
+    const DateTime start(GameVariables::ThanksgivingEventStartTimeTick().value());
     UserSubInfo& info = records.userSubDataInfo;
 
     for (const DateTime now : {start.AddDays(3), start.AddYears(-1).AddDays(3)}) {
@@ -357,6 +358,14 @@ TEST_F(LifeCycleRulesTest, TheRankingIsNoNewerThanThisDevicesCopy) {
     Preferences::DeleteAll();
     repairs.InitLastUpdateRankingTime();
     EXPECT_EQ(updateTime, 1);
+}
+
+TEST_F(LifeCycleRulesTest, AStartGoesOnWhenTheSeasonalEventsStartCannotBeRead) {
+    Edit(shared.routineEventData, [](auto& event) { event.eventStartTime = ""; });
+    state.LifeCycle().MakeNewData("key");
+
+    EXPECT_NO_THROW(state.LifeCycle().InitUserData());
+    EXPECT_GT(state.TotalStats().GetUserBattlePower(), 0);
 }
 
 }  // namespace
