@@ -44,6 +44,7 @@ constexpr TextId DAYS_TO_WAIT_TEXT{22315};
 constexpr TextId REWARD_SENT_TEXT{16070};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId NOT_CLEARED_TEXT{12704};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{22332}};
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
 constexpr double DAY_CHECK_SECONDS = 1;
@@ -265,7 +266,8 @@ void UIConsumeEventPopup::OnRewardClick(Mission mission) {
         UINoticeManager::ShowDefaultNotice(NOT_CLEARED_TEXT);
         return;
     }
-    info->GetReward(mission.missionId, Callback(this, &UIConsumeEventPopup::AfterReward));
+    info->GetReward(mission.missionId, Callback(this, &UIConsumeEventPopup::AfterReward),
+                    Callback(this, [] { UINoticeManager::ShowDefaultNotice(REFUSED_TEXT); }));
 }
 
 void UIConsumeEventPopup::AfterReward() {

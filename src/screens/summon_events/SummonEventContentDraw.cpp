@@ -67,6 +67,7 @@ constexpr TextId DRAW_AGAIN_TEXT{12004};
 constexpr TextId CONFIRM_TEXT{7814};
 constexpr TextId MISSION_REWARD_TEXT{12737};
 constexpr TextId NOT_ENOUGH_COST_TEXT{11767};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* SKIP_KEY_FORMAT = "IsSkipAnimation{0}";
 constexpr const char* SUMMON_ACTION = "summon";
 constexpr int ONCE = 1;
@@ -537,6 +538,14 @@ std::vector<int> SummonEventContentDraw::GetReceiveAbleMissionIds() const {
     return ids;
 }
 
+void SummonEventContentDraw::MarkReceived(const std::vector<int>& ids, bool received) {
+    for (SummonEventMissionDto& record : SummonEventMissionDtoDic) {
+        if (std::ranges::find(ids, record.missionId) != ids.end()) {
+            record.hasRewarded = received;
+        }
+    }
+}
+
 Task<> SummonEventContentDraw::PostReceiveAllReward() {
     if (!UISummonEventPanel::IsOnEventDuration()) {
         UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
@@ -546,15 +555,16 @@ Task<> SummonEventContentDraw::PostReceiveAllReward() {
     if (ids.empty()) {
         co_return;
     }
-    for (SummonEventMissionDto& record : SummonEventMissionDtoDic) {
-        record.hasRewarded = record.hasRewarded || std::ranges::find(ids, record.missionId) != ids.end();
-    }
+    MarkReceived(ids, true);
     vantel::ResponsePostSummonEventMission answer;
     {
         const InputLock lock(true);
         answer = co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncPostSummonEventMission(ids);
     }
     if (answer.successCode != 0) {
+        // Nothing was granted, so the missions stay to be claimed.
+        MarkReceived(ids, false);
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     const std::string title =

@@ -96,6 +96,7 @@ private:
     void ShowResults(const vantel::ResponsePostSummonEventDraw& answer, std::vector<DropItemData> results,
                      bool affordable);
     Task<> PostReceiveAllReward();
+    void MarkReceived(const std::vector<int>& ids, bool received);
     int GetMissionSlotCount() const;
     void OnUpdateMissionSlot(int index, UISummonEventDrawMissionSlot& slot);
     Routine SpinRoutine();

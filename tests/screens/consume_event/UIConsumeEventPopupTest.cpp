@@ -164,6 +164,20 @@ TEST_F(UIConsumeEventPopupTest, AnHourInTheFirstDayOpensAndTheLaterDaysWaitTheir
     EXPECT_FALSE(Shown(claimed, "rewardBtn"));
 }
 
+// A claim that the server refuses carries no event: the popup says so, and the event runs on as it was.
+TEST_F(UIConsumeEventPopupTest, ARefusedClaimSaysSoAndTheEventRunsOnAsItWas) {
+    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,
+         Record(hour, day * 6, {{1, 1, true, false}, {2, 2, false, false}}));
+    network->Answer(SEVEN_DAY_REWARD_URL, R"({"successCode": 1})");
+    Row("Day 1")->FindDescendant("rewardBtn")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(ButtonWords(*Row("Day 1")), "Claim");
+    EXPECT_EQ(ButtonWords(*Row("Day 2")), "Opens in 1d");
+    EXPECT_FALSE(ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent)->IsEventEnd())
+        << "closing the popup would say that the event has ended";
+}
+
 // A reward not yet reached says why, and asks nothing of the server.
 TEST_F(UIConsumeEventPopupTest, ATapOnARewardNotYetReachedSaysWhy) {
     Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL,

@@ -24,6 +24,7 @@
 #include "screens/summon_events/SummonEventContentDraw.h"
 #include "screens/summon_events/SummonEventContentDungeon.h"
 #include "screens/summon_events/SummonEventContentRanking.h"
+#include "screens/summon_events/UISummonEventDrawMissionSlot.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventListSlot.h"
 #include "screens/summon_events/UISummonEventPanel.h"
@@ -536,6 +537,27 @@ TEST_F(UISummonEventPanelTest, DrawMissionsThatCouldNotBeReadAreReadAgainAtTheNe
     Step();
     EXPECT_EQ(network->Sent("/mission?").size(), 2u);
     EXPECT_EQ(TextOf("_textTotalSummonCount"), "1,500");
+}
+
+TEST_F(UISummonEventPanelTest, ARefusedMissionClaimSaysSoAndLeavesTheMissionToClaim) {
+    OpenDraw(0, R"({"successCode": 0, "totalSummonCostUseCount": 15})");
+    ASSERT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1));
+    const auto tapTheReachedMission = [this] {
+        for (const UISummonEventDrawMissionSlot* slot :
+             Draw().GetNode().GetComponentsInChildren<UISummonEventDrawMissionSlot>()) {
+            if (WordsIn(slot->GetNode()).ends_with(" 10/10 ")) {
+                slot->GetNode().GetComponent<Button>()->clicked.Emit();
+            }
+        }
+        StepSeconds(2);
+    };
+    network->Answer("/mission/reward", R"({"successCode": 4})");
+    tapTheReachedMission();
+    ASSERT_EQ(network->Sent("/mission/reward").size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "a refused mission counts as claimed";
+    tapTheReachedMission();
+    EXPECT_EQ(network->Sent("/mission/reward").size(), 2u) << "the mission can be claimed again";
 }
 
 TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsTheMissions) {

@@ -69,13 +69,23 @@ Task<> ConsumeEventInfo::AsyncData(CallBack callBack) {
     }
 }
 
-Task<> ConsumeEventInfo::GetReward(int missionId, CallBack callBack) {
+// A refusal carries no event, so it would leave the copy without its days, times and missions: the copy
+// held stays.
+Task<> ConsumeEventInfo::GetReward(int missionId, CallBack onRewarded, CallBack onRefused) {
+    vantel::ResponseConsumeDto answer;
     {
         const InputLock lock(true);
-        consumeCache = co_await ConsumeEvent::RequestReward(eventType, EventId(), missionId);
+        answer = co_await ConsumeEvent::RequestReward(eventType, EventId(), missionId);
     }
-    if (callBack && consumeCache->successCode == 0) {
-        callBack();
+    if (answer.successCode != 0) {
+        if (onRefused) {
+            onRefused();
+        }
+        co_return;
+    }
+    consumeCache = std::move(answer);
+    if (onRewarded) {
+        onRewarded();
     }
 }
 

@@ -13,7 +13,8 @@
 namespace ember::Player {
 
 /// One accumulation event as the server last answered for it: whether it runs, whether its icon needs a red
-/// dot, and its read and reward requests, each of which keeps the answer whatever its code.
+/// dot, and its read and reward requests. A read keeps the answer whatever its code; a claim only its
+/// success.
 class ConsumeEventInfo {
 public:
     using EventType = LoginModels::ConsumeEventType;
@@ -33,8 +34,8 @@ public:
 
     /// The callback runs only on success.
     Task<> AsyncData(CallBack callBack);
-    /// Claims the mission's reward, which comes by mail; the callback runs only on success.
-    Task<> GetReward(int missionId, CallBack callBack);
+    /// Claims the mission's reward, which comes by mail. A refused claim leaves the event as it was.
+    Task<> GetReward(int missionId, CallBack onRewarded, CallBack onRefused);
 
     bool IsActiveEvent() const;
     bool GetReddotState() const;
