@@ -434,14 +434,14 @@ ResponseGuildSearchListDto Search(Call& call, const SearchBody& body) {
         "OFFSET ?",
         {ServerOfCaller(call), pattern, body.length, body.start});
 
-    ResponseGuildSearchListDto answer;
+    ResponseGuildSearchListDto answer{.guilds = std::vector<GuildUnitDto>{}};
     for (const Row& row : rows) {
         GuildUnitDto unit = UnitOf(call, row);
         unit.hasRequestedJoin = call.db
                                     .First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
                                            {unit.id, call.characterId})
                                     .has_value();
-        answer.guilds.push_back(std::move(unit));
+        answer.guilds->push_back(std::move(unit));
     }
     return answer;
 }

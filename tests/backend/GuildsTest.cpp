@@ -147,10 +147,11 @@ TEST_F(BackendGuildsTest, TheSearchFindsByPartOfTheNameAndMarksWaitingRequests) 
     ASSERT_TRUE(Join(eve, guildId).IsSuccess());
 
     const ResponseGuildSearchListDto found = Await(GuildsOf(eve).GetSearchGuildList("shf", 0, 10, {}));
-    ASSERT_EQ(found.guilds.size(), 1U);
-    EXPECT_EQ(found.guilds[0].id, guildId);
-    EXPECT_TRUE(found.guilds[0].hasRequestedJoin);
-    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("%", 0, 10, {})).guilds, IsEmpty());
+    ASSERT_TRUE(found.guilds);
+    ASSERT_EQ(found.guilds->size(), 1U);
+    EXPECT_EQ(found.guilds->at(0).id, guildId);
+    EXPECT_TRUE(found.guilds->at(0).hasRequestedJoin);
+    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("%", 0, 10, {})).guilds.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, AnApprovalGuildKeepsRequestsUntilAnAcceptorAnswers) {
@@ -302,14 +303,14 @@ TEST_F(BackendGuildsTest, TheMasterHandsTheGuildOverBeforeLeavingAndTheLastToLea
     EXPECT_EQ(GuildIdOf(ann), -1);
 
     ASSERT_TRUE(Await(GuildsOf(bob).GuildLeave(guildId, {})).IsSuccess());
-    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("Ashfall", 0, 10, {})).guilds, IsEmpty());
+    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("Ashfall", 0, 10, {})).guilds.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, AMasterAloneEndsTheGuild) {
     ASSERT_TRUE(Create(eve, "Lonely").IsSuccess());
     ASSERT_TRUE(Await(GuildsOf(eve).GuildDelete(GuildIdOf(eve), {})).IsSuccess());
     EXPECT_EQ(GuildIdOf(eve), -1);
-    EXPECT_THAT(Await(GuildsOf(ann).GetSearchGuildList("Lonely", 0, 10, {})).guilds, IsEmpty());
+    EXPECT_THAT(Await(GuildsOf(ann).GetSearchGuildList("Lonely", 0, 10, {})).guilds.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, AKickedMemberWaitsBeforeJoiningAgain) {
@@ -439,8 +440,9 @@ TEST_F(BackendWorldGuildsTest, TheWorldsGuildsHaveMembersOfTheirServerAndGrowWit
     backend->Operate([&](Context& context) {
         EXPECT_GT(context.db.One("SELECT exp FROM guilds ORDER BY id").Int("exp"), firstExp);
     });
-    for (size_t index = 1; index < found.guilds.size(); ++index) {
-        EXPECT_GE(found.guilds[index - 1].exp, found.guilds[index].exp);
+    const std::vector<GuildUnitDto>& guilds = found.guilds.value();
+    for (size_t index = 1; index < guilds.size(); ++index) {
+        EXPECT_GE(guilds[index - 1].exp, guilds[index].exp);
     }
 }
 

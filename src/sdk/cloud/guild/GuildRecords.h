@@ -98,7 +98,8 @@ struct ResponseMyGuildDto : ResponseBase {
 
 /// No envelope: only the list is read.
 struct ResponseGuildSearchListDto {
-    std::vector<GuildUnitDto> guilds;
+    /// Absent when the server refused; the screen then keeps the guilds it showed.
+    std::optional<std::vector<GuildUnitDto>> guilds;
 
     void Describe(Fields& f);
 };
