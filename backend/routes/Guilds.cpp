@@ -607,11 +607,11 @@ ResponseGuildJoinListDto JoinRequests(Call& call) {
     Require(start >= 0 && length >= 0 && length <= MAX_PAGE_LENGTH, "No such page of requests");
     RequireAcceptor(call, guildId);
 
-    ResponseGuildJoinListDto answer;
+    ResponseGuildJoinListDto answer{.requests = std::vector<GuildMemberUnitDto>{}};
     for (const Row& request : call.db.Rows(
              "SELECT * FROM guild_requests WHERE guild = ? ORDER BY created, character LIMIT ? OFFSET ?",
              {guildId, length, start})) {
-        answer.requests.push_back(ApplicantOf(call, request));
+        answer.requests->push_back(ApplicantOf(call, request));
     }
     return answer;
 }

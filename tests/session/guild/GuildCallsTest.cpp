@@ -179,7 +179,8 @@ TEST_F(GuildCallsTest, SearchAndJoinListsComeBackAsTheyWereWithoutTheirEnvelope)
     EXPECT_TRUE(found.guilds->at(0).hasRequestedJoin);
 
     network->Answer("/join/request", R"({"successCode":0})");
-    EXPECT_THAT(Await(guild.AsyncGetGuildJoinList(12, 0, 50)).requests, IsEmpty());
+    EXPECT_FALSE(Await(guild.AsyncGetGuildJoinList(12, 0, 50)).requests)
+        << "an envelope alone carries no list";
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ struct ResponseGuildSearchListDto {
 
 /// No envelope: only the list is read. Each entry's character is the applicant.
 struct ResponseGuildJoinListDto {
-    std::vector<GuildMemberUnitDto> requests;
+    /// Absent when the server refused; the screen then keeps the requests it showed.
+    std::optional<std::vector<GuildMemberUnitDto>> requests;
 
     void Describe(Fields& f);
 };
