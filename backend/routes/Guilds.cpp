@@ -434,14 +434,14 @@ ResponseGuildSearchListDto Search(Call& call, const SearchBody& body) {
         "OFFSET ?",
         {ServerOfCaller(call), pattern, body.length, body.start});
 
-    ResponseGuildSearchListDto answer;
+    ResponseGuildSearchListDto answer{.guilds = std::vector<GuildUnitDto>{}};
     for (const Row& row : rows) {
         GuildUnitDto unit = UnitOf(call, row);
         unit.hasRequestedJoin = call.db
                                     .First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
                                            {unit.id, call.characterId})
                                     .has_value();
-        answer.guilds.push_back(std::move(unit));
+        answer.guilds->push_back(std::move(unit));
     }
     return answer;
 }
@@ -607,11 +607,11 @@ ResponseGuildJoinListDto JoinRequests(Call& call) {
     Require(start >= 0 && length >= 0 && length <= MAX_PAGE_LENGTH, "No such page of requests");
     RequireAcceptor(call, guildId);
 
-    ResponseGuildJoinListDto answer;
+    ResponseGuildJoinListDto answer{.requests = std::vector<GuildMemberUnitDto>{}};
     for (const Row& request : call.db.Rows(
              "SELECT * FROM guild_requests WHERE guild = ? ORDER BY created, character LIMIT ? OFFSET ?",
              {guildId, length, start})) {
-        answer.requests.push_back(ApplicantOf(call, request));
+        answer.requests->push_back(ApplicantOf(call, request));
     }
     return answer;
 }

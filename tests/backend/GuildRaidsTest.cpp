@@ -295,10 +295,11 @@ protected:
 };
 
 TEST_F(BackendWorldGuildRaidsTest, TheWorldsMembersScoreInTheirGuildsRankingAndClimbWithTheClock) {
-    const ResponseGuildSearchListDto found = Await(GuildsOf(ann).GetSearchGuildList("", 0, 10, {}));
+    const std::vector<GuildUnitDto> found =
+        Await(GuildsOf(ann).GetSearchGuildList("", 0, 10, {})).guilds.value();
     const auto open =
-        std::ranges::find(found.guilds, static_cast<int>(GuildJoinType::Automatic), &GuildUnitDto::joinType);
-    ASSERT_NE(open, found.guilds.end());
+        std::ranges::find(found, static_cast<int>(GuildJoinType::Automatic), &GuildUnitDto::joinType);
+    ASSERT_NE(open, found.end());
     ASSERT_TRUE(Await(GuildsOf(ann).JoinGuild(open->id, {})).IsSuccess());
 
     const std::vector<double> before = ScoresOf(open->id);
@@ -314,17 +315,17 @@ TEST_F(BackendWorldGuildRaidsTest, TheWorldsMembersScoreInTheirGuildsRankingAndC
 }
 
 TEST_F(BackendWorldGuildRaidsTest, TheGuildRankingListsTheServersGuildsByExperience) {
-    const ResponseGuildSearchListDto found = Await(GuildsOf(ann).GetSearchGuildList("", 0, 10, {}));
+    const std::vector<GuildUnitDto> found =
+        Await(GuildsOf(ann).GetSearchGuildList("", 0, 10, {})).guilds.value();
     const ResponseGuildExpRankingDto ranking = Await(RaidOf(ann).GetGuildExpRanking(0, 50, {}));
     ASSERT_FALSE(ranking.rankList.empty());
-    ASSERT_EQ(ranking.rankList.size(), found.guilds.size())
-        << "the server's guilds, as the search lists them";
-    for (size_t place = 0; place < found.guilds.size(); ++place) {
+    ASSERT_EQ(ranking.rankList.size(), found.size()) << "the server's guilds, as the search lists them";
+    for (size_t place = 0; place < found.size(); ++place) {
         const GuildExpRankingUnitDto& row = ranking.rankList[place];
-        EXPECT_EQ(row.guildId, found.guilds[place].id);
+        EXPECT_EQ(row.guildId, found[place].id);
         EXPECT_EQ(row.rank, static_cast<int>(place) + 1);
-        EXPECT_EQ(row.score, found.guilds[place].exp);
-        EXPECT_EQ(row.currentMemberCount, found.guilds[place].currentMemberCount);
+        EXPECT_EQ(row.score, found[place].exp);
+        EXPECT_EQ(row.currentMemberCount, found[place].currentMemberCount);
         EXPECT_EQ(row.guildMarks.size(), 3U);
     }
     EXPECT_FALSE(Await(RaidOf(ann).GetGuildExpRanking(5, 2, {})).IsSuccess()) << "no such places";

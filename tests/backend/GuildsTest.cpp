@@ -147,10 +147,11 @@ TEST_F(BackendGuildsTest, TheSearchFindsByPartOfTheNameAndMarksWaitingRequests) 
     ASSERT_TRUE(Join(eve, guildId).IsSuccess());
 
     const ResponseGuildSearchListDto found = Await(GuildsOf(eve).GetSearchGuildList("shf", 0, 10, {}));
-    ASSERT_EQ(found.guilds.size(), 1U);
-    EXPECT_EQ(found.guilds[0].id, guildId);
-    EXPECT_TRUE(found.guilds[0].hasRequestedJoin);
-    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("%", 0, 10, {})).guilds, IsEmpty());
+    ASSERT_TRUE(found.guilds);
+    ASSERT_EQ(found.guilds->size(), 1U);
+    EXPECT_EQ(found.guilds->at(0).id, guildId);
+    EXPECT_TRUE(found.guilds->at(0).hasRequestedJoin);
+    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("%", 0, 10, {})).guilds.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, AnApprovalGuildKeepsRequestsUntilAnAcceptorAnswers) {
@@ -161,13 +162,15 @@ TEST_F(BackendGuildsTest, AnApprovalGuildKeepsRequestsUntilAnAcceptorAnswers) {
 
     // A regular member may neither read nor answer the requests.
     EXPECT_FALSE(Await(GuildsOf(bob).GuildJoinConfirm(guildId, {eve.characterId}, {})).IsSuccess());
+    EXPECT_FALSE(Await(GuildsOf(bob).GetGuildJoinList(guildId, 0, 50, {})).requests);
     const ResponseGuildJoinListDto requests = Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {}));
-    ASSERT_EQ(requests.requests.size(), 1U);
-    EXPECT_EQ(requests.requests[0].characterId, eve.characterId);
+    ASSERT_TRUE(requests.requests);
+    ASSERT_EQ(requests.requests->size(), 1U);
+    EXPECT_EQ(requests.requests->at(0).characterId, eve.characterId);
 
     ASSERT_TRUE(Await(GuildsOf(ann).GuildJoinConfirm(guildId, {eve.characterId}, {})).IsSuccess());
     EXPECT_EQ(GuildIdOf(eve), guildId);
-    EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+    EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, ACharacterWaitsOnTenGuildsAtMostAndACancelFreesAPlace) {
@@ -212,7 +215,7 @@ TEST_F(BackendGuildsTest, ARejectedOrCancelledRequestLeavesTheApplicantOutside) 
     WallClock().Advance(TimeSpan::FromSeconds(1));
     ASSERT_TRUE(Join(eve, guildId).IsSuccess());
     ASSERT_TRUE(Await(GuildsOf(eve).JoinCancel(guildId, {})).IsSuccess());
-    EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+    EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests.value(), IsEmpty());
 }
 
 /// An account's characters share one place on a join list and one rejection, so that a few accounts cannot
@@ -223,8 +226,8 @@ TEST_F(BackendGuildsTest, AnAccountsCharactersShareOnePlaceOnTheJoinListAndOneRe
     const TestPlayer evesSecond = AnotherCharacter("eve");
     const auto applicants = [&] {
         std::vector<int> ids;
-        for (const GuildMemberUnitDto& request :
-             Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests) {
+        const ResponseGuildJoinListDto list = Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {}));
+        for (const GuildMemberUnitDto& request : list.requests.value()) {
             ids.push_back(request.characterId);
         }
         return ids;
@@ -270,7 +273,7 @@ TEST_F(BackendGuildsTest, EveryActBeyondTheCallersRoleIsRefused) {
 
     // Nor may an outsider act on a guild that it is not in.
     EXPECT_FALSE(Await(GuildsOf(eve).ModifyInfoGuild(guildId, 0, "mine now", {})).IsSuccess());
-    EXPECT_THAT(Await(GuildsOf(eve).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+    EXPECT_FALSE(Await(GuildsOf(eve).GetGuildJoinList(guildId, 0, 50, {})).requests);
 
     const ResponseMyGuildDto unchanged = MyGuild(ann);
     EXPECT_EQ(unchanged.info->name, "Ashfall");
@@ -302,14 +305,14 @@ TEST_F(BackendGuildsTest, TheMasterHandsTheGuildOverBeforeLeavingAndTheLastToLea
     EXPECT_EQ(GuildIdOf(ann), -1);
 
     ASSERT_TRUE(Await(GuildsOf(bob).GuildLeave(guildId, {})).IsSuccess());
-    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("Ashfall", 0, 10, {})).guilds, IsEmpty());
+    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("Ashfall", 0, 10, {})).guilds.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, AMasterAloneEndsTheGuild) {
     ASSERT_TRUE(Create(eve, "Lonely").IsSuccess());
     ASSERT_TRUE(Await(GuildsOf(eve).GuildDelete(GuildIdOf(eve), {})).IsSuccess());
     EXPECT_EQ(GuildIdOf(eve), -1);
-    EXPECT_THAT(Await(GuildsOf(ann).GetSearchGuildList("Lonely", 0, 10, {})).guilds, IsEmpty());
+    EXPECT_THAT(Await(GuildsOf(ann).GetSearchGuildList("Lonely", 0, 10, {})).guilds.value(), IsEmpty());
 }
 
 TEST_F(BackendGuildsTest, AKickedMemberWaitsBeforeJoiningAgain) {
@@ -439,8 +442,9 @@ TEST_F(BackendWorldGuildsTest, TheWorldsGuildsHaveMembersOfTheirServerAndGrowWit
     backend->Operate([&](Context& context) {
         EXPECT_GT(context.db.One("SELECT exp FROM guilds ORDER BY id").Int("exp"), firstExp);
     });
-    for (size_t index = 1; index < found.guilds.size(); ++index) {
-        EXPECT_GE(found.guilds[index - 1].exp, found.guilds[index].exp);
+    const std::vector<GuildUnitDto>& guilds = found.guilds.value();
+    for (size_t index = 1; index < guilds.size(); ++index) {
+        EXPECT_GE(guilds[index - 1].exp, guilds[index].exp);
     }
 }
 
@@ -469,7 +473,7 @@ protected:
     std::vector<int> ApplicantsOf(int guildId) {
         std::vector<int> ids;
         const ResponseGuildJoinListDto list = Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {}));
-        for (const GuildMemberUnitDto& request : list.requests) {
+        for (const GuildMemberUnitDto& request : list.requests.value()) {
             ids.push_back(request.characterId);
         }
         return ids;

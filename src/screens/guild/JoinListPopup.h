@@ -43,7 +43,8 @@ public:
     static constexpr int REQUEST_START = 0;
     static constexpr int REQUEST_LENGTH = 50;
 
-    Task<> AsyncRefreshUI();
+    /// `isRefusalShown`: a notice of refusal is already up, so a refused list adds none.
+    Task<> AsyncRefreshUI(bool isRefusalShown = false);
     void RefreshUI();
     int OnGetMemberItemCount() const;
     void OnUpdateMemberItem(int index, ViewGuildMemberSlot& row);
@@ -71,7 +72,8 @@ private:
     void ReadJoinType();
     /// Keeps the choice and its tick together.
     void SetAutoJoin(bool isAutoJoin);
-    static void SayIfRefused(const vantel::ResponseBase& answer);
+    /// True when it said so.
+    static bool SayIfRefused(const vantel::ResponseBase& answer);
 
     Ref<Button> _buttonJoinType;
     Ref<Node> _goJoinTypeCheckmark;

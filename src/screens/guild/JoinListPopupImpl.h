@@ -60,14 +60,17 @@ void JoinListPopup<Source>::SetAutoJoin(bool isAutoJoin) {
     _goJoinTypeCheckmark->SetActive(isAutoJoin);
 }
 
-// An answer without a list keeps the requests shown before.
+// An answer without a list is a refusal, not a list with nobody waiting: it says so, unless the tap's own
+// refusal just did, and keeps the requests shown before.
 template <class Source>
-Task<> JoinListPopup<Source>::AsyncRefreshUI() {
+Task<> JoinListPopup<Source>::AsyncRefreshUI(bool isRefusalShown) {
     const InputLock lock(true);
     std::optional<std::vector<Request>> requests =
         co_await Source::AsyncRequests(REQUEST_START, REQUEST_LENGTH);
     if (requests) {
         requestList = std::move(*requests);
+    } else if (!isRefusalShown) {
+        UINoticeManager::ShowDefaultNotice(JoinListTexts::REFUSED);
     }
     RefreshUI();
 }
@@ -126,8 +129,8 @@ void JoinListPopup<Source>::OnClickConfirm(int characterId) {
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncConfirm(int characterId) {
     const InputLock lock(true);
-    SayIfRefused(co_await Source::AsyncConfirm(characterId));
-    co_await AsyncRefreshUI();
+    const bool isRefused = SayIfRefused(co_await Source::AsyncConfirm(characterId));
+    co_await AsyncRefreshUI(isRefused);
     Source::ReloadPanel({});
 }
 
@@ -140,16 +143,18 @@ void JoinListPopup<Source>::OnClickReject(int characterId) {
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncReject(int characterId) {
     const InputLock lock(true);
-    SayIfRefused(co_await Source::AsyncReject(characterId));
-    co_await AsyncRefreshUI();
+    const bool isRefused = SayIfRefused(co_await Source::AsyncReject(characterId));
+    co_await AsyncRefreshUI(isRefused);
 }
 
 // The reloads show what the server holds; only the notice tells a refusal from an answer that changed it.
 template <class Source>
-void JoinListPopup<Source>::SayIfRefused(const vantel::ResponseBase& answer) {
-    if (!answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(JoinListTexts::REFUSED);
+bool JoinListPopup<Source>::SayIfRefused(const vantel::ResponseBase& answer) {
+    if (answer.IsSuccess()) {
+        return false;
     }
+    UINoticeManager::ShowDefaultNotice(JoinListTexts::REFUSED);
+    return true;
 }
 
 template <class Source>

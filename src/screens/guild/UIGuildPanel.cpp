@@ -365,7 +365,13 @@ std::string UIGuildPanel::StoredNotice() const {
 Task<> UIGuildPanel::AsyncRefreshSearchItemSlots(std::string guildName) {
     const vantel::ResponseGuildSearchListDto answer =
         co_await Guild().AsyncGetSearchGuildList(guildName, SEARCH_START, SEARCH_LENGTH);
-    guildSearchList = answer.guilds;
+    // A refusal carries no list: say so, and keep the guilds found before rather than claim none goes by the
+    // name.
+    if (!answer.guilds) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
+    guildSearchList = *answer.guilds;
     ShowSearchList(_selectPage->GuildSearchItemListView(), _lastGuildCount, &UIGuildPanel::OnUpdateSearchItem,
                    &UIGuildPanel::OnGetSearchItemCount);
     _selectPage->SetActiveEmpty(guildSearchList.empty());

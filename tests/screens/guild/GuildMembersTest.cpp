@@ -16,6 +16,7 @@
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/SharedTables.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/TextNotice.h"
 
 namespace ember {
 namespace {
@@ -352,6 +353,32 @@ TEST_F(GuildMembersTest, AnAcceptARefusalOrAJoinTypeThatTheServerRefusesSaysSo) 
         PopPanel();
         PopPanel();
     }
+}
+
+TEST_F(GuildMembersTest, ARefusedReloadOfTheRequestsKeepsTheRequestsShown) {
+    Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
+    Answer(REJECT, R"({"successCode": 1})");
+    const Ref<UIGuildJoinListPopup> requests = OpenAutomaticJoinList();
+    Step();
+    Answer(REQUESTS, R"({"successCode": 1})");
+    requests->OnClickReject(50);
+    StepSeconds(ANSWER_SECONDS);
+
+    size_t shown = 0;
+    for (const ViewGuildMemberSlot* row :
+         requests->GetNode().GetComponentsInChildren<ViewGuildMemberSlot>()) {
+        shown += row->GetNode().ActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1u) << "the refused reject leaves the request waiting";
+    EXPECT_EQ(Node::FindComponents<UINoticeDefault>().size(), 1u) << "one refusal, told once";
+}
+
+TEST_F(GuildMembersTest, ARefusedListOfRequestsSaysSo) {
+    Answer(REQUESTS, R"({"successCode": 1})");
+    OpenAutomaticJoinList();
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.")
+        << "a refusal is not a list with nobody waiting";
 }
 
 TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {

@@ -391,6 +391,18 @@ TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledW
     EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
 }
 
+TEST_F(UIGuildPanelTest, ARefusedSearchSaysSoAndKeepsTheGuildsListed) {
+    Answer(SEARCH, Found(false, 3, 20));
+    Open();
+    Answer(SEARCH, R"({"successCode": 1})");
+    TypeSearch("Ash");
+    Click("selectPage/searchButton");
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(IsShown("selectPage/emptyText")) << "a refusal is not a search that found nothing";
+    EXPECT_TRUE(IsShown("selectPage/list/_buttonJoin"));
+}
+
 TEST_F(UIGuildPanelTest, ASearchWithoutANameAsksForOneAndSendsNothing) {
     Answer(SEARCH, Found(false, 3, 20));
     Open();

@@ -174,11 +174,13 @@ TEST_F(GuildCallsTest, SearchAndJoinListsComeBackAsTheyWereWithoutTheirEnvelope)
     network->Answer("/search/",
                     R"({"successCode":3,"guilds":[{"id":4,"name":"Ash","hasRequestedJoin":true}]})");
     const vantel::ResponseGuildSearchListDto found = Await(guild.AsyncGetSearchGuildList("A", 0, 10));
-    ASSERT_THAT(found.guilds, SizeIs(1));
-    EXPECT_TRUE(found.guilds[0].hasRequestedJoin);
+    ASSERT_TRUE(found.guilds);
+    ASSERT_THAT(*found.guilds, SizeIs(1));
+    EXPECT_TRUE(found.guilds->at(0).hasRequestedJoin);
 
     network->Answer("/join/request", R"({"successCode":0})");
-    EXPECT_THAT(Await(guild.AsyncGetGuildJoinList(12, 0, 50)).requests, IsEmpty());
+    EXPECT_FALSE(Await(guild.AsyncGetGuildJoinList(12, 0, 50)).requests)
+        << "an envelope alone carries no list";
 }
 
 }  // namespace

@@ -98,14 +98,16 @@ struct ResponseMyGuildDto : ResponseBase {
 
 /// No envelope: only the list is read.
 struct ResponseGuildSearchListDto {
-    std::vector<GuildUnitDto> guilds;
+    /// Absent when the server refused; the screen then keeps the guilds it showed.
+    std::optional<std::vector<GuildUnitDto>> guilds;
 
     void Describe(Fields& f);
 };
 
 /// No envelope: only the list is read. Each entry's character is the applicant.
 struct ResponseGuildJoinListDto {
-    std::vector<GuildMemberUnitDto> requests;
+    /// Absent when the server refused; the screen then keeps the requests it showed.
+    std::optional<std::vector<GuildMemberUnitDto>> requests;
 
     void Describe(Fields& f);
 };
