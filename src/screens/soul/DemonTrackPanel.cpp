@@ -38,6 +38,7 @@ constexpr TextId AT_TOP_BUTTON_TEXT{11176};
 constexpr TextId FREE_COST_TEXT{9121};
 constexpr TextId REWARD_TEXT{12810};
 constexpr TextId DEMON_SOUL_SHOP_TITLE{12716};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* DEMON_ICON_SPRITE = "ui_icon_demondeal_{0}";
 constexpr Color AFFORDABLE_COLOR{1, 1, 1, 1};
 constexpr Color UNAFFORDABLE_COLOR{1, 0, 0, 1};
@@ -319,9 +320,15 @@ Task<> DemonTrackPanel::FreeStepRoutine(DemonStep step) {
         if (co_await Track().applyFree()) {
             UINoticeManager::ShowDefaultNotice(Track().doneNotice);
             FinishStep(step, true);
+        } else {
+            SayRefused();
         }
         SetUi();
     }
+}
+
+void DemonTrackPanel::SayRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
 }
 
 void DemonTrackPanel::FinishStep(const DemonStep& step, bool completed) {

@@ -115,6 +115,8 @@ public:
     /// After a successful payment: the reward of a completed step is shown, and worn when nothing of its
     /// kind is; otherwise the soul window is redrawn.
     void FinishStep(const DemonStep& step, bool completed);
+    /// After a refused payment or free step, which spends nothing: the player is told, and may try again.
+    static void SayRefused();
 
     virtual const DemonTrack& Track() const = 0;
     const DemonStep& CurrentStep() const { return _current; }

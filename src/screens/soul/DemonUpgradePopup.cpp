@@ -149,8 +149,8 @@ void DemonUpgradePopup::OnClickUpgrade() {
     UpgradeRoutine();
 }
 
-// The server takes the payment; the holding here follows once it has. A refused one leaves the popup open
-// over a redrawn panel.
+// The server takes the payment; the holding here follows once it has. A refused one says so and leaves the
+// popup open over a redrawn panel.
 Task<> DemonUpgradePopup::UpgradeRoutine() {
     const InputLock lock(true);
     const DemonStep step = _step;
@@ -162,6 +162,8 @@ Task<> DemonUpgradePopup::UpgradeRoutine() {
         UINoticeManager::ShowDefaultNotice(Track().doneNotice);
         OnBackBtnClick();
         panel->FinishStep(step, payment.level != step.level);
+    } else {
+        DemonTrackPanel::SayRefused();
     }
     panel->SetUi();
 }

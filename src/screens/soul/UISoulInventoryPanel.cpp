@@ -49,6 +49,7 @@ constexpr TextId EGO_HELP_TEXT{15703};
 constexpr TextId APPEARANCE_HELP_TEXT{21527};
 constexpr TextId SAVE_LOOKS_QUESTION_TEXT{21528};
 constexpr TextId LOOKS_SAVED_TEXT{21494};
+constexpr TextId REFUSED_TEXT{11375};
 
 /// The two rows in front of every look list.
 constexpr int DEFAULT_LOOK_ROW = 0;
@@ -273,8 +274,10 @@ void UISoulInventoryPanel::OnCloseBtnClick() {
 }
 
 Task<> UISoulInventoryPanel::SaveThenClose() {
-    co_await TrySaveAsync();
-    OnBackBtnClick();
+    // A refused save keeps the window open, so the choice can be saved again.
+    if (co_await TrySaveAsync()) {
+        OnBackBtnClick();
+    }
 }
 
 // The buttons
@@ -357,8 +360,9 @@ void UISoulInventoryPanel::AskToSave(TabType next) {
 }
 
 Task<> UISoulInventoryPanel::SaveThenSwitch(TabType tab) {
-    co_await TrySaveAsync();
-    SwitchTab(tab);
+    if (co_await TrySaveAsync()) {
+        SwitchTab(tab);
+    }
 }
 
 void UISoulInventoryPanel::SwitchTab(TabType tab) {
@@ -594,17 +598,19 @@ bool UISoulInventoryPanel::CheckSave() const {
            _egoAppearanceId != Companions().EgoApppearanceId();
 }
 
-Task<> UISoulInventoryPanel::TrySaveAsync() {
+Task<bool> UISoulInventoryPanel::TrySaveAsync() {
     const InputLock lock(true);
     const vantel::ResponseBase res = co_await Player::Soul::AsyncChangeDemonPowerLook(
         _soulAppearanceId, _wingAppearanceId, _egoAppearanceId);
     if (!res.IsSuccess()) {
-        co_return;
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return false;
     }
     UINoticeManager::ShowDefaultNotice(LOOKS_SAVED_TEXT);
     if (curTabType == TabType::APPEARANCE) {
         RefreshAppearance();
     }
+    co_return true;
 }
 
 }  // namespace ember

@@ -57,7 +57,7 @@ public:
     void OnAppearanceTabBtnClick(int index);
     /// Whether a look picked on the appearance tab differs from the one worn.
     bool CheckSave() const;
-    Task<> TrySaveAsync();
+    Task<bool> TrySaveAsync();
 
     UIReuseScrollView& SoulListView() const;
     const std::vector<std::shared_ptr<Player::SoulCache>>& SoulCaches() const { return _soulCaches; }

@@ -7,12 +7,23 @@
 #include "player/UserInfoManager.h"
 #include "player/models/soul/Soul.h"
 #include "tables/wording/Icons.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 
 namespace {
 
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
+constexpr TextId SWEEP_REFUSED_TEXT{11375};
+
+/// A refused sweep spends and settles nothing, so no result follows: the notice is all the player hears, and
+/// the popup that sent it stays as it was.
+Task<> SayIfRefused(Task<vantel::ResponseSoulDungeonClear> sweep) {
+    const vantel::ResponseSoulDungeonClear res = co_await std::move(sweep);
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(SWEEP_REFUSED_TEXT);
+    }
+}
 
 }  // namespace
 
@@ -71,7 +82,12 @@ void SoulTowerSweeps::SetEndPanelOn(bool isOn) {
 
 void SoulTowerSweeps::Send(std::vector<int> counts, std::function<void()> onDone) {
     SetEndPanelOn(false);
-    (void)Player::Soul::AsyncDungeonClear(std::move(counts), std::move(onDone));
+    (void)SayIfRefused(Player::Soul::AsyncDungeonClear(std::move(counts), std::move(onDone)));
+}
+
+void SoulTowerSweeps::SendOne(std::function<void()> onDone) {
+    SetEndPanelOn(false);
+    (void)SayIfRefused(Player::Soul::AsyncDungeonClear(std::move(onDone)));
 }
 
 }  // namespace ember

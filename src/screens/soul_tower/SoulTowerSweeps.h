@@ -70,5 +70,8 @@ SweepChoice ChooseSweep(const SoulTowerTries& tries, bool freeBatch, bool adBatc
 /// Settles the floor set in the soul model that many times; `onDone` runs when the result closes.
 void Send(std::vector<int> counts, std::function<void()> onDone);
 
+/// Settles the floor once, paid as the soul model's play type says; `onDone` runs when the result closes.
+void SendOne(std::function<void()> onDone);
+
 }  // namespace SoulTowerSweeps
 }  // namespace ember

@@ -191,8 +191,7 @@ void UISoulDungeonConfirmPopup::Sweep() {
 
 // The popup stays open and redraws when the result closes.
 void UISoulDungeonConfirmPopup::SendSweep() {
-    SoulTowerSweeps::SetEndPanelOn(false);
-    (void)Player::Soul::AsyncDungeonClear(Callback(this, &UISoulDungeonConfirmPopup::RefreshUI));
+    SoulTowerSweeps::SendOne(Callback(this, &UISoulDungeonConfirmPopup::RefreshUI));
 }
 
 REGISTER_COMPONENT(ViewSoulTowerDungeonSlot);

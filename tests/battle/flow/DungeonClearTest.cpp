@@ -17,6 +17,7 @@
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/soul_tower/SoulTowerSweeps.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -344,6 +345,32 @@ TEST_F(DungeonClearTest, ARefusedClearSaysSoAndGoesBackToFarming) {
             EXPECT_FALSE(InputManager::IsLocked());
             StepSeconds(PAST_THE_COUNTDOWN);
         }
+    }
+}
+
+// A sweep of floors already cleared, a batch or a single run, hears a refusal as a played floor does.
+TEST_F(DungeonClearTest, ARefusedSweepSaysSo) {
+    struct Sweep {
+        const char* url;
+        std::function<void()> send;
+    };
+    const Sweep sweeps[] = {
+        {CLEAR_MANY, [] { SoulTowerSweeps::Send({1, 0, 0}, {}); }},
+        {CLEAR_ONE, [] { SoulTowerSweeps::SendOne({}); }},
+    };
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.url);
+        network->Answer(sweep.url, REFUSED);
+        StepSeconds(PAST_THE_COUNTDOWN);
+        ASSERT_FALSE(UITest::IsTextShown(Localization::Dev(CLEAR_REFUSED_TEXT)));
+
+        // The short form's address begins the list form's, so only the growth counts.
+        const size_t sentBefore = network->Sent(sweep.url).size();
+        sweep.send();
+        StepSeconds(ANSWER_SECONDS);
+        ASSERT_EQ(network->Sent(sweep.url).size(), sentBefore + 1);
+        EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(CLEAR_REFUSED_TEXT)));
+        EXPECT_FALSE(InputManager::IsLocked());
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(DemonTrackPanelTest, AWearingAnsweredAfterThePanelWasLeftKeepsTheSoulWind
     EXPECT_EQ(window->CurAppearanceTabType(), UISoulInventoryPanel::AppearanceTabType::WING);
 }
 
-TEST_F(DemonTrackPanelTest, ARefusedFreeStepChangesNothingAndReleasesTheInput) {
+TEST_F(DemonTrackPanelTest, ARefusedFreeStepSaysSoChangesNothingAndReleasesTheInput) {
     network->Answer(APPLY_URL, R"({"successCode":1000})");
     UISoulPanel& panel = Open<UISoulPanel>();
 
@@ -190,6 +190,7 @@ TEST_F(DemonTrackPanelTest, ARefusedFreeStepChangesNothingAndReleasesTheInput) {
 
     EXPECT_EQ(panel.CurrentStep().id, 0);
     EXPECT_FALSE(IsTextShown("The deal is sealed."));
+    EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
     EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
     EXPECT_FALSE(InputManager::IsLocked());
 }

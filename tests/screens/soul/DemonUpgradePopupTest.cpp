@@ -20,6 +20,7 @@
 #include "tables/shared/WingRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/ColorHelpers.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -221,6 +222,16 @@ TEST_F(DemonUpgradePopupTest, ARefusedPaymentSpendsNothingAndKeepsThePopup) {
     EXPECT_TRUE(popup.GetNode().ActiveInHierarchy());
     EXPECT_EQ(Words(popup, "_textGauge"), "10/50");
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(DemonUpgradePopupTest, ARefusedPaymentSaysSo) {
+    Hold(40);
+    network->Answer(PARTIAL_APPLY_URL, R"({"successCode":1000})");
+    UIDemonDealPopup& popup = Open();
+    Confirm(popup);
+
+    ASSERT_EQ(network->Sent(PARTIAL_APPLY_URL).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(DemonUpgradePopupTest, TheWingPopupPaysIntoTheWing) {

@@ -235,6 +235,20 @@ TEST_F(UISoulInventoryPanelTest, ARefusedSaveWearsNothingAndLeavingWithoutSaving
     EXPECT_FALSE(panel.CheckSave());
 }
 
+TEST_F(UISoulInventoryPanelTest, ARefusedSaveOnLeavingTheTabSaysSoAndKeepsTheChoiceToSaveAgain) {
+    network->Answer(LOOK_URL, R"({"successCode":1})");
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ChooseNoLook();
+    panel.OnTabBtnClick(static_cast<int>(Tab::SOUL));
+    Answer("first");
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(LOOK_URL).size(), 1u);
+    EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
+    EXPECT_EQ(panel.CurTabType(), Tab::APPEARANCE);
+    EXPECT_TRUE(panel.CheckSave());
+}
+
 TEST_F(UISoulInventoryPanelTest, TheCloseButtonAsksOnlyAboutUnsavedLooks) {
     UISoulInventoryPanel& panel = Open();
     panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));

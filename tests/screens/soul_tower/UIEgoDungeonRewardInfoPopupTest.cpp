@@ -10,6 +10,8 @@
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/soul_tower/EgoClearRewardCases.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -92,6 +94,27 @@ TEST_F(UIEgoDungeonRewardInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldA
                               Read(1, 1);
                               StateChanges::Note();
                           });
+}
+
+/// The daily reward over a scripted server.
+class EgoDungeonDailyRewardCallTest : public PanelSessionTest<UIEgoDungeonRewardInfoPopup> {
+protected:
+    EgoDungeonDailyRewardCallTest() { Make<UserInfoManager>(); }
+};
+
+TEST_F(EgoDungeonDailyRewardCallTest, ARefusedDailyRewardSaysSo) {
+    vantel::EgoDungeonDto dungeon;
+    dungeon.lastClearLevel = 1;
+    dungeon.maxClearLevel = 1;
+    *Player::Ego::egoDungeonCache = Player::EgoDungeonCache(dungeon);
+    network->Answer("/ego/7/dungeon/receive/reward/v2/", R"({"successCode": 1})");
+    PushPanel<UIEgoDungeonRewardInfoPopup>();
+    Step();
+
+    Popup().OnClickReceive();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent("/ego/7/dungeon/receive/reward/v2/").size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tables/mail/MailBundleDto.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/notices/UINoticeManager.h"
 
 // The ego dungeon's part of the ego model: its record, the level being played and its settlement.
 
@@ -24,6 +25,7 @@ constexpr TextId LEVEL_TEXT{12721};
 constexpr TextId CLEAR_DESC_TEXT{944049};
 constexpr TextId DAILY_TITLE_TEXT{15701};
 constexpr TextId DAILY_DESC_TEXT{15702};
+constexpr TextId DAILY_REFUSED_TEXT{11375};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 
 EgoCalls& Calls() {
@@ -79,6 +81,8 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int
     vantel::ResponseEgoDungeonClear res = co_await Calls().AsyncEgoDungeonDailyRewardReceive(rewardType);
     if (res.IsSuccess()) {
         ShowDungeonReward(res, level, nullptr);
+    } else {
+        UINoticeManager::ShowDefaultNotice(DAILY_REFUSED_TEXT);
     }
     co_await AsyncGetEgoDungeon();
     co_return res;
@@ -92,6 +96,8 @@ Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int
     if (res.IsSuccess()) {
         egoDungeonCache->Update(res);
         ShowDungeonReward(res, level, nullptr);
+    } else {
+        UINoticeManager::ShowDefaultNotice(DAILY_REFUSED_TEXT);
     }
     co_return res;
 }
