@@ -10,6 +10,7 @@
 #include "player/models/invade/Invade.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/rules/demon_town/DemonTownStatRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
@@ -95,6 +96,19 @@ void DemonTown::UpdateBuildList(const std::vector<vantel::ServerDataBuilding>& b
 DemonTownBuildingCache* DemonTown::GetDemonTownBuildingCacheByBuildingId(int buildingId) {
     const auto* found = DemonTownBuildingByBuildingIdMap->Find(buildingId);
     return found ? found->get() : nullptr;
+}
+
+void DemonTown::ApplyProductionCurrencies(const std::vector<vantel::ProductionCurrencyDto>& records) {
+    for (const vantel::ProductionCurrencyDto& record : records) {
+        const auto producer = std::ranges::find_if(*DemonTownBuildingCaches, [&record](const auto& building) {
+            return building->GetProductionCurrencyCacheByCurrencyKey(record.currencyKey) != nullptr;
+        });
+        if (producer != DemonTownBuildingCaches->end()) {
+            (*producer)->UpdateProductionCurrency({record});
+        } else if (UserInfoManager* user = UserInfoManager::Find()) {
+            user->Items().SetItem(record.currencyKey, Decimal(record.amount));
+        }
+    }
 }
 
 DemonTown::UpgradeList DemonTown::GetDemonTownBuildingUpgradeCacheByBuildingId(int buildingId) {

@@ -44,6 +44,9 @@ public:
     static void UpdateLocalPushes();
 
     static DemonTownBuildingCache* GetDemonTownBuildingCacheByBuildingId(int buildingId);
+    /// The stocks that a spend's answer carries, each to the building that produces it, so that a store that
+    /// falls below its cap grows again from then; a stock that no building produces is only written.
+    static void ApplyProductionCurrencies(const std::vector<vantel::ProductionCurrencyDto>& records);
     /// Empty for a building without rows.
     static UpgradeList GetDemonTownBuildingUpgradeCacheByBuildingId(int buildingId);
 

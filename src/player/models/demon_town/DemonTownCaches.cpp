@@ -479,11 +479,7 @@ Task<vantel::ResponseDemonTownBuildingUpgrade> DemonTownBuildingCache::AsyncDemo
             }
         }
         UpdateBuildingData(res);
-        if (UserInfoManager* user = UserInfoManager::Find()) {
-            for (const vantel::ProductionCurrencyDto& produced : res.productionCurrencies) {
-                user->Items().SetItem(produced.currencyKey, Decimal(produced.amount));
-            }
-        }
+        DemonTown::ApplyProductionCurrencies(res.productionCurrencies);
     }
     co_return res;
 }

@@ -130,9 +130,7 @@ Task<vantel::ResponseLaboratoryResearch> DemonTownLaboratoryCache::AsyncDemonTow
                                       LogSourceType::demon_town_laboratory_research);
             }
             UpdateData(res);
-            for (const vantel::ProductionCurrencyDto& produced : res.productionCurrencies) {
-                user->Items().SetItem(produced.currencyKey, Decimal(produced.amount));
-            }
+            DemonTown::ApplyProductionCurrencies(res.productionCurrencies);
         }
     }
     co_return res;

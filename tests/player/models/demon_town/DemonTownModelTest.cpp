@@ -539,5 +539,84 @@ TEST_F(DemonTownClosedLaboratoryDotTest, ALaboratoryOutOfServiceLightsNoDotForIt
     EXPECT_FALSE(services->CanUpgradeDemonTownBuilding());
 }
 
+/// A lumber mill whose level 1 cuts 3 timber every 300 seconds up to 200, beside a laboratory whose one node
+/// and whose next level each cost 50 timber. The store starts full, so its count has stopped at the cap.
+class DemonTownTimberTest : public DemonTownModelTest {
+protected:
+    DemonTownTimberTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"demonTownBuildingData", R"([{"id": 1, "isService": true}, {"id": 5, "isService": true}])"},
+            {"demonTownBuildingUpgradeData", R"([
+                {"id": 1, "buildingId": 1, "level": 0},
+                {"id": 2, "buildingId": 1, "level": 1, "outputCurrencyIds": [20200], "outputCurrencyAmounts": [3],
+                 "maxCurrencyAmounts": [200], "leadTimeSeconds": [300]},
+                {"id": 3, "buildingId": 5, "level": 0},
+                {"id": 4, "buildingId": 5, "level": 1, "upgradeCostCurrencyIds": [20200],
+                 "upgradeCostCurrencyAmounts": [50]},
+                {"id": 5, "buildingId": 5, "level": 2}])"},
+            {"localPush", PUSHES},
+            {"demonTownLaboratoryAbilityData", R"([{"id": 1, "abilityType": 16}])"},
+            {"demonTownLaboratoryUpgradeData", R"([
+                {"id": 1, "nodeId": 4, "level": 0, "abilityId": 1, "costIds": [20200], "costValues": [50]},
+                {"id": 2, "nodeId": 4, "level": 1, "abilityId": 1}])"},
+        }));
+    }
+
+    void SetUp() override {
+        InitTown({Building(LUMBER_MILL, 1), Building(LABORATORY, 1)});
+        DemonTownBuildingCache* mill = DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL);
+        ASSERT_NE(mill, nullptr);
+        mill->UpdateProductionCurrency(
+            {{.currencyKey = TIMBER, .amount = 200, .lastChargedTime = UtcAgo(0)}});
+        StepSeconds(1.5);
+    }
+
+    /// The stock that the server charges for a spend of 50, its clock set at the spend.
+    static std::string SpentStock() {
+        return R"("productionCurrencies": [{"currencyKey": 20200, "amount": 150, "lastChargedTime": ")" +
+               UtcAgo(0) + R"("}])";
+    }
+
+    /// The store, below its cap again, cuts its next batch a lead time after the spend.
+    void ExpectItGrowsAgain() {
+        ASSERT_EQ(Held(TIMBER), 150);
+        StepSeconds(300 + 2);
+        EXPECT_EQ(Held(TIMBER), 153);
+    }
+
+    static constexpr int LUMBER_MILL = 1;
+    static constexpr int LABORATORY = 5;
+    static constexpr int TIMBER = ProductionCurrencyChache::REFINED_TIMBER;
+};
+
+TEST_F(DemonTownTimberTest, AFullStoreSpentOnAResearchGrowsAgain) {
+    vantel::ResponseGetDemonTownBuildingLaboratory laboratory;
+    laboratory.researches.push_back({.nodeId = 4});
+    Laboratory::Init(laboratory);
+    DemonTownLaboratoryCache* node = Laboratory::GetDemonTownLaboratoryCacheByNodeId(4);
+    ASSERT_NE(node, nullptr);
+
+    network->Answer("/demon-town/7/building/laboratory/research",
+                    R"({"successCode": 0, "research": {"nodeId": 4, "currLevel": 0, "status": 2,
+                        "researchEndTime": ")" +
+                        UtcAgo(-120) + R"("}, )" + SpentStock() + "}");
+    Await(node->AsyncDemonTownLaboratoryResearch());
+    ExpectItGrowsAgain();
+}
+
+TEST_F(DemonTownTimberTest, AFullStoreSpentOnAnUpgradeGrowsAgain) {
+    DemonTownBuildingCache* laboratory = DemonTown::GetDemonTownBuildingCacheByBuildingId(LABORATORY);
+    ASSERT_NE(laboratory, nullptr);
+    // Past the wait, so that the town's refetch at its end does not come into it.
+    constexpr double UPGRADE_SECONDS = 3600;
+
+    network->Answer("/demon-town/7/building/upgrade",
+                    R"({"successCode": 0, "building": {"buildingId": 5, "level": 1, "status": 2,
+                        "upgradeEndTime": ")" +
+                        UtcAgo(-UPGRADE_SECONDS) + R"("}, )" + SpentStock() + "}");
+    Await(laboratory->AsyncDemonTownBuildingUpgrade());
+    ExpectItGrowsAgain();
+}
+
 }  // namespace
 }  // namespace ember::Player
