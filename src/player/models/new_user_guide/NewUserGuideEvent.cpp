@@ -49,6 +49,13 @@ bool IsLocalOnly(MissionPassMissionType type) {
            type == MissionPassMissionType::ClearSoulDungeon;
 }
 
+/// The guide's mail completes a quest by adding its value to its type's counter, which every stage or
+/// promotion quest shares: held against the quest's own value, it completes no quest of a later stage.
+bool IsReachedOrCompleted(const vantel::NewUserGuideEventQuestData& row, int64_t reached) {
+    return reached >= row.questValue ||
+           User().EventLogs().GetNewUserEventQuestCount(row.questType) >= row.questValue;
+}
+
 }  // namespace
 
 int64_t NewUserGuildeEventQuestCache::QuestValue() const {
@@ -61,19 +68,12 @@ int64_t NewUserGuildeEventQuestCache::GetQuestCurrentValue() const {
         case MissionPassMissionType::ReachLevel:
             return user.Character().GetUserLevel();
         case MissionPassMissionType::Promote:
-            if (user.Character().GetPromotion() >= _data.questValue) {
-                return 1;
-            }
-            break;
+            return IsReachedOrCompleted(_data, user.Character().GetPromotion()) ? 1 : 0;
         case MissionPassMissionType::ClearStage:
-            if (user.Stages().GetLastAdventureStageId() >= _data.questValue) {
-                return 1;
-            }
-            break;
+            return IsReachedOrCompleted(_data, user.Stages().GetLastAdventureStageId()) ? 1 : 0;
         default:
-            break;
+            return user.EventLogs().GetNewUserEventQuestCount(_data.questType);
     }
-    return user.EventLogs().GetNewUserEventQuestCount(_data.questType);
 }
 
 bool NewUserGuildeEventQuestCache::GetIsRewarded() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "player/UserInfoManager.h"
@@ -9,6 +11,7 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "tables/mail/MailBundleDto.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SessionTest.h"
@@ -131,6 +134,30 @@ TEST_F(NewUserGuideEventTest, AQuestReadsItsProgressByType) {
     EXPECT_EQ(counted.GetTitleText(), "Reach level 5");
     user->EventLogs().addNewUserEventRewardData(1);
     EXPECT_TRUE(counted.GetIsRewarded());
+}
+
+// A mail that completes the first stage quest clears it alone: the week's later stage quest still waits
+// for its own stage.
+TEST_F(NewUserGuideEventTest, AMailCompletingOneStageQuestLeavesTheOtherStageQuestsToTheirStages) {
+    user->Stages().SetLastAdventureStageId(PASSED_STAGE);
+    const auto& rows = SharedData().newUserGuideEventQuestData.Rows();
+    const auto isStageQuest = [](const vantel::NewUserGuideEventQuestData& row) {
+        return row.questType == MissionPassMissionType::ClearStage;
+    };
+    const auto first = std::ranges::find_if(rows, isStageQuest);
+    ASSERT_NE(first, rows.end());
+    const auto later = std::find_if(std::next(first), rows.end(), isStageQuest);
+    ASSERT_NE(later, rows.end());
+    ASSERT_LT(PASSED_STAGE, first->questValue);
+
+    constexpr int COMPLETE_QUEST = 2;
+    user->EventLogs().SetNewUserEventGuideData(
+        {.itemId = COMPLETE_QUEST, .itemCount = std::distance(rows.begin(), first)});
+
+    EXPECT_TRUE(NewUserGuildeEventQuestCache(*first).GetIsClear());
+    const NewUserGuildeEventQuestCache waiting(*later);
+    EXPECT_FALSE(waiting.GetIsClear());
+    EXPECT_LE(waiting.GetQuestCurrentValue(), waiting.GetQuestMaxValue());
 }
 
 TEST_F(NewUserGuideEventTest, AStageThatTheTableLacksLeavesTheNameEmpty) {
