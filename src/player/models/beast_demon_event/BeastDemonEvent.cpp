@@ -155,7 +155,9 @@ void BeastDemonEvent::CreateEvent() {
 }
 
 Task<> BeastDemonEvent::AsyncDataStart(Callback callBack) {
-    if (const ResponseBeastDemonEventDto* record = Record(); record && record->successCode == 0) {
+    // The server starts the next run only when asked, so a run that has ended no longer holds it back.
+    if (const ResponseBeastDemonEventDto* record = Record();
+        record && record->successCode == 0 && !IsEventEnd()) {
         co_return;
     }
     {

@@ -121,6 +121,17 @@ TEST_F(BeastDemonEventModelTest, AStartIsSentOnlyUntilTheServerHasAcceptedOne) {
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+// The login brings the last run, ended, as a success: the server starts the next run only when asked.
+TEST_F(BeastDemonEventModelTest, ARunThatHasEndedAsksTheServerForTheNext) {
+    BeastDemonEvent::Init(Run(now - TimeSpan::FromDays(8), now - TimeSpan::FromDays(1)));
+    network->Answer("/beast-demon-event/7/start", R"({"successCode": 0, "startTime": ")" + ServerText(now) +
+                                                      R"(", "endTime": ")" +
+                                                      ServerText(now + TimeSpan::FromDays(7)) + R"("})");
+    Await(BeastDemonEvent::AsyncDataStart());
+    EXPECT_EQ(SentTo("/beast-demon-event/7/start"), 1U);
+    EXPECT_TRUE(BeastDemonEvent::IsActiveEvent());
+}
+
 TEST_F(BeastDemonEventModelTest, APartialLoadReplacesItsListAndPutsTheSummonsBackToTheRecords) {
     BeastDemonEvent::Init(Running());
     BeastDemonEvent::spawnCnt = 9;
