@@ -67,10 +67,11 @@ void Take(const ResponseBeastDemonEventDto& res, bool withCounters) {
     }
 }
 
-/// The summon count returns to the record's, dropping what the summon panel added since.
-void ResetSpawnCount() {
-    if (const ResponseBeastDemonEventDto* record = Record()) {
-        BeastDemonEvent::spawnCnt = record->summonCount;
+/// The server counts every summon, so each answer's count holds those the summon panel added since.
+void TakeSummonCount(const ResponseBeastDemonEventDto& res) {
+    if (ResponseBeastDemonEventDto* record = Record()) {
+        record->summonCount = res.summonCount;
+        BeastDemonEvent::spawnCnt = res.summonCount;
     }
 }
 
@@ -191,7 +192,7 @@ Task<bool> BeastDemonEvent::AsyncDataDailyQuest(Callback callBack) {
             record->quest = res.quest;
             SetCountersFrom(record->quest);
         }
-        ResetSpawnCount();
+        TakeSummonCount(res);
     }
     Call(callBack);
     co_return true;
@@ -207,7 +208,7 @@ Task<bool> BeastDemonEvent::AsyncDataSummonPass(Callback callBack) {
         if (ResponseBeastDemonEventDto* record = Record()) {
             record->summonPass = res.summonPass;
         }
-        ResetSpawnCount();
+        TakeSummonCount(res);
     }
     Call(callBack);
     co_return true;
@@ -223,7 +224,7 @@ Task<bool> BeastDemonEvent::AsyncDataProduct(Callback callBack) {
         if (ResponseBeastDemonEventDto* record = Record()) {
             record->product = res.product;
         }
-        ResetSpawnCount();
+        TakeSummonCount(res);
     }
     Call(callBack);
     co_return true;

@@ -132,7 +132,7 @@ TEST_F(BeastDemonEventModelTest, ARunThatHasEndedAsksTheServerForTheNext) {
     EXPECT_TRUE(BeastDemonEvent::IsActiveEvent());
 }
 
-TEST_F(BeastDemonEventModelTest, APartialLoadReplacesItsListAndPutsTheSummonsBackToTheRecords) {
+TEST_F(BeastDemonEventModelTest, APartialLoadReplacesItsListAndTakesTheServersSummonCount) {
     BeastDemonEvent::Init(Running());
     BeastDemonEvent::spawnCnt = 9;
     network->Answer("/beast-demon-event/7/summon-pass",
@@ -140,7 +140,8 @@ TEST_F(BeastDemonEventModelTest, APartialLoadReplacesItsListAndPutsTheSummonsBac
     Await(BeastDemonEvent::AsyncDataSummonPass());
     const ResponseBeastDemonEventDto& record = BeastDemonEvent::beastDemonEventCache->value();
     EXPECT_EQ(record.summonPass.size(), 2U);
-    EXPECT_EQ(*BeastDemonEvent::spawnCnt, 0) << "the held record's count, not the answer's";
+    EXPECT_EQ(*BeastDemonEvent::spawnCnt, 50) << "the answer's count, not the held record's";
+    EXPECT_EQ(record.summonCount, 50);
     EXPECT_EQ(record.quest.size(), 1U) << "the other lists stay";
 
     network->Answer("/beast-demon-event/7/daily-quest",
@@ -154,6 +155,22 @@ TEST_F(BeastDemonEventModelTest, APartialLoadReplacesItsListAndPutsTheSummonsBac
     Await(BeastDemonEvent::AsyncDataAll());
     EXPECT_EQ(*BeastDemonEvent::spawnCnt, 12) << "the full load brings the server's count";
     EXPECT_EQ(BeastDemonEvent::GetQuestCnt(MissionType::ClearBossRaid), 3) << "and the quests' counters";
+}
+
+// Two summons reach the pass step; a boss raid cleared afterwards reloads the quests, and the step still
+// waits for its claim, as the server, which counted the summons, says.
+TEST_F(BeastDemonEventModelTest, AQuestReportAfterSummonsKeepsThePassStepTheyReached) {
+    BeastDemonEvent::Init(Running());
+    BeastDemonEvent::iconClickFlag = false;
+    BeastDemonEvent::spawnCnt = 2;
+    ASSERT_TRUE(BeastDemonEvent::GetReddotState());
+
+    network->Answer("/beast-demon-event/7/clear/quest", R"({"successCode": 0})");
+    network->Answer("/beast-demon-event/7/daily-quest",
+                    R"({"summonCount": 2, "quest": [{"id": 0, "questType": 8, "progressAmount": 1}]})");
+    Await(BeastDemonEvent::AsyncQuestClear(MissionType::ClearBossRaid, 1));
+    EXPECT_EQ(*BeastDemonEvent::spawnCnt, 2);
+    EXPECT_TRUE(BeastDemonEvent::GetReddotState());
 }
 
 TEST_F(BeastDemonEventModelTest, AReportCountsHereAndOnlyTheTypesThatTheServerCannotSeeAreSent) {
