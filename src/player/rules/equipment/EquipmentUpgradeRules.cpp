@@ -51,6 +51,11 @@ constexpr TextId BLESSED_NOT_HELD_TEXT{21814};
 constexpr TextId BLESSED_AT_MAX_TEXT{21815};
 constexpr TextId BLESSED_UNKNOWN_TEXT{21816};
 constexpr TextId BLESSED_TABLE_TEXT{21817};
+constexpr TextId NORMAL_NO_SCROLL_TEXT{939610};
+constexpr TextId NORMAL_NOT_HELD_TEXT{939611};
+constexpr TextId NORMAL_AT_MAX_TEXT{939612};
+constexpr TextId NORMAL_UNKNOWN_TEXT{939613};
+constexpr TextId NORMAL_TABLE_TEXT{939614};
 
 const ItemInfoData* ItemRowOf(int64_t itemId) {
     return TableManager::ItemInfoTable().GetValue(itemId);
@@ -87,6 +92,17 @@ template <class Error>
 void ShowPlainWords(PlayerServices& services, Error error, const Listed<Error, const char*>& listed) {
     if (const auto words = WordsFor(error, listed)) {
         services.ShowDefaultNotice(*words);
+    }
+}
+
+template <class Error>
+void ShowText(PlayerServices& services, Error error, const Listed<Error, TextId>& listed) {
+    const std::optional<TextId> text = WordsFor(error, listed);
+    if (!text) {
+        return;
+    }
+    if (const std::string message = Localization::Dev(*text); !message.empty()) {
+        services.ShowDefaultNotice(message);
     }
 }
 
@@ -187,7 +203,18 @@ bool EquipmentUpgradeRules::UpgradeEquipmentWithNormalScroll(
 
 void EquipmentUpgradeRules::ShowUpgradeEquipmentWithNormalScrollErrorNotice(
     UpgradeEquipmentWithNoralScrollErrorType error) const {
-    ShowPlainWords(services, error, ScrollWords<UpgradeEquipmentWithNoralScrollErrorType>());
+    using enum UpgradeEquipmentWithNoralScrollErrorType;
+
+    if (NamesScrollErrorsInPlainWords()) {
+        ShowPlainWords(services, error, ScrollWords<UpgradeEquipmentWithNoralScrollErrorType>());
+        return;
+    }
+    ShowText<UpgradeEquipmentWithNoralScrollErrorType>(services, error,
+                                                       {{NOT_ENOUGH_MATERIAL, NORMAL_NO_SCROLL_TEXT},
+                                                        {DONT_HAVE_EQUIPMENT, NORMAL_NOT_HELD_TEXT},
+                                                        {IS_MAX_UPGRADE_LEVEL, NORMAL_AT_MAX_TEXT},
+                                                        {UNKOWN_ERROR, NORMAL_UNKNOWN_TEXT},
+                                                        {TABLE_ERROR, NORMAL_TABLE_TEXT}});
 }
 
 bool EquipmentUpgradeRules::CanUpgradeEquipmentWithBlessedScroll(
@@ -238,26 +265,19 @@ void EquipmentUpgradeRules::ShowUpgradeEquipmentWithBlessedScrollErrorNotice(
     UpgradeEquipmentWithBlessedScrollErrorType error) const {
     using enum UpgradeEquipmentWithBlessedScrollErrorType;
 
-    if (NamesBlessedErrorsInPlainWords()) {
+    if (NamesScrollErrorsInPlainWords()) {
         auto words = ScrollWords<UpgradeEquipmentWithBlessedScrollErrorType>();
         words.emplace_back(NOT_ENOUGH_COST, NO_COST_WORDS);
         ShowPlainWords(services, error, words);
         return;
     }
-
-    const std::optional<TextId> text = WordsFor<UpgradeEquipmentWithBlessedScrollErrorType, TextId>(
-        error, {{NOT_ENOUGH_COST, BLESSED_NO_COST_TEXT},
-                {NOT_ENOUGH_MATERIAL, BLESSED_NO_SCROLL_TEXT},
-                {DONT_HAVE_EQUIPMENT, BLESSED_NOT_HELD_TEXT},
-                {IS_MAX_UPGRADE_LEVEL, BLESSED_AT_MAX_TEXT},
-                {UNKOWN_ERROR, BLESSED_UNKNOWN_TEXT},
-                {TABLE_ERROR, BLESSED_TABLE_TEXT}});
-    if (!text) {
-        return;
-    }
-    if (const std::string message = Localization::Dev(*text); !message.empty()) {
-        services.ShowDefaultNotice(message);
-    }
+    ShowText<UpgradeEquipmentWithBlessedScrollErrorType>(services, error,
+                                                         {{NOT_ENOUGH_COST, BLESSED_NO_COST_TEXT},
+                                                          {NOT_ENOUGH_MATERIAL, BLESSED_NO_SCROLL_TEXT},
+                                                          {DONT_HAVE_EQUIPMENT, BLESSED_NOT_HELD_TEXT},
+                                                          {IS_MAX_UPGRADE_LEVEL, BLESSED_AT_MAX_TEXT},
+                                                          {UNKOWN_ERROR, BLESSED_UNKNOWN_TEXT},
+                                                          {TABLE_ERROR, BLESSED_TABLE_TEXT}});
 }
 
 void EquipmentUpgradeRules::RaiseOneLevel(int64_t dbKey) {

@@ -70,7 +70,7 @@ public:
 private:
     // Where a snapshot differs.
     bool UsesLongerChance() const { return services.IsSnapshot(); }
-    bool NamesBlessedErrorsInPlainWords() const { return services.IsSnapshot(); }
+    bool NamesScrollErrorsInPlainWords() const { return services.IsSnapshot(); }
 
     void RaiseOneLevel(int64_t dbKey);
 };

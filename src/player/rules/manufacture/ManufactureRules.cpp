@@ -1,6 +1,8 @@
 #include "player/rules/manufacture/ManufactureRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Format.h"
@@ -188,18 +190,19 @@ void ManufactureRules::ConsumeMaterials(int64_t itemId, int64_t count) {
 }
 
 void ManufactureRules::ConsumePieces(const Material& material, int64_t count) {
-    // Locked pieces are spared; those in use are taken off first.
-    const std::vector<int64_t> candidates = (*GetUpgradeIndex(material.itemId))[material.upgrade];
-    int64_t consumed = 0;
+    // Locked pieces are spared. Spares go before pieces in use, which are taken off only when the spares
+    // fall short, so a worn piece and its crafted options are not lost while a plain copy waits in the bag.
+    std::vector<int64_t> candidates;
+    std::ranges::copy_if((*GetUpgradeIndex(material.itemId))[material.upgrade],
+                         std::back_inserter(candidates), [&](int64_t dbKey) {
+                             const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
+                             return piece && !piece->IsLocked;
+                         });
+    std::ranges::stable_partition(
+        candidates, [&](int64_t dbKey) { return !state.BossDollEquipment().IsEquippedAnyContents(dbKey); });
+    candidates.resize(std::min(candidates.size(), static_cast<size_t>(count)));
     for (const int64_t dbKey : candidates) {
-        const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
-        if (consumed == count) {
-            break;
-        }
-        if (piece && !piece->IsLocked) {
-            state.Equipment().RemoveEquipment(dbKey, LogSourceType::manufacture);
-            ++consumed;
-        }
+        state.Equipment().RemoveEquipment(dbKey, LogSourceType::manufacture);
     }
 }
 

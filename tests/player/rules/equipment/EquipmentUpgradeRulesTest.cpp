@@ -94,7 +94,7 @@ TEST_F(EquipmentUpgradeRulesTest, ANormalScrollAtTheTopIsRefusedBeforeItIsSpent)
     EXPECT_EQ(normalError, UpgradeEquipmentWithNoralScrollErrorType::IS_MAX_UPGRADE_LEVEL);
 
     upgrades.ShowUpgradeEquipmentWithNormalScrollErrorNotice(normalError);
-    EXPECT_THAT(services.notices, testing::ElementsAre("이미 강화 단계가 최대치에 도달하였습니다"));
+    EXPECT_THAT(services.notices, testing::ElementsAre("This equipment is already at its highest upgrade."));
 }
 
 TEST_F(EquipmentUpgradeRulesTest, ABlessedScrollCanJumpLevelsAndOpensTheSocketsOnTheWay) {
@@ -122,16 +122,22 @@ TEST_F(EquipmentUpgradeRulesTest, ABlessedScrollCanJumpLevelsAndOpensTheSocketsO
     }
 }
 
-TEST_F(EquipmentUpgradeRulesTest, TheBlessedNoticesAreTextsOfTheGameButASnapshotsArePlainWords) {
+TEST_F(EquipmentUpgradeRulesTest, TheScrollNoticesAreTextsOfTheGameButASnapshotsArePlainWords) {
     upgrades.ShowUpgradeEquipmentWithBlessedScrollErrorNotice(
         UpgradeEquipmentWithBlessedScrollErrorType::NOT_ENOUGH_COST);
-    EXPECT_THAT(services.notices, testing::ElementsAre("Not enough gold for a blessed upgrade."));
+    upgrades.ShowUpgradeEquipmentWithNormalScrollErrorNotice(
+        UpgradeEquipmentWithNoralScrollErrorType::NOT_ENOUGH_MATERIAL);
+    EXPECT_THAT(services.notices, testing::ElementsAre("Not enough gold for a blessed upgrade.",
+                                                       "You have no upgrade scroll."));
 
     const auto snapshot = Snapshot();
     auto& snapshotServices = static_cast<RecordingServices&>(snapshot->Services());
     snapshot->EquipmentUpgrades().ShowUpgradeEquipmentWithBlessedScrollErrorNotice(
         UpgradeEquipmentWithBlessedScrollErrorType::NOT_ENOUGH_COST);
-    EXPECT_THAT(snapshotServices.notices, testing::ElementsAre("재화가 부족하여 강화할 수 없습니다"));
+    snapshot->EquipmentUpgrades().ShowUpgradeEquipmentWithNormalScrollErrorNotice(
+        UpgradeEquipmentWithNoralScrollErrorType::NOT_ENOUGH_MATERIAL);
+    EXPECT_THAT(snapshotServices.notices, testing::ElementsAre("재화가 부족하여 강화할 수 없습니다",
+                                                               "주문서가 없어 강화할 수 없습니다"));
     EXPECT_NE(snapshot->EquipmentUpgrades().GetEquipmentUpgradeChance(),
               upgrades.GetEquipmentUpgradeChance());
 }

@@ -69,6 +69,24 @@ TEST_F(ManufactureRulesTest, PiecesAsMaterialAreTakenEvenWhenWornButNeverWhenLoc
     EXPECT_FALSE(manufacture.ManufactureItem(WEAPON_3, 1, summons));
 }
 
+TEST_F(ManufactureRulesTest, ASpareMaterialPieceIsTakenBeforeThoseInUse) {
+    UseRecipe({.MatId1 = WEAPON_2, .MatValue1 = 1, .MatUpgrade1 = 4});
+    // The worn and the shown weapons came first, the worn one with a crafted option; a plain copy waits in
+    // the bag.
+    const int64_t worn = AddPiece(WEAPON_2, 4);
+    Piece(worn).CraftingStatIdList = {1};
+    state.Equipment().EquipEquipment(worn);
+    const int64_t shown = AddPiece(WEAPON_2, 4);
+    records.showcaseEquipmentMap.Set(WEAPON_2, shown);
+    const int64_t spare = AddPiece(WEAPON_2, 4);
+
+    EXPECT_TRUE(manufacture.ManufactureItem(WEAPON_3, 1, summons));
+    EXPECT_FALSE(state.Equipment().HasEquipment(spare));
+    EXPECT_TRUE(state.Equipment().HasEquipment(worn));
+    EXPECT_TRUE(state.Equipment().HasEquipment(shown));
+    EXPECT_EQ(records.equippedEquipmentMap.ValueOr(ItemType::WEAPON), worn);
+}
+
 TEST_F(ManufactureRulesTest, TwoSlotsOfOneMaterialMustBeCoveredTogetherBeforeAnythingIsSpent) {
     UseRecipe({.MatId1 = ORE, .MatValue1 = 5, .MatId2 = ORE, .MatValue2 = 5});
     Give(ORE, 7);
