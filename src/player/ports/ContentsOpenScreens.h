@@ -12,6 +12,9 @@ namespace ember::ContentsOpenScreens {
 /// `GameManager.CurState` is `ROUNDING`: a stage is being played.
 bool IsRounding();
 
+/// A stage of the adventure is being played, not the fight of a content.
+bool IsAdventureRounding();
+
 /// The result card of the fight that ended is still on the screen, outside the panel stack.
 bool IsResultShown();
 

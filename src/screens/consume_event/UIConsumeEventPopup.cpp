@@ -194,7 +194,14 @@ void UIConsumeEventPopup::OnOpen(EventType attachment) {
         StartRoutine(CloseOnTheNextFrame());
         return;
     }
-    info->AsyncData(Callback(this, &UIConsumeEventPopup::RefreshUI));
+    info->AsyncData(Callback(this, &UIConsumeEventPopup::RefreshUI),
+                    Callback(this, &UIConsumeEventPopup::OnReadRefused));
+}
+
+// The event held before stays, and the popup shows it; with none held it closes.
+void UIConsumeEventPopup::OnReadRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    RefreshUI();
 }
 
 void UIConsumeEventPopup::RefreshUI() {
@@ -273,13 +280,14 @@ void UIConsumeEventPopup::OnRewardClick(Mission mission) {
 void UIConsumeEventPopup::AfterReward() {
     UINoticeManager::ShowDefaultNotice(REWARD_SENT_TEXT);
     if (ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType)) {
-        info->AsyncData(Callback(this, &UIConsumeEventPopup::RefreshUI));
+        info->AsyncData(Callback(this, &UIConsumeEventPopup::RefreshUI),
+                        Callback(this, &UIConsumeEventPopup::OnReadRefused));
     }
 }
 
 bool UIConsumeEventPopup::HasEnded() const {
     const ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(eventType);
-    return info && (!info->IsActiveEvent() || info->IsEventEnd());
+    return info && info->SuccessCode() == 0 && (!info->IsActiveEvent() || info->IsEventEnd());
 }
 
 void UIConsumeEventPopup::OnClose() {

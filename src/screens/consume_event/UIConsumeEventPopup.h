@@ -74,7 +74,8 @@ private:
     void ShowInfoLines();
     void OnRewardClick(vantel::ResponseConsumeQuestInfo mission);
     void AfterReward();
-    /// The record exists and its event no longer runs.
+    void OnReadRefused();
+    /// The record exists and its event no longer runs; a refusal tells nothing of the end.
     bool HasEnded() const;
     Routine CloseOnTheNextFrame();
     Routine RemainTimeCountdown(TimeSpan timeLeft);

@@ -507,6 +507,11 @@ bool ContentsOpenScreens::IsRounding() {
     return game && game->CurState() == GameState::ROUNDING;
 }
 
+bool ContentsOpenScreens::IsAdventureRounding() {
+    const GameManager* game = GameManager::Find();
+    return IsRounding() && game && game->ContentsType == ThemeContentsType::ADVENTURE;
+}
+
 bool ContentsOpenScreens::IsResultShown() {
     return BattleHud::IsResultPopupShown();
 }

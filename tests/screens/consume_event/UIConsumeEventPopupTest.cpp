@@ -310,13 +310,34 @@ TEST_F(UIConsumeEventPopupTest, WhenTheTimeRunsOutThePopupClosesAndSaysTheEventH
     EXPECT_EQ(LastNotice(), "The event has ended.");
 }
 
-TEST_F(UIConsumeEventPopupTest, AnEventWithoutARecordClosesAndAFailedReadKeepsTheBodyHidden) {
+TEST_F(UIConsumeEventPopupTest, AnEventWithoutARecordClosesAndARefusedReadWithNoEventHeldSaysSoAndCloses) {
     PushPanel<UIConsumeEventPopup>(EventType::AmountEvent);
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
-    Open(EventType::SevenDayConsumeEvent, SEVEN_DAY_URL, R"({"successCode": 3})");
-    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
-    EXPECT_FALSE(IsShown("_body"));
+    ConsumeEvent::Init(EventType::SevenDayConsumeEvent, std::nullopt);
+    network->Answer(SEVEN_DAY_URL, R"({"successCode": 3})");
+    PushPanel<UIConsumeEventPopup>(EventType::SevenDayConsumeEvent);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "a refusal says no end";
+}
+
+// The event opened from its icon is held: a refused read says so and shows it as it was.
+TEST_F(UIConsumeEventPopupTest, ARefusedOpeningSaysSoAndShowsTheEventHeld) {
+    ConsumeEvent::Init(EventType::SevenDayConsumeEvent, vantel::ResponseConsumeDto{});
+    network->Answer(SEVEN_DAY_URL, Record(hour, day * 6, {{1, 1, true, false}, {2, 2, false, false}}));
+    ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent);
+    ASSERT_NE(info, nullptr);
+    Await(info->AsyncData({}));
+    network->Answer(SEVEN_DAY_URL, R"({"successCode": 3})");
+    PushPanel<UIConsumeEventPopup>(EventType::SevenDayConsumeEvent);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    ASSERT_TRUE(IsShown("_body"));
+    const Node* first = Row("Day 1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ButtonWords(*first), "Claim");
+    EXPECT_FALSE(info->IsEventEnd());
 }
 
 // A milestone's amount is grouped in its title as in its gauge.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -232,6 +233,26 @@ TEST_F(UISpecialMissionPopupTest, TheOpenPopupFollowsTheStateThatTheServerGives)
     EXPECT_TRUE(IsShown("track/step1/glow"));
     EXPECT_TRUE(IsShown("nickNameCheck"));
     EXPECT_TRUE(IsShown("_bottomRedDot"));
+}
+
+TEST_F(UISpecialMissionPopupTest, TheOfferAfterADefeatWaitsForTheAdventureAndNeverCoversAContentsFight) {
+    GameManager& game = *Make<GameManager>();
+    Step();
+    game.StopAllRoutines();
+    Serve(0, 0, day);
+    Await(SpecialMission::AsyncGet({}));
+    Serve(0, 0, day);
+    // The floor that held out is fought again at once from its result.
+    game.ContentsType = ThemeContentsType::ORDEAL_DUNGEON;
+    game.SetState(GameState::ROUNDING, GameResult::NONE);
+    SpecialMission::ShowPopup();
+    StepSeconds(5);
+    const UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    EXPECT_TRUE(stack.IsEmpty()) << "the popup came over the tower's fight";
+
+    game.ContentsType = ThemeContentsType::ADVENTURE;
+    StepSeconds(5);
+    EXPECT_EQ(stack.GetLastPanel(), UIManagedPanel::Get<UISpecialMissionPopup>().Get());
 }
 
 }  // namespace

@@ -127,7 +127,11 @@ void ConsumeEvent::Store(EventType eventType, std::optional<vantel::ResponseCons
 }
 
 void ConsumeEvent::StoreAndRedraw(EventType eventType, const vantel::ResponseConsumeDto& record) {
-    Store(eventType, record);
+    if (ConsumeEventInfo* info = GetEventInfo(eventType)) {
+        info->TakeRead(record);
+    } else {
+        Store(eventType, record);
+    }
     UpdateIcon(eventType);
 }
 

@@ -59,13 +59,24 @@ std::vector<int> ConsumeEventInfo::RewardMailBundleIds() const {
     return consumeCache ? consumeCache->rewardMailBundleIds : std::vector<int>{};
 }
 
-Task<> ConsumeEventInfo::AsyncData(CallBack callBack) {
+bool ConsumeEventInfo::TakeRead(vantel::ResponseConsumeDto answer) {
+    const bool isRefused = answer.successCode != 0;
+    const bool isRecordHeld = consumeCache && consumeCache->successCode == 0;
+    if (!isRefused || !isRecordHeld) {
+        consumeCache = std::move(answer);
+    }
+    return !isRefused;
+}
+
+Task<> ConsumeEventInfo::AsyncData(CallBack callBack, CallBack onRefused) {
+    vantel::ResponseConsumeDto answer;
     {
         const InputLock lock(true);
-        consumeCache = co_await ConsumeEvent::RequestInfo(eventType);
+        answer = co_await ConsumeEvent::RequestInfo(eventType);
     }
-    if (callBack && consumeCache->successCode == 0) {
-        callBack();
+    const CallBack& then = TakeRead(std::move(answer)) ? callBack : onRefused;
+    if (then) {
+        then();
     }
 }
 

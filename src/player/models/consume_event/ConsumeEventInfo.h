@@ -13,8 +13,7 @@
 namespace ember::Player {
 
 /// One accumulation event as the server last answered for it: whether it runs, whether its icon needs a red
-/// dot, and its read and reward requests. A read keeps the answer whatever its code; a claim only its
-/// success.
+/// dot, and its read and reward requests. A refused read or claim keeps the record held before.
 class ConsumeEventInfo {
 public:
     using EventType = LoginModels::ConsumeEventType;
@@ -32,8 +31,11 @@ public:
     std::vector<vantel::ResponseConsumeQuestInfo> Missions() const;
     std::vector<int> RewardMailBundleIds() const;
 
-    /// The callback runs only on success.
-    Task<> AsyncData(CallBack callBack);
+    /// Stores a read's answer, except a refusal over a record the server once gave, which stays: a refusal
+    /// carries no event. Answers whether the read went through.
+    bool TakeRead(vantel::ResponseConsumeDto answer);
+    /// Reads the event again; a refused read leaves the event as it was.
+    Task<> AsyncData(CallBack callBack, CallBack onRefused = {});
     /// Claims the mission's reward, which comes by mail. A refused claim leaves the event as it was.
     Task<> GetReward(int missionId, CallBack onRewarded, CallBack onRefused);
 

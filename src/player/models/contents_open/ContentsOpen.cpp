@@ -279,22 +279,6 @@ bool Holds(const std::vector<ContensOpenData>& list, ContentsOpenType type) {
         list, [type](const ContensOpenData& entry) { return entry.ContentsOpenType == type; });
 }
 
-bool IsScreenFree(bool pCheckWindowPopup) {
-    // The fight's result card has no place on the stack, and the icons have no backdrop to hide it.
-    if (ContentsOpenScreens::IsResultShown()) {
-        return false;
-    }
-    const UIPanelStackManager& stack = UIPanelStackManager::Instance();
-    if (stack.IsEmpty()) {
-        return true;
-    }
-    if (!pCheckWindowPopup) {
-        return false;
-    }
-    const UIManagedPanel* top = stack.GetLastPanel();
-    return top && top->Type == PanelType::Window;
-}
-
 DateTime KstOf(const std::string& utcText) {
     return GameExtensions::ConvertUtcToKST(DateTime::TryParse(utcText).value_or(DateTime{}));
 }
@@ -523,6 +507,22 @@ void ContentsOpen::OpenFollowingPanels(const std::vector<ContensOpenData>& list)
             ContentsOpenScreens::OpenShockTroopPanel();
         }
     }
+}
+
+bool ContentsOpen::IsScreenFree(bool pCheckWindowPopup) {
+    // The fight's result card has no place on the stack, and the icons have no backdrop to hide it.
+    if (ContentsOpenScreens::IsResultShown()) {
+        return false;
+    }
+    const UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    if (stack.IsEmpty()) {
+        return true;
+    }
+    if (!pCheckWindowPopup) {
+        return false;
+    }
+    const UIManagedPanel* top = stack.GetLastPanel();
+    return top && top->Type == PanelType::Window;
 }
 
 Task<> ContentsOpen::WaitForFreeScreen(bool pCheckWindowPopup) {

@@ -57,6 +57,8 @@ public:
     /// Waits until a stage is being played and no screen is up that the popup must not cover (with the window
     /// check, a window may be).
     static Task<> WaitForFreeScreen(bool pCheckWindowPopup);
+    /// No screen is up that a popup must not cover (with the window check, a window may be).
+    static bool IsScreenFree(bool pCheckWindowPopup);
 
     static void SetContentsRedDotState(int pContentsOpenType, bool pState);
     static bool GetContentsRedDotState(int pContentsOpenType);

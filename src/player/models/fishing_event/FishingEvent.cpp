@@ -403,7 +403,23 @@ bool FishingEvent::GetReddotState() {
     return GetFishPageReddotState() || GetPassPageReddotState() || GetQuestPageReddotState();
 }
 
+bool FishingEvent::HasOpenedSeasonFinished() {
+    return *iconFlag && Season() && FinishTime() < Now();
+}
+
+// The seasons run back to back on the server: the one after the finish is only known by asking. The icon is
+// opened again only by a season that runs, so a finish is asked about once.
+Task<> FishingEvent::ReadTheNextSeason() {
+    iconFlag = false;
+    co_await UpdateFishingData();
+    OpenEvent();
+}
+
 void FishingEvent::OpenEvent() {
+    if (HasOpenedSeasonFinished()) {
+        Task<> reread = ReadTheNextSeason();
+        return;
+    }
     if (*iconFlag || GetEventState() == EventState::None || !IsContentOpen()) {
         return;
     }

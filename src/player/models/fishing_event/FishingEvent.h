@@ -98,7 +98,8 @@ public:
     static bool GetJackpotPageReddotState();
     static bool GetReddotState();
 
-    /// Opens the HUD icon and the event's opening popup, once a run, while the season is on.
+    /// Opens the HUD icon and the event's opening popup, once a run, while the season is on. Once the season
+    /// opened has finished, the status is read again, once, and the next season opens as at a fresh start.
     static void OpenEvent();
 
     // Server operations.
@@ -127,6 +128,10 @@ public:
         int start, int stop, int shockTroopId);
     /// The jackpot's own reward comes by mail: nothing to do here.
     static Task<> GetJackpopupReward();
+
+private:
+    static bool HasOpenedSeasonFinished();
+    static Task<> ReadTheNextSeason();
 };
 
 }  // namespace ember::Player

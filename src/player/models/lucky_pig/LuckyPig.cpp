@@ -117,7 +117,23 @@ Task<> LuckyPig::RereadAfterASpend() {
     }
 }
 
+bool LuckyPig::HasOpenedEventEnded() {
+    const auto& record = *luckyPigCache;
+    return *startFlag && record && IsEventEnd();
+}
+
+// Each month's event is its own record on the server: the one after the end is only known by asking. The
+// event is opened again only by one that runs, so an end is asked about once.
+void LuckyPig::ReadTheNextEvent() {
+    startFlag = false;
+    AsyncData(0, &LuckyPig::OpenLuckyPig);
+}
+
 void LuckyPig::OpenLuckyPig() {
+    if (HasOpenedEventEnded()) {
+        ReadTheNextEvent();
+        return;
+    }
     if (*startFlag || !IsActiveEvent()) {
         return;
     }

@@ -23,6 +23,8 @@ public:
     /// As the play state starts; from then on a red-gem spend, which the server counts toward a coin, reads
     /// the record again.
     static void Init();
+    /// Opens the popup and icon once a run while the event runs. Once the event opened has ended, the record
+    /// is read again, once, and the next event opens as at a fresh start.
     static void OpenLuckyPig();
     /// As the training reward is taken: reads the record, then opens.
     static void CreateLuckyPig();
@@ -53,6 +55,8 @@ public:
 private:
     static void OnRedGemCount(Decimal held);
     static Task<> RereadAfterASpend();
+    static bool HasOpenedEventEnded();
+    static void ReadTheNextEvent();
 
     static inline Resettable<bool> startFlag;
     static inline Resettable<bool> watchesRedGems;

@@ -6,6 +6,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "player/UserInfoManager.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/ports/ContentsOpenScreens.h"
 #include "player/ports/ResultScreens.h"
 #include "player/ports/SpecialMissionScreens.h"
@@ -68,6 +69,10 @@ void Run(const SpecialMission::CallBack& callBack) {
 void ShowIconForState() {
     SpecialMissionScreens::SetActiveIcon(!SpecialMission::GetAllClearReward(),
                                          SpecialMission::GetReddotState());
+}
+
+bool IsAdventureOnFreeScreen() {
+    return ContentsOpenScreens::IsAdventureRounding() && ContentsOpen::IsScreenFree(false);
 }
 
 }  // namespace
@@ -166,12 +171,16 @@ void SpecialMission::ShowPopup() {
     AsyncShowPopup();
 }
 
+// The offer is made once: it waits for the adventure on a free screen, and looks again after its pause, so
+// that it never covers a content's fight or a screen opened meanwhile.
 Task<> SpecialMission::AsyncShowPopup() {
     co_await AsyncGet({});
-    while (!ContentsOpenScreens::IsRounding()) {
-        co_await Delay(ROUNDING_POLL_SECONDS);
-    }
-    co_await Delay(DEFEAT_POPUP_DELAY_SECONDS);
+    do {
+        while (!IsAdventureOnFreeScreen()) {
+            co_await Delay(ROUNDING_POLL_SECONDS);
+        }
+        co_await Delay(DEFEAT_POPUP_DELAY_SECONDS);
+    } while (!IsAdventureOnFreeScreen());
     SpecialMissionScreens::PushSpecialMissionPopup();
     Flags().SetCheckSpecialMissionDefeatEvent(true);
 }

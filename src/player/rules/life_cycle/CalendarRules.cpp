@@ -58,6 +58,8 @@ void CalendarRules::OnNextDay() {
 
     auto& models = services.Of<LifeCycleServices>();
     models.InitMissionPassMission();
+    // The day's pass and VIP rewards are known only to the server.
+    models.RefreshSeasonPass();
     state.ContentsPopups().ShowContentsOpenPopups();
     models.OpenLuckyPig();
 }

@@ -2,6 +2,7 @@
 
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/RewardModels.h"
 #include "player/ports/TimeAttackScreens.h"
 #include "player/rules/life_cycle/CalendarRules.h"
 #include "player/rules/life_cycle/TimerRules.h"
@@ -38,6 +39,7 @@ public:
     void InitNewUserGuideEvent() override { FeatureModels::InitNewUserGuideEvent(); }
     void InitTimeAttackIcon() override { TimeAttackScreens::InitTimeAttackIcon(); }
     void InitMissionPassMission() override { FeatureModels::InitMissionPassMission(); }
+    void RefreshSeasonPass() override { RewardModels::RefreshSeasonPass(); }
     void OpenLuckyPig() override { FeatureModels::OpenLuckyPig(); }
     void CheckInstantPackageIcon() override { FeatureModels::CheckInstantPackageIcon(); }
 

@@ -27,6 +27,8 @@ public:
     /// The time attack's HUD icon, once its missions are listed.
     virtual void InitTimeAttackIcon() {}
     virtual void InitMissionPassMission() {}
+    /// Reads the season passes again, with the day's pass and VIP rewards.
+    virtual void RefreshSeasonPass() {}
     virtual void OpenLuckyPig() {}
     virtual void CheckInstantPackageIcon() {}
 };

@@ -129,12 +129,36 @@ TEST_F(ConsumeEventTest, SmallSpendsAddUpToTheHundredThatReadsTheEventsAgain) {
     }
 }
 
-TEST_F(ConsumeEventTest, AFailedReadIsKeptAndCallsNothingBack) {
-    ConsumeEvent::Init(EventType::SevenDayConsumeEvent, Running());
-    int calls = 0;
+// A refusal carries no event: the one held runs on, its days counted from its start, its icon kept.
+TEST_F(ConsumeEventTest, ARefusedReadOrRefreshKeepsTheRunningEventAndSaysSoToItsCaller) {
+    ConsumeEvent::Init(EventType::SevenDayConsumeEvent, Running(true));
+    const std::string start = Seven().EventStartTime();
+    int rewarded = 0;
+    int refused = 0;
     network->Answer(SEVEN_DAY_URL, R"({"successCode": 4})");
-    Await(ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent)->AsyncData([&calls] { ++calls; }));
-    EXPECT_EQ(calls, 0);
+    ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent);
+    ASSERT_NE(info, nullptr);
+    Await(info->AsyncData([&rewarded] { ++rewarded; }, [&refused] { ++refused; }));
+    EXPECT_EQ(rewarded, 0);
+    EXPECT_EQ(refused, 1);
+
+    network->Answer(SEVEN_DAY_URL, R"({"successCode": 4})");
+    network->Answer(AMOUNT_URL, R"({"successCode": 4})");
+    ConsumeEvent::UpdateEvent();
+    StepSeconds(1);
+    ASSERT_EQ(network->Sent(SEVEN_DAY_URL).size(), 2U);
+    EXPECT_TRUE(Seven().IsActiveEvent()) << "the event runs on: its icon stays and its close says no end";
+    EXPECT_EQ(Seven().EventStartTime(), start) << "the days are counted from the event's start";
+    EXPECT_EQ(Seven().Missions().size(), 1U);
+    EXPECT_EQ(Seven().SuccessCode(), 0);
+}
+
+TEST_F(ConsumeEventTest, ARefusedReadWithNoEventHeldIsKept) {
+    ConsumeEvent::Init(EventType::SevenDayConsumeEvent, std::nullopt);
+    network->Answer(SEVEN_DAY_URL, R"({"successCode": 4})");
+    ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(EventType::SevenDayConsumeEvent);
+    ASSERT_NE(info, nullptr);
+    Await(info->AsyncData({}));
     EXPECT_EQ(Seven().SuccessCode(), 4);
     EXPECT_FALSE(Seven().IsActiveEvent());
 }

@@ -267,6 +267,44 @@ TEST_F(FishingEventModelTest, TheEventOpensOnceAndOnlyWhileItsSeasonIsOn) {
     EXPECT_TRUE(*FishingEvent::iconFlag);
 }
 
+TEST_F(FishingEventModelTest, TheNextSeasonIsOpenedWhenTheOneHeldFinishesDuringPlay) {
+    FishingEvent::cacheData = Season();
+    FishingEvent::OpenEvent();
+    ASSERT_TRUE(*FishingEvent::iconFlag);
+
+    // The season finishes while the game runs, and the server has begun the next one at once.
+    const DateTime next = FishingEvent::FinishTime() + TimeSpan::FromMinutes(1);
+    MoveTo(next);
+    ASSERT_EQ(FishingEvent::GetEventState(), State::None);
+    const std::string ready = ServerText(next - TimeSpan::FromMinutes(1));
+    network->Answer("/fishing-event/7/event-status/",
+                    R"({"seasonInfo": {"seasonId": 6, "startTime": ")" + ready + R"(", "endTime": ")" +
+                        ServerText(next + TimeSpan::FromDays(7)) +
+                        R"(", "fishingSeasons": [{"startTime": ")" + ready + R"(", "endTime": ")" +
+                        ServerText(next + TimeSpan::FromHours(20)) + R"("}]}})");
+    // What the clock asks of the model each second.
+    FishingEvent::OpenEvent();
+    StepSeconds(1);
+    EXPECT_EQ(FishingEvent::EventId(), 6) << "the new season is there as at a fresh start";
+    EXPECT_EQ(FishingEvent::GetEventState(), State::InProgress);
+}
+
+// The clock asks each second: a finish that brings no next season is asked about once.
+TEST_F(FishingEventModelTest, AFinishedSeasonIsAskedAboutOnceWhateverTheAnswer) {
+    FishingEvent::cacheData = Season();
+    FishingEvent::OpenEvent();
+    ASSERT_TRUE(*FishingEvent::iconFlag);
+    MoveTo(FishingEvent::FinishTime() + TimeSpan::FromMinutes(1));
+    network->Answer("/fishing-event/7/event-status/", R"({"successCode": 1})");
+    for (int second = 0; second < 3; ++second) {
+        FishingEvent::OpenEvent();
+        StepSeconds(1);
+    }
+    EXPECT_EQ(network->Sent("/fishing-event/7/event-status/").size(), 1U);
+    EXPECT_EQ(FishingEvent::EventId(), 5) << "the season held stays";
+    EXPECT_EQ(FishingEvent::GetEventState(), State::None);
+}
+
 TEST_F(FishingEventModelTest, TheDayTimesAreThoseOfTheDayThatHoldsNowAndTheJackpotStartsAtItsSettlement) {
     FishingEvent::cacheData = Season(now + TimeSpan::FromDays(4));
     const vantel::ResponseFishingEventFishingSeasons& day1 =

@@ -188,6 +188,42 @@ TEST_F(RunningLuckyPigTest, ARecordWhoseTimesCannotBeReadIsNotRunningAndHasEnded
     EXPECT_TRUE(LuckyPig::IsEventEnd());
 }
 
+TEST_F(RunningLuckyPigTest, TheNextMonthsEventIsOpenedWhenTheOneHeldEndsDuringPlay) {
+    RunFor(0);
+    Read(-day, TimeSpan::FromMinutes(1));
+    LuckyPig::OpenLuckyPig();
+    ASSERT_TRUE(LuckyPig::IsActiveEvent());
+
+    // The month turns while the game runs: the server has begun the next month's pig.
+    now = now + TimeSpan::FromMinutes(2);
+    TimeManager::SetServerTickByDateTime(now);
+    network->Answer("/lucky-pig/7", R"({"eventStartTime": ")" + ServerText(now - TimeSpan::FromMinutes(1)) +
+                                        R"(", "eventEndTime": ")" + ServerText(now + day * 30) + R"("})");
+    // What the clock asks of the model each minute and at the day's turn.
+    LuckyPig::OpenLuckyPig();
+    StepSeconds(1);
+    EXPECT_TRUE(LuckyPig::IsActiveEvent()) << "the icon comes back as at a fresh start";
+    EXPECT_GT(LuckyPig::GetRemainTime().TotalDays(), 29);
+}
+
+TEST_F(RunningLuckyPigTest, AnEndedEventIsAskedAboutOnceWhateverTheAnswer) {
+    RunFor(0);
+    Read(-day, TimeSpan::FromMinutes(1));
+    LuckyPig::OpenLuckyPig();
+    ASSERT_TRUE(LuckyPig::IsActiveEvent());
+    const size_t reads = network->Sent("/lucky-pig/7").size();
+
+    now = now + TimeSpan::FromMinutes(2);
+    TimeManager::SetServerTickByDateTime(now);
+    network->Answer("/lucky-pig/7", R"({"successCode": 1})");
+    for (int minute = 0; minute < 3; ++minute) {
+        LuckyPig::OpenLuckyPig();
+        StepSeconds(1);
+    }
+    EXPECT_EQ(network->Sent("/lucky-pig/7").size(), reads + 1);
+    EXPECT_FALSE(LuckyPig::IsActiveEvent());
+}
+
 TEST_F(LuckyPigTest, TheEventDoesNotRunWhileItsContentIsLocked) {
     network->Answer("/lucky-pig/7", Record(0, 1, 0));
     Await(LuckyPig::AsyncData(0, {}));

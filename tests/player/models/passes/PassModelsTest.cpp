@@ -8,7 +8,9 @@
 #include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
+#include "player/models/vip/Vip.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/life_cycle/CalendarRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -192,6 +194,26 @@ TEST_F(PassModelsTest, ANewDayClearsTheProgressAndFetchesThePasses) {
     MissionPass::InitMissionPassMission();
     EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->MissionPassMissions.at(0)->ProcessAmount(), 0);
     EXPECT_EQ(SentTo("/mission-pass/7"), 1u);
+}
+
+TEST_F(PassModelsTest, AtTheDaysTurnTheNewDaysPassRewardsLightTheirDotsAsAtAFreshStart) {
+    Make<TimeManager>();
+    Make<UserInfoManager>();
+    TimeManager::SetServerTickByDateTime(now);
+    TimeManager::Instance().StartInitTimer();
+    InitSeasonPasses({{.seasonPassId = 1, .endTime = ServerText(now + TimeSpan::FromDays(20))}});
+    StepSeconds(1);
+    ASSERT_FALSE(*SeasonPass::CanReceiveReward) << "today's reward was taken";
+
+    network->Answer("/season-pass/7/", R"({"canReceiveReward": true, "canReceiveVipReward": true})");
+    network->Answer("/mission-pass/7", R"({"missionPasses": []})");
+    TimeManager::SetServerTickByDateTime(now.AddDays(1));
+    // The clock looks at the date every few seconds while midnight is far, and turns the player's day.
+    StepSeconds(6);
+    UserInfoManager::Instance().Rule<CalendarRules>().OnNextDay();
+    StepSeconds(1);
+    EXPECT_TRUE(*SeasonPass::CanReceiveReward) << "the new day's reward waits";
+    EXPECT_TRUE(Vip::CanReceiveDailyReward());
 }
 
 TEST_F(PassModelsTest, ARewardAppliesTheReturnedPassOnlyWhenTheServerAgrees) {
