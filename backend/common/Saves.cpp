@@ -595,10 +595,13 @@ JsonObject OpponentAnswer(const JsonObject& shown) {
     return JsonValue(ResponseGetUserData{.data = JsonValue(packed)}).AsObject();
 }
 
-bool IsProfileView(const Call& call) {
+std::optional<int> ContentOf(const Call& call) {
     const auto content = call.request.query.find(CONTENT_QUERY);
-    return content != call.request.query.end() &&
-           TryParseInt(content->second) == PracticeFights::PROFILE_CONTENT;
+    return content == call.request.query.end() ? std::nullopt : TryParseInt(content->second);
+}
+
+bool IsProfileView(const Call& call) {
+    return ContentOf(call) == PracticeFights::PROFILE_CONTENT;
 }
 
 /// Neither the key nor the save token is in it, nor any table that a sheet or a fight does not read.
@@ -611,7 +614,7 @@ JsonObject ReadOpponent(Call& call) {
         PracticeFights::NoteProfileOpened(call, call.characterId, targetId);
     }
     JsonObject answer = OpponentAnswer(ShownTablesOf(call, targetId));
-    Announce(call, OpponentViewed{targetId, answer});
+    Announce(call, OpponentViewed{targetId, answer, ContentOf(call).value_or(OpponentViewed::NO_CONTENT)});
     return answer;
 }
 

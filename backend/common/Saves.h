@@ -23,8 +23,13 @@ struct SaveStored {
 
 /// Announced when another player looks at a character, so that features can add what they keep of it.
 struct OpponentViewed {
+    /// Where the game asks for no content, or for one that has no loadout of its own.
+    static constexpr int NO_CONTENT = -1;
+
     int characterId = 0;
     JsonObject& answer;
+    /// The content that the view is asked for: a fight there wears the loadout assigned to it.
+    int contentId = NO_CONTENT;
 };
 
 /// An upload, read and checked before its turn at the database: its tables unpacked within the bounds of a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/common/Integrated.h"
+#include "backend/common/Saves.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -486,7 +487,78 @@ void AddPresets(Context& context, const IntegratedLoad& load) {
     load.answer.presetContent = ListContents(context, load.characterId);
 }
 
+/// The slot whose preset a content without an assignment is fought with, as the game shows it.
+constexpr int FALLBACK_SLOT = 0;
+
+/// The preset that a fight in the content wears: the one assigned to it; outside the contents, the equipped
+/// one.
+std::optional<Row> PresetOfContent(Context& context, int characterId, int contentId) {
+    if (!IsContent(context, contentId)) {
+        return context.db.First("SELECT * FROM presets WHERE character = ? AND is_equipped", {characterId});
+    }
+    const std::optional<Row> assigned = context.db.First(
+        "SELECT presets.* FROM preset_contents AS contents JOIN presets ON presets.id = contents.preset "
+        "WHERE contents.character = ? AND contents.content = ?",
+        {characterId, contentId});
+    return assigned ? assigned
+                    : context.db.First("SELECT * FROM presets WHERE character = ? AND slot = ?",
+                                       {characterId, FALLBACK_SLOT});
+}
+
+/// Of the held ones, the one that a setting names; none when it names none, or one no longer held.
+template <class Record>
+std::optional<Record> NamedOf(const std::vector<Record>& held, int Record::* id, int named) {
+    const auto found = std::ranges::find(held, named, id);
+    return found == held.end() ? std::nullopt : std::optional(*found);
+}
+
+/// The beast demons held, marked by the one that a transport setting names, which is worn only when held
+/// whole.
+std::optional<BeastDemonDto> MarkNamedBeastDemon(std::vector<BeastDemonDto>& held, int beastDemonPkId) {
+    std::optional<BeastDemonDto> named;
+    for (BeastDemonDto& beastDemon : held) {
+        beastDemon.isEquipped =
+            beastDemon.pkId == beastDemonPkId && beastDemon.beastDemonType == BeastDemonDto::WHOLE_TYPE;
+        if (beastDemon.isEquipped) {
+            named = beastDemon;
+        }
+    }
+    return named;
+}
+
+/// The companions that a fight in the asked content wears, under the keys that the game's loadout switch
+/// reads. A character that never had presets wears what the rest of the view shows.
+void AddLoadoutToView(Context& context, const OpponentViewed& viewed) {
+    const int characterId = viewed.characterId;
+    const std::optional<Row> row = PresetOfContent(context, characterId, viewed.contentId);
+    if (!row) {
+        return;
+    }
+    const ServerDataPreset preset = PresetOf(context, *row);
+    const ServerDataPresetDemon& demon = *preset.presetDemon;
+    const ServerDataPresetTransport& transport = *preset.presetTransport;
+    JsonObject& answer = viewed.answer;
+    const ResponseGetSoulList souls = Souls::List(context, characterId);
+    answer["souls"] = JsonValue(souls.souls);
+    answer["equippedSoul"] = JsonValue(NamedOf(souls.souls, &SoulDto::soulId, demon.soulId));
+    const ResponseGetWingList wings = Wings::List(context, characterId);
+    answer["wings"] = JsonValue(wings.wings);
+    answer["equippedWing"] = JsonValue(NamedOf(wings.wings, &WingDto::wingId, demon.wingId));
+    const ResponseGetEgoList egos = Egos::List(context, characterId);
+    answer["egos"] = JsonValue(egos.egos);
+    answer["equippedEgo"] = JsonValue(NamedOf(egos.egos, &EgoDto::egoId, demon.egoId));
+    const ResponseGetCarriageList carriages = Carriages::List(context, characterId);
+    answer["carriages"] = JsonValue(carriages.carriages);
+    answer["equippedCarriage"] =
+        JsonValue(NamedOf(carriages.carriages, &CarriageDto::carriageId, transport.carriageId));
+    std::vector<BeastDemonDto> beastDemons = BeastDemons::List(context, characterId).beastDemon;
+    answer["equippedBeastDemon"] = JsonValue(MarkNamedBeastDemon(beastDemons, transport.beastDemonPkId));
+    answer["beastDemons"] = JsonValue(beastDemons);
+    answer["beastDemonCollections"] = JsonValue(BeastDemons::Collection(context, characterId).collection);
+}
+
 const Listener<IntegratedLoad> ON_LOAD{AddPresets};
+const Listener<OpponentViewed> ON_VIEWED{AddLoadoutToView};
 
 const Route ROUTES[] = {
     {GET, "/preset/{character}", Access::OwnCharacter, GetPresets},

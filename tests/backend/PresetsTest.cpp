@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "player/models/preset/Preset.h"
+#include "player/models/soul/Soul.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/cloud/preset/PresetRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
+#include "sdk/cloud/soul/SoulRequests.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember::backend {
 namespace {
@@ -117,6 +123,39 @@ TEST_F(BackendPresetsTest, AnotherCharactersPresetsAndBadValuesAreRefusedAndChan
     EXPECT_EQ(preset.name, "");
     EXPECT_EQ(preset.equippedSkillTabIndex, 0);
     EXPECT_EQ(Await(Presets(ann).RequestGetDemonPreset({})).presetDemons[0].soulId, NO_PRESET_ITEM);
+}
+
+// The battle field is fought with the preset assigned to it: the game's loadout switch takes that preset's
+// companions from its own view for the content.
+TEST_F(BackendPresetsTest, AContentsLoadoutWearsTheCompanionsOfThePresetAssignedToIt) {
+    constexpr int SOUL = 11;
+    constexpr const char* SOULS = R"([{"id": 11}])";
+    Publish("soulData", SOULS);
+    Publish("soulUpgradeData", R"([{"id": 1, "soulId": 11, "level": 0, "upgradeCount": 1}])");
+    Publish("demonDealData", R"([{"id": 1, "grade": 1, "level": 0, "upgradeCostId": 1,
+                                  "upgradeCostAmount": 5, "rewardSoulId": 11}])");
+    Publish("presetContentData", R"([{"id": 0}])");
+    ASSERT_EQ(Await(CloudOf(ann).Of<SoulRequests>().PartialApplyDemonDeal(5, {})).rewardedSoul->soulId, SOUL);
+    const PresetRequests presets = Presets(ann);
+    const int second = PresetsOf(ann)[1].presetId;
+    const int fireDemon = Await(presets.RequestGetDemonPreset({})).presetDemons[1].presetDemonId;
+    ASSERT_TRUE(Await(presets.RequestDemonPresetEquip(second, fireDemon, {})).IsSuccess());
+    ASSERT_TRUE(Await(presets.RequestDemonPresetDetail(fireDemon, SOUL, -1, -1, {})).IsSuccess());
+    ASSERT_TRUE(Await(presets.RequestChangeContentPreset({{0, second}}, {})).IsSuccess());
+
+    const JsonValue view = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
+    VantelStaticData::Get().SetShared(SharedTables({{"soulData", SOULS}}));
+    Player::Soul::Init({}, {});
+    ASSERT_TRUE(view.IsObject());
+    Player::Preset::ApplyUserLoadData(view.AsObject());
+    ASSERT_TRUE(*Player::Soul::EquipSoulCache);
+    EXPECT_EQ((*Player::Soul::EquipSoulCache)->Id(), SOUL) << "the fight keeps the equipped preset's soul";
+
+    const JsonValue own = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(ann.characterId, -1, {}));
+    ASSERT_TRUE(own.IsObject());
+    Player::Preset::ApplyUserLoadData(own.AsObject());
+    ASSERT_TRUE(*Player::Soul::EquipSoulCache);
+    EXPECT_NE((*Player::Soul::EquipSoulCache)->Id(), SOUL) << "the equipped preset wears no soul";
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/final_tower/FinalTower.h"
 #include "player/models/soul/Soul.h"
+#include "player/rules/events/EventLogRules.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
@@ -160,6 +162,31 @@ TEST_F(DungeonClearTest, EachClearAddsTheItemsItBrings) {
     Player::Soul::AsyncDungeonClear(std::vector<int>{1, 0, 0}, {});
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(user->Items().GetItemCount(SHARD), Decimal(10));
+}
+
+// The new players' guide counts every floor of a clear; the beast demon event counts a bulk clear once.
+TEST_F(DungeonClearTest, AClearCountsItsFloorsForTheNewPlayersGuideAndABulkOneForTheBeastDemonEvent) {
+    constexpr auto CLEAR = vantel::MissionPassMissionType::ClearSoulDungeon;
+    const int64_t eventCount = Player::BeastDemonEvent::GetQuestCnt(CLEAR);
+    network->Answer(CLEAR_MANY, REFUSED);
+    Player::Soul::AsyncDungeonClear(std::vector<int>{2, 0, 1}, {});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->EventLogs().GetNewUserEventQuestCount(CLEAR), 0) << "a refused clear counts nothing";
+    EXPECT_EQ(Player::BeastDemonEvent::GetQuestCnt(CLEAR), eventCount);
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    network->Answer(CLEAR_ONE, NOTHING_RECEIVED);
+    Player::Soul::AsyncDungeonClear({});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->EventLogs().GetNewUserEventQuestCount(CLEAR), 1);
+    EXPECT_EQ(Player::BeastDemonEvent::GetQuestCnt(CLEAR), eventCount) << "a single clear is not the event's";
+    UIPanelStackManager::Instance().PopPanelAll();
+
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+    Player::Soul::AsyncDungeonClear(std::vector<int>{2, 0, 1}, {});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->EventLogs().GetNewUserEventQuestCount(CLEAR), 4);
+    EXPECT_EQ(Player::BeastDemonEvent::GetQuestCnt(CLEAR), eventCount + 1);
 }
 
 // The tower that a result brings back was what the flag asked for, so a later content's result must not bring

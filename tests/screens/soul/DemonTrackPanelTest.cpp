@@ -10,6 +10,7 @@
 #include "player/models/preset/Preset.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
+#include "player/rules/events/EventLogRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/soul/UIDemonEgoPanel.h"
 #include "screens/soul/UIDemonWingPanel.h"
@@ -193,6 +194,28 @@ TEST_F(DemonTrackPanelTest, ARefusedFreeStepSaysSoChangesNothingAndReleasesTheIn
     EXPECT_TRUE(IsTextShown("That did not go through. Please try again."));
     EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+// The new players' guide counts each step of the deal paid in part and each soul worn, once the server
+// agrees.
+TEST_F(DemonTrackPanelTest, APaidStepAndAWornSoulCountForTheNewPlayersGuideOnceTheServerAgrees) {
+    using enum vantel::MissionPassMissionType;
+    const EventLogRules& logs = user->EventLogs();
+    network->Answer(PARTIAL_APPLY_URL, R"({"successCode":1000})");
+    network->Answer(EQUIP_URL, R"({"successCode":1000})");
+    ASSERT_FALSE(Await(Player::Soul::AsyncPartialApplyDemonDeal(50)).IsSuccess());
+    ASSERT_FALSE(Await(Player::Soul::AsyncEquipSoul(REWARD_SOUL)).IsSuccess());
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(UseDemonDeal1), 0) << "a refused step counts nothing";
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(EquipSoul), 0) << "a refused wearing counts nothing";
+
+    network->Answer(PARTIAL_APPLY_URL,
+                    R"({"currentDemonDeal":{"grade":0,"level":1,"usedCurrencyAmount":50}})");
+    network->Answer(EQUIP_URL, R"({"successCode":0})");
+    network->Answer("/soul/7", R"({"souls":[{"soulId":1,"level":0,"count":1}],"equippedSoul":{"soulId":1}})");
+    ASSERT_TRUE(Await(Player::Soul::AsyncPartialApplyDemonDeal(50)).IsSuccess());
+    ASSERT_TRUE(Await(Player::Soul::AsyncEquipSoul(REWARD_SOUL)).IsSuccess());
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(UseDemonDeal1), 1);
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(EquipSoul), 1);
 }
 
 TEST_F(DemonTrackPanelTest, AtTheTopNothingIsSentAndTheCostIsHidden) {

@@ -283,6 +283,15 @@ void BeastDemon::OnErrorMessage(int successCode) {
     }
 }
 
+bool BeastDemon::CarryOrbs(const MaterialPkIds& materialPkIdList) {
+    return std::ranges::any_of(materialPkIdList, [](const std::vector<int>& ids) {
+        return std::ranges::any_of(ids, [](int pkId) {
+            const std::shared_ptr<BeastDemonCache> held = ObtainBeastDemonPkIdMap->ValueOr(pkId);
+            return held && !held->EquipOrbs().empty();
+        });
+    });
+}
+
 void BeastDemon::RemoveMaterials(const MaterialPkIds& materialPkIdList) {
     for (const std::vector<int>& ids : materialPkIdList) {
         for (const int pkId : ids) {
@@ -384,8 +393,13 @@ template <class Response>
 Task<Response> BeastDemon::AfterSpending(Task<Response> call, MaterialPkIds spent) {
     Response res = co_await call;
     if (res.IsSuccess()) {
+        const bool returnsOrbs = CarryOrbs(spent);
         RemoveMaterials(spent);
         co_await AsyncGetBeastDemonList(true);
+        // The server put the spent ones' orbs back in the bag, where the orb screens must offer them.
+        if (returnsOrbs) {
+            co_await Orb::AsyncGetOrbList();
+        }
         OnChangeBeastDemon();
     }
     OnErrorMessage(res.successCode);

@@ -121,9 +121,12 @@ private:
     static void ClearCatalogue();
     static void MarkNewBeastDemons();
     static void ApplyStatus(const std::optional<vantel::BeastDemonCharacterStatus>& status);
+    /// Whether any of the held ones among them has an orb set.
+    static bool CarryOrbs(const MaterialPkIds& materialPkIdList);
     static void RemoveMaterials(const MaterialPkIds& materialPkIdList);
     /// What follows a call that spends or makes beast demons: once the server acted, the spent ones lose
-    /// their marks, the list is fetched anew and the screens hear of it; a failure shows its notice.
+    /// their marks, the list is fetched anew (and the orbs, when a spent one carried any) and the screens
+    /// hear of it; a failure shows its notice.
     template <class Response>
     static Task<Response> AfterSpending(Task<Response> call, MaterialPkIds spent);
 

@@ -10,6 +10,7 @@
 #include "player/models/preset/PresetCache.h"
 #include "player/ports/CompanionModels.h"
 #include "player/ports/CompanionScreens.h"
+#include "player/rules/events/EventLogRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "session/QXVantelManager.h"
@@ -43,6 +44,12 @@ void SetPresetSoul(int soulId) {
 }
 
 }  // namespace
+
+void Soul::CountNewUserQuest(vantel::MissionPassMissionType type, int64_t value) {
+    if (UserInfoManager* user = UserInfoManager::Find()) {
+        user->EventLogs().AddNewUserEventQuestData(type, value);
+    }
+}
 
 std::string SoulCache::DetailResName() const {
     return Format("qx_detail_soul_{0}", Id());
@@ -160,6 +167,7 @@ Task<vantel::ResponseApplyDemonDeal> Soul::AsyncPartialApplyDemonDeal(int costAm
         *demonDealCache = DemonDealCache(res.currentDemonDeal);
         co_await AsyncGetSoulList();
         UpdateBattlePower();
+        CountNewUserQuest(vantel::MissionPassMissionType::UseDemonDeal1, 1);
     }
     co_return res;
 }
@@ -190,6 +198,7 @@ Task<vantel::ResponseBase> Soul::AsyncEquipSoul(int soulId) {
         PlayerFighter::SetSoul();
         CompanionModels::UpdateOrbData();
         UpdateBattlePower();
+        CountNewUserQuest(vantel::MissionPassMissionType::EquipSoul, 1);
     }
     co_return res;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/base/Resettable.h"
 #include "player/models/soul/SoulCache.h"
 #include "player/models/soul/SoulDungeonCache.h"
+#include "tables/shared/MissionPassMissionType.h"
 
 namespace ember::Player {
 
@@ -84,10 +86,13 @@ public:
     static Task<vantel::ResponseBase> AsyncChangeDemonPowerLook(int soulId, int wingId, int egoId);
 
 private:
+    /// Adds to the count of the new players' guide quests of that type.
+    static void CountNewUserQuest(vantel::MissionPassMissionType type, int64_t value);
     /// `single` reopens the dungeon window after a fight that asked for it, the bulk form after any
     /// settlement out of an automatic run.
     static Task<vantel::ResponseSoulDungeonClear> ClearDungeon(std::vector<int> playCount, bool single,
                                                                std::function<void()> callback);
+    static void CountClears(const std::vector<int>& playCount, bool single);
     static void SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEntries, bool single,
                               std::function<void()> callback);
     static void UpdateDungeon(const std::optional<vantel::SoulDungeonDto>& status);

@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/soul/Soul.h"
 #include "player/ports/DungeonScreens.h"
 #include "player/ports/ResultScreens.h"
@@ -62,11 +63,21 @@ Task<vantel::ResponseSoulDungeonClear> Soul::AsyncDungeonClear(std::vector<int> 
     return ClearDungeon(std::move(playCount), false, std::move(callback));
 }
 
+// The new players' guide counts every floor cleared; the beast demon event counts a bulk clear once.
+void Soul::CountClears(const std::vector<int>& playCount, bool single) {
+    constexpr auto CLEAR = vantel::MissionPassMissionType::ClearSoulDungeon;
+    if (!single) {
+        Task<> report = BeastDemonEvent::AsyncQuestClear(CLEAR, 1);
+    }
+    CountNewUserQuest(CLEAR, std::accumulate(playCount.begin(), playCount.end(), int64_t{0}));
+}
+
 Task<vantel::ResponseSoulDungeonClear> Soul::ClearDungeon(std::vector<int> playCount, bool single,
                                                           std::function<void()> callback) {
     const InputLock lock(true);
     vantel::ResponseSoulDungeonClear res = co_await PostClear(playCount, single);
     if (res.IsSuccess()) {
+        CountClears(playCount, single);
         const int paid = playCount.size() > PAID_PLAYS ? playCount[PAID_PLAYS] : 0;
         SettleDungeon(res, paid, single, std::move(callback));
     }

@@ -297,5 +297,23 @@ TEST_F(BeastDemonTest, AFailuresNoticeFollowsItsCode) {
     }
 }
 
+// The server puts a spent beast demon's orbs back in the bag; the orb screens then offer them as free.
+TEST_F(BeastDemonTest, APromotionThatSpendsABeastDemonWithAnOrbLeavesTheOrbInTheBag) {
+    constexpr const char* ON_THE_MATERIAL = R"({"orbList":[{"orbPkId":5,"orbId":0,"isEquipped":true,
+        "equippedObjectType":4,"equippedObjectId":0,"equippedObjectPkId":2}]})";
+    constexpr const char* IN_THE_BAG = R"({"orbList":[{"orbPkId":5,"orbId":0,"equippedObjectType":-1,
+        "equippedObjectId":-1,"equippedObjectPkId":-1}]})";
+    Load({Whole(1), Whole(2)});
+    Orb::Init(Json::Parse<ResponseGetOrbList>(ON_THE_MATERIAL));
+    ASSERT_EQ(BeastDemon::ObtainBeastDemonPkIdMap->At(2)->EquipOrbs().size(), 1u);
+    network->Answer("/beast-demon/7/promote/grade", "{}");
+    network->Answer("/beast-demon/7/", ListJson({Whole(1)}));
+    network->Answer("/beast-demon/7/collection", R"({"collection":[]})");
+    network->Answer("/orb/7/", IN_THE_BAG);
+    ASSERT_TRUE(Await(BeastDemon::AsyncPromoteBeastDemonGrade(0, {{1}, {2}})).IsSuccess());
+    ASSERT_TRUE(Orb::FindOwned(5));
+    EXPECT_LT(Orb::FindOwned(5)->EquippedObjectType(), 0) << "the orb still reads as set on the spent one";
+}
+
 }  // namespace
 }  // namespace ember::Player
