@@ -308,6 +308,10 @@ void UITutorialPanel::MoveNextTutorial() {
     }
 }
 
+bool UITutorialPanel::IsHighlighting() const {
+    return tutoDeem && tutoDeem->ActiveSelf();
+}
+
 void UITutorialPanel::HighlightQuickMenu(QuickMenuType type) {
     UIQuickMenuView* menu = Node::FindComponent<UIQuickMenuView>();
     Node* button = menu ? menu->GetQuickMenuBtn(type) : nullptr;

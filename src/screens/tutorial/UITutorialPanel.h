@@ -29,7 +29,7 @@ struct TrainingMissionInfoData;
 /// Walks the player through the current training mission: a title and description, and then page by page
 /// a copy of the control to press next, drawn over a dimming layer with a looping frame and a finger.
 /// Pressing the copy does what the control does and turns the page. It is no screen of the panel stack;
-/// while it runs the back key goes to the stack's empty-stack handler.
+/// while a highlight stands the back key goes to the stack's empty-stack handler.
 class UITutorialPanel : public SingletonObject<UITutorialPanel, UIStateFollower> {
 public:
     /// The mission that first asks for a review of the game instead of a tutorial.
@@ -61,6 +61,9 @@ public:
     int TutorialPage() const { return tutorialPage; }
     int MaxTutorialPage() const { return maxTutorialPage; }
     Node* CopiedObject() const { return copiedObject.Get(); }
+    /// A copy, or the drag catcher, stands over the dimming; a page turning hides the dimming until its own
+    /// highlight stands.
+    bool IsHighlighting() const;
 
     void Bind(Bindings& b) override;
 
