@@ -64,6 +64,9 @@ public:
     /// A copy, or the drag catcher, stands over the dimming; a page turning hides the dimming until its own
     /// highlight stands.
     bool IsHighlighting() const;
+    /// The sleep screen lies beneath the guide: while the game sleeps the guide is neither drawn nor touched,
+    /// and a highlight still to come waits for the wake. It comes back as it was, unless it ended meanwhile.
+    void SetAsleep(bool asleep);
 
     void Bind(Bindings& b) override;
 
@@ -161,6 +164,7 @@ private:
     Ref<UIStoreViewSlot> storeSlot;
     /// While the upgrade missions open a box of pieces, their pages count from its first page.
     bool openingBox = false;
+    bool isAsleep = false;
     RoutineSlot showRoutine;
 };
 
