@@ -26,6 +26,7 @@
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/tutorial/UITutorialPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -78,6 +79,13 @@ void SetAlpha(Graphic& graphic, float alpha) {
     Color color = graphic.GetColor();
     color.a = alpha;
     graphic.SetColor(color);
+}
+
+/// The guide's card lies in a layer above the sleep screen, and would hide its stage line and its gains.
+void PutGuideToSleep(bool asleep) {
+    if (UITutorialPanel* guide = UITutorialPanel::Find()) {
+        guide->SetAsleep(asleep);
+    }
 }
 
 bool IsUnder(const Slider& slider, Vector2 position) {
@@ -150,6 +158,7 @@ void UISleepMode::StartSleepMode() {
     awakeClearColor = Screen::ClearColor();
     Screen::SetClearColor(SLEEP_CLEAR_COLOR);
     DrawCovered(false);
+    PutGuideToSleep(true);
 
     sortedDropItemList.clear();
     DropItemListView->SetActive(true);
@@ -324,6 +333,7 @@ Routine UISleepMode::WakeRoutine() {
     }
     Screen::SetClearColor(awakeClearColor);
     DrawCovered(true);
+    PutGuideToSleep(false);
     OptionManager::ApplyOption(OptionType::FRAME_RATE);
     OptionManager::ApplyOption(OptionType::BGM);
     OptionManager::ApplyOption(OptionType::SFX);

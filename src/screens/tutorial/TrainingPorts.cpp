@@ -1,5 +1,6 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/tutorial/UITutorialPanel.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
@@ -7,6 +8,11 @@ namespace ember {
 bool IsTrainingRunning() {
     UserInfoManager* user = UserInfoManager::Find();
     return user && user->TrainingMissions().GetRunTrainingState();
+}
+
+bool IsGuideHighlighting() {
+    const UITutorialPanel* guide = UITutorialPanel::Find();
+    return IsTrainingRunning() && guide && guide->IsHighlighting();
 }
 
 }  // namespace ember

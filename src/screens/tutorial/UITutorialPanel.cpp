@@ -10,6 +10,7 @@
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/RectTransform.h"
@@ -216,7 +217,9 @@ Routine UITutorialPanel::ShowRoutine() {
         tutoDeem->SetActive(false);
     }
     if (row->MissionType == ARRIVE_STAGE) {
-        while (!GamePanelControl(TutorialControls::StageBossBtnObj)) {
+        // The boss button may show while the game sleeps, and its highlight would then stand over the sleep
+        // screen.
+        while (isAsleep || !GamePanelControl(TutorialControls::StageBossBtnObj)) {
             co_await NextFrame();
         }
     }
@@ -306,6 +309,17 @@ void UITutorialPanel::MoveNextTutorial() {
     if (ActiveSelf()) {
         SetDescObjPosition();
     }
+}
+
+bool UITutorialPanel::IsHighlighting() const {
+    return tutoDeem && tutoDeem->ActiveSelf();
+}
+
+void UITutorialPanel::SetAsleep(bool asleep) {
+    isAsleep = asleep;
+    CanvasGroup* fade = GetNode().GetOrAddComponent<CanvasGroup>();
+    fade->SetAlpha(asleep ? 0 : 1);
+    fade->SetBlocksHits(!asleep);
 }
 
 void UITutorialPanel::HighlightQuickMenu(QuickMenuType type) {

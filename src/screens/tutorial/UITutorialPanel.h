@@ -29,7 +29,7 @@ struct TrainingMissionInfoData;
 /// Walks the player through the current training mission: a title and description, and then page by page
 /// a copy of the control to press next, drawn over a dimming layer with a looping frame and a finger.
 /// Pressing the copy does what the control does and turns the page. It is no screen of the panel stack;
-/// while it runs the back key goes to the stack's empty-stack handler.
+/// while a highlight stands the back key goes to the stack's empty-stack handler.
 class UITutorialPanel : public SingletonObject<UITutorialPanel, UIStateFollower> {
 public:
     /// The mission that first asks for a review of the game instead of a tutorial.
@@ -61,6 +61,12 @@ public:
     int TutorialPage() const { return tutorialPage; }
     int MaxTutorialPage() const { return maxTutorialPage; }
     Node* CopiedObject() const { return copiedObject.Get(); }
+    /// A copy, or the drag catcher, stands over the dimming; a page turning hides the dimming until its own
+    /// highlight stands.
+    bool IsHighlighting() const;
+    /// The sleep screen lies beneath the guide: while the game sleeps the guide is neither drawn nor touched,
+    /// and a highlight still to come waits for the wake. It comes back as it was, unless it ended meanwhile.
+    void SetAsleep(bool asleep);
 
     void Bind(Bindings& b) override;
 
@@ -158,6 +164,7 @@ private:
     Ref<UIStoreViewSlot> storeSlot;
     /// While the upgrade missions open a box of pieces, their pages count from its first page.
     bool openingBox = false;
+    bool isAsleep = false;
     RoutineSlot showRoutine;
 };
 

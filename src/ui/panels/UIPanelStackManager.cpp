@@ -326,7 +326,7 @@ void UIPanelStackManager::OnBackKey() {
     if (IsSceneLoading()) {
         return;
     }
-    if (IsTrainingRunning()) {
+    if (IsGuideHighlighting()) {
         RunIfSet(OnClickEscape);
         return;
     }

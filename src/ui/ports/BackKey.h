@@ -9,6 +9,11 @@ class UIManagedPanel;
 /// The user state's `nowRunTraining`; false while there is no user state.
 bool IsTrainingRunning();
 
+/// The guide runs with a highlight standing over its dimming. The key then goes to the empty-stack handler,
+/// so that it cannot close the screen beneath the highlight; a guide that only tells what to do leaves it
+/// alone.
+bool IsGuideHighlighting();
+
 /// When the panel is the `UIDemonTownPanel` and its `TargetContentType` is the mine, the labyrinth, the magic
 /// laboratory or the laboratory, closes that building's view and answers true.
 bool CloseDemonTownBuilding(UIManagedPanel& top);

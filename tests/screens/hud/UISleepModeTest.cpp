@@ -7,16 +7,19 @@
 #include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
 #include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
+#include "screens/tutorial/UITutorialPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/BackKey.h"
 
 namespace ember {
 namespace {
@@ -39,6 +42,26 @@ protected:
     void Drop(int64_t itemId, int count) {
         UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
                              DropItemEventData{.ItemId = itemId, .ItemCount = count});
+    }
+
+    /// The guide of a mission of one type, begun as a tap on the mission bar begins it; null without one.
+    UITutorialPanel* StartGuide(TrainingMissionType type) {
+        constexpr int64_t MISSION = 1;
+        constexpr TextId DESC{917001};
+        PutRows(TableManager::TrainingMissionInfoTable(), {{.Id = MISSION,
+                                                            .MissionNo = 1,
+                                                            .Title = DESC,
+                                                            .MissionType = type,
+                                                            .Desc = DESC,
+                                                            .MissionValue = 5,
+                                                            .ShowTutorial = true}});
+        UserInfoManager::Instance().TrainingMissions().SetTrainingMission(MISSION, 0);
+        auto* tutorial = Show(R"(<UITutorialPanel name="tutorial"/>)")->GetComponent<UITutorialPanel>();
+        if (tutorial) {
+            tutorial->Show(true);
+            Step();
+        }
+        return tutorial;
     }
 
     UISleepMode* sleep = nullptr;
@@ -158,6 +181,54 @@ TEST_F(UISleepModeTest, IdleMinutesOverAScreenOrAGuideLeaveTheGameAwake) {
         EXPECT_TRUE(sleep->ActiveSelf()) << each.cover;
         sleep->GetNode().SetActive(false);
     }
+}
+
+/// Drawn: shown, and under no fade that hides it.
+bool IsDrawn(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        const CanvasGroup* fade = at->GetComponent<CanvasGroup>();
+        if (!at->ActiveSelf() || (fade && fade->Alpha() <= 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The quick menu stays in reach under a mission's card that only tells what to do; sleep started from it
+// shows the dark screen whole, with no card over the stage, the time slept and the battery, and no unseen
+// Skip to catch a touch. Awake again, the player finds the card as it was.
+TEST_F(UISleepModeTest, SleepFromTheMenuIsNotCoveredByAMissionsCard) {
+    ASSERT_NE(StartGuide(TrainingMissionType::KILL_MONSTER), nullptr);
+    Node& card = Shown("DescRt");
+    ASSERT_TRUE(IsDrawn(card));
+
+    sleep->StartSleepMode();
+    StepSeconds(1);
+    EXPECT_FALSE(IsDrawn(card));
+    Tap("skipTutoBtn");
+    EXPECT_TRUE(IsTrainingRunning()) << "the hidden Skip took the touch";
+
+    sleep->GetPushSlider().SetValue(1);
+    StepSeconds(2);
+    ASSERT_FALSE(sleep->ActiveSelf());
+    EXPECT_TRUE(IsDrawn(card));
+    EXPECT_TRUE(IsTrainingRunning());
+}
+
+// The boss button may come while the game sleeps: the guide's highlight of it waits for the wake rather than
+// stand over the sleep screen.
+TEST_F(UISleepModeTest, ABossButtonShownAsleepIsHighlightedOnlyOnWaking) {
+    Node* boss = Show(R"(<SmallButton name="StageBossBtn" text="Boss" active="false"/>)");
+    const UITutorialPanel* tutorial = StartGuide(TrainingMissionType::ARRIVE_STAGE);
+    ASSERT_NE(tutorial, nullptr);
+    sleep->StartSleepMode();
+    boss->SetActive(true);
+    StepSeconds(1);
+    EXPECT_FALSE(tutorial->IsHighlighting());
+
+    sleep->GetPushSlider().SetValue(1);
+    StepSeconds(2);
+    EXPECT_TRUE(tutorial->IsHighlighting());
 }
 
 // A night asleep is counted in frames of a sixtieth of a second: none of them is lost to rounding.

@@ -6,6 +6,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/TutorialControls.h"
 #include "screens/tutorial/UITutorialPanel.h"
@@ -13,6 +14,7 @@
 #include "tables/rows/MissionRows.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
@@ -194,6 +196,40 @@ TEST_F(UITutorialPanelTest, TheDescriptionStandsClearOfThePopupWhoseButtonIsHigh
     EXPECT_FALSE(description.Overlaps(RectTransform::Of(*popup).WorldRect()));
     EXPECT_FALSE(description.Overlaps(RectTransform::Of(Shown("titlePlate", popup)).WorldRect()));
     EXPECT_FALSE(description.Overlaps(RectTransform::Of(*copy).WorldRect()));
+}
+
+// A mission that only tells what to do, or one that waits unseen for the boss button, leaves the player free
+// to play on: with nothing highlighted, the back key still closes the screen in front rather than asking to
+// quit.
+TEST_F(UITutorialPanelTest, WithNothingHighlightedTheBackKeyClosesTheScreenInFront) {
+    Show(R"(<SmallButton name="StageBossBtn" text="Boss" active="false"/>)");
+    for (const TrainingMissionType type : {KILL_MONSTER, ARRIVE_STAGE}) {
+        SCOPED_TRACE(EnumName(type));
+        StartMission(type);
+        ASSERT_TRUE(IsRunning());
+        ASSERT_EQ(tutorial->CopiedObject(), nullptr);
+        PushPanel<UIOrdealDropItemInfoPopup>();
+        ASSERT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+        PressBack();
+        EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+}
+
+// Under a highlight the back key may not close the screen beneath it, which would leave the copy of its
+// control standing over whatever is shown next.
+TEST_F(UITutorialPanelTest, WithAHighlightStandingTheBackKeyLeavesTheScreenInFrontOpen) {
+    Show(R"(<SmallButton name="StageBossBtn" text="Boss"/>)");
+    StartMission(ARRIVE_STAGE);
+    ASSERT_TRUE(IsRunning());
+    ASSERT_NE(tutorial->CopiedObject(), nullptr);
+    PushPanel<UIOrdealDropItemInfoPopup>();
+    ASSERT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_TRUE(IsRunning());
 }
 
 // A page whose control is guessed ends the tutorial at once: each control must be in its screen's layout.
