@@ -34,9 +34,6 @@ constexpr const char* NO_BATTLE_FIELD_FIGHT =
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
-constexpr const char* OUTCOME_SPENT_BY_AN_OPENING =
-    "each opening of its route spends by chance, or once only, what the result shows (a limit break, a "
-    "golem's promotion), and a walk opens a screen many times over on the same state";
 constexpr const char* NO_RESULT_PLAYED =
     "it shows the end of a bulk action or a fight that no walk plays through to its end";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
@@ -45,10 +42,6 @@ constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
     "takes a carriage";
 constexpr const char* NO_REPORT_OFFERED =
     "another player's sheet keeps its report button hidden, and nothing else opens the report";
-constexpr const char* ANNOUNCED_ONCE =
-    "it announces a content once, as it opens, and the save marks the content announced as the popup is put "
-    "up: the walks, which open a screen again for each of its controls and after a restart, find it at their "
-    "first opening alone";
 
 /// The walk that walks each panel class. A walk fails when it no longer walks a class named under it; a
 /// class that it walks and that no line names is printed as a line to add.
@@ -111,9 +104,11 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBossRaidResultPopup", "journey_boss_raid_result"},
     {"UIBossRaidStorePopup", "journey_boss_raids"},
     {"UIBuffEffectInfoPopup", "new_main"},
+    {"UIBulkAccessoryLimitBreakResultPopup", "late_earring_limit_broken"},
     {"UIBulkEnchantPopup", "late_piece_crafting"},
     {"UIBulkBeastDemonResultPopup", "late_beast_demon_crafting"},
     {"UIBulkBossDollSlotUpgradeResultPopup", "late_boss_doll_slot_upgraded"},
+    {"UIBulkGolemEvolutionlResultPopup", "late_golem_promoted"},
     {"UIBulkGridResultPopup", "late_own_vip"},
     {"UIBulkOrbUpgradeResultPopup", "late_orb_enchanted"},
     {"UIBulkUpgradeResultPopup", "late_vip"},
@@ -148,6 +143,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIConfirmPopup", "new_main"},
     {"UIConsumeEventPopup", "late_spending_event"},
     {"UIContentShopPopup", "new_built_town"},
+    {"UIContentsOpenPopup", "journey_boss_raid_news"},
     {"UICookAllPopup", "late_menu_alchemy"},
     {"UICostConfirmOkPopup", "late_fishing_pass"},
     {"UICostConfirmPopup", "new_main"},
@@ -405,10 +401,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
     {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBulkAccessoryLimitBreakResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
-    {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
-    {"UIContentsOpenPopup", ANNOUNCED_ONCE},
 };
 
 }  // namespace

@@ -104,6 +104,9 @@ public:
     static void UpgradeTheLumberMillFor(int hours);
     /// The town built, with the golem at that grade and level, its gauge filled so far.
     static void SetTheGolem(int grade, int level, int usedMaterial);
+    /// The town built, with the golem at its grade's last level after as many failed promotions as make the
+    /// next one sure, and the price of that promotion held, no more.
+    static void MakeTheGolemsPromotionSure(int grade);
     /// The town built, and the detail of a generated town of the player's server open, its timber full;
     /// the game has been told that this many of the day's invasions of the server are used.
     static void OpenATownToInvade(int invadesDone);
