@@ -242,9 +242,9 @@ const ScreenGroup FOUNDED_TROOP_GROUP = {
 /// The results of fights that each opening of the route plays anew, for the player given what a fight at
 /// each opening spends: the guild raid's.
 extern const std::vector<ScreenGroup> RESULT_POPUP_GROUPS_2;
-/// The results of what a route's last tap draws by chance, and the news that an opening announces once, each
-/// opening set again to the same state: an earring's limit break, the golem's promotion and the boss raid's
-/// news.
+/// The results of what a route's last tap draws by chance or fights anew, and the news that an opening
+/// announces once, each opening set again to the same state: an earring's limit break, the golem's promotion,
+/// the battle field's fight and the boss raid's news.
 extern const std::vector<ScreenGroup> LAST_POPUP_GROUPS;
 
 /// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
@@ -1686,9 +1686,36 @@ void SeeTheNewsButTheBossRaids() {
     UnseeTheBossRaidsNews();
 }
 
-/// The results of what a route's last tap draws by chance, and the news that an opening announces once, each
-/// opening set again to the same state: the limit break of the late player's earring, made sure; the
-/// promotion of the golem, made sure; and the news of the boss raid, unseen.
+/// The seconds of the battle field's day left to each opening's fight: a few, so that it ends by the clock,
+/// as a day's last fight does, whatever the monster and the player's power.
+constexpr int BATTLE_FIELD_SECONDS_LEFT = 5;
+
+/// The battle field's day begun again, with every entry and a few seconds left, no monster fought.
+void BeginTheBattleFieldDay() {
+    RefusalWorld::BeginTheBattleFieldDayWith(BATTLE_FIELD_SECONDS_LEFT);
+}
+
+/// The battle fields' monsters stay the day, and the day's fights begin again.
+void KeepTheMonstersForTheDaysFights() {
+    RefusalWorld::KeepTheBattleFieldsMonsters();
+    BeginTheBattleFieldDay();
+}
+
+/// The first monster of the battle field entered from its sheet and fought at once, as the clock runs: a
+/// still clock spends the fight's allowance of pause. The soul walks in, fights the day's seconds out, and
+/// the server takes the fight's end before the result shows, which closes itself after its own seconds.
+std::vector<std::string> ToTheBattleFieldsResult() {
+    std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
+    steps.insert(steps.end(), {ENTER_THE_BATTLE_FIELD, "wait 3", VIEW_THE_FIRST_MONSTER, "wait 2",
+                               "tap UIBattleFieldMonsterDetailPanel/EnterBtn",
+                               "tap UIConfirmPopup/BtnList/first", "thawed 16"});
+    return steps;
+}
+
+/// The results of what a route's last tap draws by chance or fights anew, and the news that an opening
+/// announces once, each opening set again to the same state: the limit break of the late player's earring,
+/// made sure; the promotion of the golem, made sure; the battle field's fight, on a day begun again; and the
+/// news of the boss raid, unseen.
 const std::vector<ScreenGroup> LAST_POPUP_GROUPS = {
     {"earring_limit_broken",
      {{"an earring's limit broken", TO_AN_EARRINGS_LIMIT_BREAK, "/UIBulkAccessoryLimitBreakResultPopup/"}},
@@ -1700,6 +1727,11 @@ const std::vector<ScreenGroup> LAST_POPUP_GROUPS = {
      SeeTheTownWithASureGolemPromotion,
      false,
      MakeTheGolemsPromotionSure},
+    {"battle_field_result",
+     {{"the battle field's result", ToTheBattleFieldsResult(), "/UIBattleFieldResultPopup/"}},
+     KeepTheMonstersForTheDaysFights,
+     false,
+     BeginTheBattleFieldDay},
     {"boss_raid_news",
      {{"the boss raid's news", {"tap AdventureMapBtn/button", "thawed 1"}, "/UIContentsOpenPopup/"}},
      SeeTheNewsButTheBossRaids,

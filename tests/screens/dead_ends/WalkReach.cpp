@@ -25,12 +25,6 @@ constexpr const char* PASSWORD_NEVER_SENT =
     "it shows an own private sale's password as the server sends it, and the server keeps only its hash, "
     "so it sends none";
 
-constexpr const char* NO_BATTLE_FIELD_FIGHT =
-    "it opens at the end of a fight on the battle field, which no walk plays through: each opening needs a "
-    "fight of its own, whose monster then cools for five minutes, or is fought for good once it scored; the "
-    "soul falls after a time that differs by monster, the result closes itself ten seconds later, and the "
-    "walks' still clock spends the fight's three seconds of pause between two steps, after which it ends "
-    "with no result; a day's turn at each opening brings the news of the events begun, over the route";
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
@@ -78,6 +72,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBattleFieldPanel", "new_main"},
     {"UIBattleFieldRankingListPopup", "late_battle_field_rankings"},
     {"UIBattleFieldRecordListPopup", "new_main"},
+    {"UIBattleFieldResultPopup", "late_battle_field_result"},
     {"UIBattleFieldRewardInfoPopup", "new_main"},
     {"UIBattlePassShopPopup", "new_main"},
     {"UIBeastDemonAwakeningChancePopup", "journey_beast_demon_popups"},
@@ -400,7 +395,6 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
     {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
 };
 

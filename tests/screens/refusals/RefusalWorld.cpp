@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "backend/routes/Commerce.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Egos.h"
+#include "backend/routes/FieldRules.h"
 #include "backend/routes/FinalTower.h"
 #include "backend/routes/FishingEvents.h"
 #include "backend/routes/FlagBattles.h"
@@ -439,6 +441,18 @@ void RefusalWorld::KeepTheBattleFieldsMonsters() {
         context.db.Run(
             "UPDATE world_battle_field_monsters SET disappears = ? WHERE group_id = ? AND disappears > ?",
             {leaves, group, context.now});
+    });
+}
+
+void RefusalWorld::BeginTheBattleFieldDayWith(int secondsLeft) {
+    constexpr int NO_ENTRY_USED = 0;
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, secondsLeft](backend::Context& context) {
+        context.db.Run("DELETE FROM battle_field_fights WHERE character = ?", {character});
+        context.db.Run("DELETE FROM battle_field_scores WHERE character = ?", {character});
+        const int used = std::max(backend::FieldRules::LongestFight(context, character) - secondsLeft, 0);
+        context.db.Run("REPLACE INTO battle_field_days VALUES (?, ?, ?, ?)",
+                       {character, backend::Contenders::KoreanDayStart(context.now), NO_ENTRY_USED, used});
     });
 }
 

@@ -165,6 +165,9 @@ public:
     /// walks play before the last turns the day: their table lets a monster leave within minutes, and one
     /// whose entry closes by the clock while a walk judges a tap would read as the tap's doing.
     static void KeepTheBattleFieldsMonsters();
+    /// The battle field's day begun again for the player, with no fight fought nor monster scored on, its
+    /// entries whole and only so many of its seconds left.
+    static void BeginTheBattleFieldDayWith(int secondsLeft);
     /// The fishing event's jackpot points of today, as mythic catches earn them, held by the backend.
     static void HoldJackpotPoints(int points);
     /// Today's guild raid allows the player so many more tries than the day's own, for a walk that plays a
