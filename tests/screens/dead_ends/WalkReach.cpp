@@ -28,8 +28,11 @@ constexpr const char* PASSWORD_NEVER_SENT =
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
-constexpr const char* NO_RESULT_PLAYED =
-    "it shows the end of a bulk action or a fight that no walk plays through to its end";
+constexpr const char* NO_DUNGEON_CLEAR_PLAYED =
+    "it shows a won floor of the ego dungeon or a summon event dungeon's clear, which no walk plays through: "
+    "the event dungeon's fight runs its minute of the clock at each opening, a day's free tries at a time, "
+    "and the result closes itself five seconds after it shows by the device's own clock, which runs on while "
+    "the walks' clock stands still between their looks and taps";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
 constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
     "an alchemy recipe's material of any carriage of a grade opens it, and no recipe of the game's tables "
@@ -395,7 +398,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
+    {"UIBulkStageMoveResultPopup", NO_DUNGEON_CLEAR_PLAYED},
 };
 
 }  // namespace
