@@ -1686,11 +1686,11 @@ void SeeTheNewsButTheBossRaids() {
     UnseeTheBossRaidsNews();
 }
 
-/// The seconds of the battle field's day left to each opening's fight: a few, so that it ends by the clock,
-/// as a day's last fight does, whatever the monster and the player's power.
+/// The seconds of the battle field's day left to each opening's fight, the day's last: a few, so that it ends
+/// by the clock, whatever the monster and the player's power.
 constexpr int BATTLE_FIELD_SECONDS_LEFT = 5;
 
-/// The battle field's day begun again, with every entry and a few seconds left, no monster fought.
+/// The battle field's day begun again at its last entry, with a few seconds left and no monster fought.
 void BeginTheBattleFieldDay() {
     RefusalWorld::BeginTheBattleFieldDayWith(BATTLE_FIELD_SECONDS_LEFT);
 }
@@ -1708,7 +1708,7 @@ std::vector<std::string> ToTheBattleFieldsResult() {
     std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
     steps.insert(steps.end(), {ENTER_THE_BATTLE_FIELD, "wait 3", VIEW_THE_FIRST_MONSTER, "wait 2",
                                "tap UIBattleFieldMonsterDetailPanel/EnterBtn",
-                               "tap UIConfirmPopup/BtnList/first", "thawed 16"});
+                               "tap UIConfirmPopup/BtnList/first", "thawed 24"});
     return steps;
 }
 

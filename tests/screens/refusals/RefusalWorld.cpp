@@ -445,14 +445,17 @@ void RefusalWorld::KeepTheBattleFieldsMonsters() {
 }
 
 void RefusalWorld::BeginTheBattleFieldDayWith(int secondsLeft) {
-    constexpr int NO_ENTRY_USED = 0;
+    constexpr int ENTRIES_LEFT = 1;
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character, secondsLeft](backend::Context& context) {
         context.db.Run("DELETE FROM battle_field_fights WHERE character = ?", {character});
         context.db.Run("DELETE FROM battle_field_scores WHERE character = ?", {character});
-        const int used = std::max(backend::FieldRules::LongestFight(context, character) - secondsLeft, 0);
-        context.db.Run("REPLACE INTO battle_field_days VALUES (?, ?, ?, ?)",
-                       {character, backend::Contenders::KoreanDayStart(context.now), NO_ENTRY_USED, used});
+        const vantel::BattleFieldStatusDto day = backend::FieldRules::DayStatusOf(context, character, {});
+        const int entriesUsed = std::max(day.dailyMaxPlayableCount - ENTRIES_LEFT, 0);
+        const int secondsUsed = std::max(day.dailyMaxPlayableSeconds - secondsLeft, 0);
+        context.db.Run(
+            "REPLACE INTO battle_field_days VALUES (?, ?, ?, ?)",
+            {character, backend::Contenders::KoreanDayStart(context.now), entriesUsed, secondsUsed});
     });
 }
 

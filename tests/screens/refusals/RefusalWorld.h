@@ -165,8 +165,8 @@ public:
     /// walks play before the last turns the day: their table lets a monster leave within minutes, and one
     /// whose entry closes by the clock while a walk judges a tap would read as the tap's doing.
     static void KeepTheBattleFieldsMonsters();
-    /// The battle field's day begun again for the player, with no fight fought nor monster scored on, its
-    /// entries whole and only so many of its seconds left.
+    /// The battle field's day begun again for the player, with no fight fought nor monster scored on, at its
+    /// last entry with only so many of its seconds left.
     static void BeginTheBattleFieldDayWith(int secondsLeft);
     /// The fishing event's jackpot points of today, as mythic catches earn them, held by the backend.
     static void HoldJackpotPoints(int points);
