@@ -39,10 +39,12 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/services/PlayerServices.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
+#include "tables/mail/MailBundleTotals.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/AideRows.h"
@@ -83,6 +85,9 @@ struct ScreenGroup {
     void (*setUp)() = nullptr;
     /// A part of the quick menu, which leaves the popups shared with the other parts to their own.
     bool isMenuPart = false;
+    /// What is set again before each opening of the group's screens, when their route spends, or draws by
+    /// chance, what the screen shows: so that every opening meets the same state.
+    void (*setAgain)() = nullptr;
 };
 
 /// The quick menu's entries, by the label that each shows, in groups that are walked apart: each group walks
@@ -237,6 +242,10 @@ const ScreenGroup FOUNDED_TROOP_GROUP = {
 /// The results of fights that each opening of the route plays anew, for the player given what a fight at
 /// each opening spends: the guild raid's.
 extern const std::vector<ScreenGroup> RESULT_POPUP_GROUPS_2;
+/// The results of what a route's last tap draws by chance or fights anew, and the news that an opening
+/// announces once, each opening set again to the same state: an earring's limit break, the golem's promotion,
+/// the battle field's fight and the boss raid's news.
+extern const std::vector<ScreenGroup> LAST_POPUP_GROUPS;
 
 /// The popups that an item's or a growth's screen opens once the player holds what their opening asks, each
 /// walked apart: the arena's ticket purchase, a rune of the bulk upgrade's list, a beast demon's awakening
@@ -1597,6 +1606,139 @@ const std::vector<ScreenGroup> HELD_AND_OFFERED_GROUPS = {
      StartTheAdRemovalDiscount},
 };
 
+/// The earring of the late player that has inherited to its limit, whose limit the walk breaks.
+UserRuneInfo& EarringAtItsLimit() {
+    UserInfoManager& player = UserInfoManager::Instance();
+    for (UserRuneInfo* rune : player.RuneEquipment().GetUserRuneList(RuneType::EAR_RING)) {
+        if (player.RuneInheritance().GetInheritLevel(rune->DBKey) >= GameVariables::MaxRuneInheritLevel) {
+            return *rune;
+        }
+    }
+    throw KeyNotFoundError("No earring has inherited to its limit.");
+}
+
+/// The break level of an earring whose limit is yet to be broken.
+constexpr int UNBROKEN = 0;
+
+/// The earring's limit unbroken, after as many failed tries as make the next one sure, with the materials of
+/// that try held: every opening of the result breaks the limit anew, and shows the same.
+void MakeTheLimitBreakSure() {
+    UserRuneInfo& earring = EarringAtItsLimit();
+    const vantel::AccessoryLimitBreakData& first = SharedData().accessoryLimitBreakData.Clamped(0);
+    earring.BreakLevel = UNBROKEN;
+    earring.LimitBreakTryCount = first.maxTryCount;
+    UserInfoManager::Instance().Services().Save(LocalSaveDataType::RUNE);
+    const OrderedMap<int64_t, Decimal> price = GameExtensions::SumCountsByItem(
+        GameExtensions::GetMailBundleDtoArrayById(first.materialMailbundleId));
+    for (const auto& [itemId, count] : price) {
+        RefusalWorld::GiveCounted(itemId, count.ToInt64());
+    }
+}
+
+/// The earring inherited to its limit, and its limit break made sure.
+void InheritAnEarringToASureLimitBreak() {
+    InheritAnEarringToItsLimit();
+    MakeTheLimitBreakSure();
+}
+
+/// The route to an earring's limit break, from its inheritance tab, whose button offers the break.
+const std::vector<std::string> TO_AN_EARRINGS_LIMIT_BREAK =
+    Extended(TO_AN_EARRINGS_INHERITANCE,
+             {"tap InheritBtn", "wait 1", "tap UIAccessoryLimitBreakPopup/_buttonConfirm", "wait 2"});
+
+/// The golem's grade whose last level the walk of its promotion promotes from: the first awakened.
+constexpr int PROMOTED_GOLEM_GRADE = 1;
+
+/// The golem at its first grade's last level, its promotion sure and paid for, at each opening.
+void MakeTheGolemsPromotionSure() {
+    RefusalWorld::MakeTheGolemsPromotionSure(PROMOTED_GOLEM_GRADE);
+}
+
+/// The town's news seen, and the golem's promotion made sure.
+void SeeTheTownWithASureGolemPromotion() {
+    MakeTheGolemsPromotionSure();
+    SeeTheTownNews();
+}
+
+/// The magic laboratory's enter button promotes a golem at its grade's last level; the result shows after
+/// the charge's and the outcome's effects.
+const std::vector<std::string> TO_THE_GOLEMS_PROMOTION = {"open UIDemonTownPanel",
+                                                          "wait 2",
+                                                          "tap UIDemonTownPanel/magicLaboratory",
+                                                          "wait 2",
+                                                          "tap DemonTownBuildingMagicLaboratory/enterButton",
+                                                          "wait 4"};
+
+/// The news that the walk of the contents' announcement sees at each opening of the adventure map.
+constexpr ContentsOpenType ANNOUNCED_CONTENT = ContentsOpenType::BOSS_RAID;
+
+/// The boss raid's news unseen, as for a player who has just reached it, so that the adventure map announces
+/// it as it opens.
+void UnseeTheBossRaidsNews() {
+    UserInfoManager& player = UserInfoManager::Instance();
+    std::erase(player.Records().userSubDataInfo.IsShowContentsOpenPopupList, ANNOUNCED_CONTENT);
+    player.Services().Save(LocalSaveDataType::SUB_DATA);
+}
+
+/// The news of the contents open seen, but for the boss raid's.
+void SeeTheNewsButTheBossRaids() {
+    RefusalWorld::SeeTheNewContents();
+    UnseeTheBossRaidsNews();
+}
+
+/// The seconds of the battle field's day left to each opening's fight, the day's last: a few, so that it ends
+/// by the clock, whatever the monster and the player's power.
+constexpr int BATTLE_FIELD_SECONDS_LEFT = 5;
+
+/// The battle field's day begun again at its last entry, with a few seconds left and no monster fought.
+void BeginTheBattleFieldDay() {
+    RefusalWorld::BeginTheBattleFieldDayWith(BATTLE_FIELD_SECONDS_LEFT);
+}
+
+/// The battle fields' monsters stay the day, and the day's fights begin again.
+void KeepTheMonstersForTheDaysFights() {
+    RefusalWorld::KeepTheBattleFieldsMonsters();
+    BeginTheBattleFieldDay();
+}
+
+/// The first monster of the battle field entered from its sheet and fought at once, as the clock runs: a
+/// still clock spends the fight's allowance of pause. The soul walks in, fights the day's seconds out, and
+/// the server takes the fight's end before the result shows, which closes itself after its own seconds.
+std::vector<std::string> ToTheBattleFieldsResult() {
+    std::vector<std::string> steps = OPEN_THE_BATTLE_FIELDS;
+    steps.insert(steps.end(), {ENTER_THE_BATTLE_FIELD, "wait 3", VIEW_THE_FIRST_MONSTER, "wait 2",
+                               "tap UIBattleFieldMonsterDetailPanel/EnterBtn",
+                               "tap UIConfirmPopup/BtnList/first", "thawed 24"});
+    return steps;
+}
+
+/// The results of what a route's last tap draws by chance or fights anew, and the news that an opening
+/// announces once, each opening set again to the same state: the limit break of the late player's earring,
+/// made sure; the promotion of the golem, made sure; the battle field's fight, on a day begun again; and the
+/// news of the boss raid, unseen.
+const std::vector<ScreenGroup> LAST_POPUP_GROUPS = {
+    {"earring_limit_broken",
+     {{"an earring's limit broken", TO_AN_EARRINGS_LIMIT_BREAK, "/UIBulkAccessoryLimitBreakResultPopup/"}},
+     InheritAnEarringToASureLimitBreak,
+     false,
+     MakeTheLimitBreakSure},
+    {"golem_promoted",
+     {{"the golem promoted", TO_THE_GOLEMS_PROMOTION, "/UIBulkGolemEvolutionlResultPopup/"}},
+     SeeTheTownWithASureGolemPromotion,
+     false,
+     MakeTheGolemsPromotionSure},
+    {"battle_field_result",
+     {{"the battle field's result", ToTheBattleFieldsResult(), "/UIBattleFieldResultPopup/"}},
+     KeepTheMonstersForTheDaysFights,
+     false,
+     BeginTheBattleFieldDay},
+    {"boss_raid_news",
+     {{"the boss raid's news", {"tap AdventureMapBtn/button", "thawed 1"}, "/UIContentsOpenPopup/"}},
+     SeeTheNewsButTheBossRaids,
+     false,
+     UnseeTheBossRaidsNews},
+};
+
 const std::vector<std::string> SKILL_STONES_ROUTE = {"tap tabSkill", "tap SkillStoneBtn", "wait 1"};
 
 /// The growths that open with the later stages, for a player who has come that far: each walked apart, as
@@ -1672,6 +1814,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIBulkUpgradeRuneSelectionPopup/Row/Column/Rect/RuneSlot", SHOWN_FOR_ITSELF},
     {"UIBulkOrbUpgradeResultPopup/RootItemSlot/UIItemSlot", SHOWN_FOR_ITSELF},
     {"UIGuildBossRaidResultPopup/RewardObj/TrsUIItemSlotHolder/UIItemSlot", SHOWN_FOR_ITSELF},
+    {"UIBulkAccessoryLimitBreakResultPopup/Box/_goResultWrap/_uIRuneSlotResult", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanel/windowArea/windowBody/Row/TraitSlot", SHOWN_FOR_ITSELF},
     {"UITraitInfoPanelSlot/t0#11", ALREADY_SO},
     {"UISoldierInfoPanel/windowArea/windowBody/Column/CommonPage/Row/LeftEquipmentSlot",
@@ -1920,8 +2063,17 @@ struct WalkCase {
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
 };
 
+/// The screens that a group's popup closes back to, which the walks of their own groups walk: the adventure
+/// map, under the boss raid's news.
+const std::map<std::string, std::vector<std::string>> SCREENS_BELOW_LEFT_OUT = {
+    {"boss_raid_news", {"UIAdventurePanel"}},
+};
+
 std::vector<std::string> PanelsLeftOut(const ScreenGroup& group) {
     std::vector<std::string> panels;
+    if (const auto below = SCREENS_BELOW_LEFT_OUT.find(group.name); below != SCREENS_BELOW_LEFT_OUT.end()) {
+        panels = below->second;
+    }
     if (group.isMenuPart) {
         for (const auto& [panel, owner] : SHARED_PANELS) {
             if (owner != group.name) {
@@ -1940,6 +2092,10 @@ std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
 /// journey's player.
 const std::set<std::string> JOURNEY_POPUP_GROUPS = {"towers", "all_theme_bosses", "arena_opponents",
                                                     "boss_raid_clears"};
+
+/// The last popups' groups whose screens open past the late player's stages, walked for the journey's
+/// player: the boss raid's news.
+const std::set<std::string> JOURNEY_LAST_POPUP_GROUPS = {"boss_raid_news"};
 
 std::vector<WalkCase> AllCases() {
     std::vector<WalkCase> cases;
@@ -1997,6 +2153,10 @@ std::vector<WalkCase> AllCases() {
     }
     for (const ScreenGroup& group : RESULT_POPUP_GROUPS_2) {
         cases.push_back({Player::NEW, &group});
+    }
+    for (const ScreenGroup& group : LAST_POPUP_GROUPS) {
+        const bool isJourneys = JOURNEY_LAST_POPUP_GROUPS.contains(group.name);
+        cases.push_back({isJourneys ? Player::JOURNEY : Player::LATE, &group});
     }
     return cases;
 }
@@ -2294,6 +2454,9 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     const ScreenGroup& group = *GetParam().group;
     if (group.setUp) {
         group.setUp();
+    }
+    if (group.setAgain) {
+        walk.BeforeEachOpening(group.setAgain);
     }
     walk.LeaveOut(PanelsLeftOut(group));
     CountControlWalk counts(world, walk);

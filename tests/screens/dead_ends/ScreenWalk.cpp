@@ -1148,6 +1148,10 @@ void ScreenWalk::StartAgain() {
 
 bool ScreenWalk::Open(const ScreenRoute& route) {
     Restore();
+    if (stateSetAgain) {
+        stateSetAgain();
+        world.Settle();
+    }
     FrontArrival arrival = ArriveAt(FrontScreenPath());
     for (const std::string& step : route.steps) {
         if (step.starts_with(CONTROL_STEP)) {

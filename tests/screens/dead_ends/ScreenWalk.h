@@ -136,6 +136,9 @@ public:
 
     /// Whether this walk judges the main view beside the screens, as the walk of the main group does.
     bool IsMainViewJudged() const { return isMainViewJudged; }
+    /// Sets the state again before each opening of a screen, by this walk or one that builds on it, so that
+    /// a route that spends, or draws by chance, what its screen shows meets the same state at every opening.
+    void BeforeEachOpening(std::function<void()> setAgain) { stateSetAgain = std::move(setAgain); }
     /// Has another walk judge each screen before its taps spend anything, as it comes to it.
     void OnEachScreen(std::function<void(const ScreenRoute&)> visit) { visits.push_back(std::move(visit)); }
     /// Opens a screen afresh by its route, as each of its controls is judged; false where the route no
@@ -244,6 +247,7 @@ private:
 
     RefusalWorld& world;
     std::vector<std::function<void(const ScreenRoute&)>> visits;
+    std::function<void()> stateSetAgain;
     std::vector<ScreenRoute> walked;
     std::vector<ScreenRoute> pending;
     bool isMainViewJudged = false;

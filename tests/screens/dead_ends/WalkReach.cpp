@@ -25,30 +25,20 @@ constexpr const char* PASSWORD_NEVER_SENT =
     "it shows an own private sale's password as the server sends it, and the server keeps only its hash, "
     "so it sends none";
 
-constexpr const char* NO_BATTLE_FIELD_FIGHT =
-    "it opens at the end of a fight on the battle field, which no walk plays through: each opening needs a "
-    "fight of its own, whose monster then cools for five minutes, or is fought for good once it scored; the "
-    "soul falls after a time that differs by monster, the result closes itself ten seconds later, and the "
-    "walks' still clock spends the fight's three seconds of pause between two steps, after which it ends "
-    "with no result; a day's turn at each opening brings the news of the events begun, over the route";
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
-constexpr const char* OUTCOME_SPENT_BY_AN_OPENING =
-    "each opening of its route spends by chance, or once only, what the result shows (a limit break, a "
-    "golem's promotion), and a walk opens a screen many times over on the same state";
-constexpr const char* NO_RESULT_PLAYED =
-    "it shows the end of a bulk action or a fight that no walk plays through to its end";
+constexpr const char* NO_DUNGEON_CLEAR_PLAYED =
+    "it shows a won floor of the ego dungeon or a summon event dungeon's clear, which no walk plays through: "
+    "the event dungeon's fight runs its minute of the clock at each opening, a day's free tries at a time, "
+    "and the result closes itself five seconds after it shows by the device's own clock, which runs on while "
+    "the walks' clock stands still between their looks and taps";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
 constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
     "an alchemy recipe's material of any carriage of a grade opens it, and no recipe of the game's tables "
     "takes a carriage";
 constexpr const char* NO_REPORT_OFFERED =
     "another player's sheet keeps its report button hidden, and nothing else opens the report";
-constexpr const char* ANNOUNCED_ONCE =
-    "it announces a content once, as it opens, and the save marks the content announced as the popup is put "
-    "up: the walks, which open a screen again for each of its controls and after a restart, find it at their "
-    "first opening alone";
 
 /// The walk that walks each panel class. A walk fails when it no longer walks a class named under it; a
 /// class that it walks and that no line names is printed as a line to add.
@@ -85,6 +75,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBattleFieldPanel", "new_main"},
     {"UIBattleFieldRankingListPopup", "late_battle_field_rankings"},
     {"UIBattleFieldRecordListPopup", "new_main"},
+    {"UIBattleFieldResultPopup", "late_battle_field_result"},
     {"UIBattleFieldRewardInfoPopup", "new_main"},
     {"UIBattlePassShopPopup", "new_main"},
     {"UIBeastDemonAwakeningChancePopup", "journey_beast_demon_popups"},
@@ -111,9 +102,11 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBossRaidResultPopup", "journey_boss_raid_result"},
     {"UIBossRaidStorePopup", "journey_boss_raids"},
     {"UIBuffEffectInfoPopup", "new_main"},
+    {"UIBulkAccessoryLimitBreakResultPopup", "late_earring_limit_broken"},
     {"UIBulkEnchantPopup", "late_piece_crafting"},
     {"UIBulkBeastDemonResultPopup", "late_beast_demon_crafting"},
     {"UIBulkBossDollSlotUpgradeResultPopup", "late_boss_doll_slot_upgraded"},
+    {"UIBulkGolemEvolutionlResultPopup", "late_golem_promoted"},
     {"UIBulkGridResultPopup", "late_own_vip"},
     {"UIBulkOrbUpgradeResultPopup", "late_orb_enchanted"},
     {"UIBulkUpgradeResultPopup", "late_vip"},
@@ -148,6 +141,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIConfirmPopup", "new_main"},
     {"UIConsumeEventPopup", "late_spending_event"},
     {"UIContentShopPopup", "new_built_town"},
+    {"UIContentsOpenPopup", "journey_boss_raid_news"},
     {"UICookAllPopup", "late_menu_alchemy"},
     {"UICostConfirmOkPopup", "late_fishing_pass"},
     {"UICostConfirmPopup", "new_main"},
@@ -404,11 +398,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
 const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIBattleFieldResultPopup", NO_BATTLE_FIELD_FIGHT},
-    {"UIBulkAccessoryLimitBreakResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
-    {"UIBulkGolemEvolutionlResultPopup", OUTCOME_SPENT_BY_AN_OPENING},
-    {"UIBulkStageMoveResultPopup", NO_RESULT_PLAYED},
-    {"UIContentsOpenPopup", ANNOUNCED_ONCE},
+    {"UIBulkStageMoveResultPopup", NO_DUNGEON_CLEAR_PLAYED},
 };
 
 }  // namespace

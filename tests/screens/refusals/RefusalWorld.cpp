@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "backend/LocalBackend.h"
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
@@ -13,6 +17,7 @@
 #include "backend/routes/Commerce.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Egos.h"
+#include "backend/routes/FieldRules.h"
 #include "backend/routes/FinalTower.h"
 #include "backend/routes/FishingEvents.h"
 #include "backend/routes/FlagBattles.h"
@@ -63,6 +68,7 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/CommerceRows.h"
+#include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
@@ -438,6 +444,21 @@ void RefusalWorld::KeepTheBattleFieldsMonsters() {
     });
 }
 
+void RefusalWorld::BeginTheBattleFieldDayWith(int secondsLeft) {
+    constexpr int ENTRIES_LEFT = 1;
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, secondsLeft](backend::Context& context) {
+        context.db.Run("DELETE FROM battle_field_fights WHERE character = ?", {character});
+        context.db.Run("DELETE FROM battle_field_scores WHERE character = ?", {character});
+        const vantel::BattleFieldStatusDto day = backend::FieldRules::DayStatusOf(context, character, {});
+        const int entriesUsed = std::max(day.dailyMaxPlayableCount - ENTRIES_LEFT, 0);
+        const int secondsUsed = std::max(day.dailyMaxPlayableSeconds - secondsLeft, 0);
+        context.db.Run(
+            "REPLACE INTO battle_field_days VALUES (?, ?, ?, ?)",
+            {character, backend::Contenders::KoreanDayStart(context.now), entriesUsed, secondsUsed});
+    });
+}
+
 void RefusalWorld::HoldJackpotPoints(int points) {
     const int character = QXVantelManager::Instance().CharacterId();
     Backend().Operate([character, points](backend::Context& context) {
@@ -541,6 +562,57 @@ void RefusalWorld::SetTheGolem(int grade, int level, int usedMaterial) {
         context.db.Run("REPLACE INTO demon_town_golems VALUES (?, ?, ?, ?, 0)",
                        {character, grade, level, usedMaterial});
     });
+}
+
+namespace {
+
+/// The row of the grade's last level, and that level counted from the grade's first, as the backend counts.
+std::pair<const vantel::MagicLabUpgradeData*, int> LastLevelOf(int grade) {
+    int level = 0;
+    for (const vantel::MagicLabUpgradeData& row : SharedData().magicLabUpgradeData.Rows()) {
+        if (row.grade != grade) {
+            continue;
+        }
+        if (row.isMaxLevel) {
+            return {&row, level};
+        }
+        ++level;
+    }
+    throw KeyNotFoundError("The golem's grade has no last level.");
+}
+
+}  // namespace
+
+void RefusalWorld::MakeTheGolemsPromotionSure(int grade) {
+    constexpr int NOT_INVADED = 0;
+    BuildTheTown();
+    const auto [last, level] = LastLevelOf(grade);
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetMyDemonTown town;
+    std::vector<std::pair<int, int64_t>> price;
+    for (size_t i = 0; i < last->upgradeCurrencyKeys.size() && i < last->upgradeCurrencyAmounts.size(); ++i) {
+        price.emplace_back(last->upgradeCurrencyKeys[i],
+                           static_cast<int64_t>(std::ceil(last->upgradeCurrencyAmounts[i])));
+    }
+    Backend().Operate([&](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_golems VALUES (?, ?, ?, 0, ?)",
+                       {character, grade, level, last->fixedUpgradeCount});
+        for (const auto& [key, cost] : price) {
+            if (backend::DemonTown::IsStockCurrency(context, key)) {
+                context.db.Run("REPLACE INTO demon_town_stocks VALUES (?, ?, ?, ?, ?)",
+                               {character, key, cost, context.now.Ticks(), NOT_INVADED});
+            } else {
+                backend::Currencies::Set(context, character, key, cost);
+            }
+        }
+        town = backend::DemonTown::Town(context, character);
+    });
+    // The game checks the price against what it holds itself, the town's stocks and currencies alike.
+    for (const auto& [key, cost] : price) {
+        Give(key, Decimal(cost));
+    }
+    // As the login would have loaded it.
+    Player::DemonTown::Init(town);
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {

@@ -104,6 +104,9 @@ public:
     static void UpgradeTheLumberMillFor(int hours);
     /// The town built, with the golem at that grade and level, its gauge filled so far.
     static void SetTheGolem(int grade, int level, int usedMaterial);
+    /// The town built, with the golem at its grade's last level after as many failed promotions as make the
+    /// next one sure, and the price of that promotion held, no more.
+    static void MakeTheGolemsPromotionSure(int grade);
     /// The town built, and the detail of a generated town of the player's server open, its timber full;
     /// the game has been told that this many of the day's invasions of the server are used.
     static void OpenATownToInvade(int invadesDone);
@@ -162,6 +165,9 @@ public:
     /// walks play before the last turns the day: their table lets a monster leave within minutes, and one
     /// whose entry closes by the clock while a walk judges a tap would read as the tap's doing.
     static void KeepTheBattleFieldsMonsters();
+    /// The battle field's day begun again for the player, with no fight fought nor monster scored on, at its
+    /// last entry with only so many of its seconds left.
+    static void BeginTheBattleFieldDayWith(int secondsLeft);
     /// The fishing event's jackpot points of today, as mythic catches earn them, held by the backend.
     static void HoldJackpotPoints(int points);
     /// Today's guild raid allows the player so many more tries than the day's own, for a walk that plays a
