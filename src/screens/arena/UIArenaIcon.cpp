@@ -17,10 +17,28 @@ namespace {
 
 constexpr TextId ARENA_NAME_TEXT{11784};
 constexpr double REFRESH_SECONDS = 1;
+/// The season comes with any page of the ranking: the smallest will do.
+constexpr int SEASON_READ_FIRST_RANK = 0;
 
 bool IsOpen(bool showNotice) {
     return UserInfoManager::Instance().Contents().CheckContentsActivate(ContentsLockType::SERVER_ARENA,
                                                                         showNotice);
+}
+
+bool HasPassed(DateTime kstTime) {
+    return ArenaCountdowns::LeftUntil(kstTime) < TimeSpan::Zero();
+}
+
+bool HasSeasonEnded() {
+    return HasPassed(Player::Arena::SeasonEndTime());
+}
+
+/// The season's end, or the next season's start once that has passed too: the moments at which the server
+/// holds a season that this one's times don't tell.
+DateTime SeasonTurn() {
+    const DateTime nextStart = Player::Arena::NextSeasonStartTime();
+    const bool hasNextBegun = nextStart != DateTime::MaxValue() && HasPassed(nextStart);
+    return hasNextBegun ? nextStart : Player::Arena::SeasonEndTime();
 }
 
 }  // namespace
@@ -41,6 +59,7 @@ void UIArenaIcon::Init() {
     if (!isSwitchedOn) {
         return;
     }
+    _seasonReadFor = HasSeasonEnded() ? SeasonTurn() : DateTime::MinValue();
     _refresh.StopAndClear();
     CoroutineManager::Instance().StartRoutine(_refresh, Refresh(Ref(this)));
     if (_hasInit) {
@@ -63,9 +82,23 @@ void UIArenaIcon::RefreshOnce() {
     if (!IsOpen(false)) {
         return;
     }
-    SetActive(ArenaCountdowns::LeftUntil(Player::Arena::SeasonEndTime()) >= TimeSpan::Zero());
+    const bool hasEnded = HasSeasonEnded();
+    SetActive(!hasEnded);
+    if (hasEnded) {
+        ReadSeasonOnceItTurns();
+    }
     SetLeftTimeText(Localization::Dev(ARENA_NAME_TEXT));
     SetActiveRedDot(_redDotFlag);
+}
+
+void UIArenaIcon::ReadSeasonOnceItTurns() {
+    const DateTime turn = SeasonTurn();
+    if (turn == _seasonReadFor) {
+        return;
+    }
+    _seasonReadFor = turn;
+    Task<vantel::ResponseGetServerArenaRanking> read =
+        Player::Arena::AsyncGetServerArenaRanking(SEASON_READ_FIRST_RANK, SEASON_READ_FIRST_RANK);
 }
 
 void UIArenaIcon::OnClick() {

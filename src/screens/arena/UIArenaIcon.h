@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "ui/controls/UIShortCutBtnBase.h"
 
@@ -19,10 +20,15 @@ private:
     /// Runs on the scene's shared host, so it goes on while the icon is hidden.
     static Routine Refresh(Ref<UIArenaIcon> icon);
     void RefreshOnce();
+    /// Once the season has ended, asks the server for the one it holds now, once for each turn of the season,
+    /// as a restart would; a new season then shows the icon again.
+    void ReadSeasonOnceItTurns();
 
     bool _hasInit = false;
     bool _redDotFlag = false;
     RoutineSlot _refresh;
+    /// The season's turn that was last asked about.
+    DateTime _seasonReadFor = DateTime::MinValue();
 };
 
 }  // namespace ember

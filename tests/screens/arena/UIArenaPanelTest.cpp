@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "core/input/InputManager.h"
@@ -19,6 +21,7 @@
 #include "player/models/arena/Arena.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/arena/UIArenaIcon.h"
 #include "screens/arena/UIArenaPanel.h"
 #include "screens/arena/UIArenaRankingSlot.h"
 #include "screens/arena/UIArenaRewardInfoPopup.h"
@@ -33,6 +36,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -42,6 +46,7 @@ namespace {
 
 constexpr const char* STATUS_URL = "/arena/7/season/";
 constexpr const char* RANKING_URL = "/arena/7/ranking";
+constexpr const char* SERVER_RANKING_URL = "/server-arena/7/ranking";
 constexpr const char* IN_SEASON =
     R"("seasonInfo": {"endTime": "2099-01-01T00:00:00Z", "nextSeasonStartTime": "2099-01-08T00:00:00Z"})";
 constexpr const char* SETTLING =
@@ -111,6 +116,18 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The main view's server arena icon, set up as the main view does; none if the template holds none.
+    UIArenaIcon* ShowArenaIcon() {
+        Build(R"(<ShortcutButton name="arena" class="UIArenaIcon" icon="qx_ui_icon_arena"/>)",
+              UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+        const std::vector<UIArenaIcon*> icons = Node::FindComponents<UIArenaIcon>(Inactive::INCLUDE);
+        if (icons.empty()) {
+            return nullptr;
+        }
+        icons.front()->SetActiveIcon(true);
+        return icons.front();
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
@@ -597,6 +614,70 @@ TEST_F(UIArenaPanelTest, TheServerArenaOpensDuringTheWorldArenasSettlement) {
     EXPECT_EQ(panel->NowTab(), UIArenaPanel::TabType::ServerArena);
     EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+}
+
+/// A server arena ranking that holds only its season, with times this far from now; no next start when none.
+std::string ServerSeason(TimeSpan start, TimeSpan end, std::optional<TimeSpan> nextStart) {
+    std::string info = R"({"startTime": )" + Json::Write(ServerText(start)) + R"(, "endTime": )" +
+                       Json::Write(ServerText(end));
+    if (nextStart) {
+        info += R"(, "nextSeasonStartTime": )" + Json::Write(ServerText(*nextStart));
+    }
+    return R"({"seasonInfo": )" + info + "}}";
+}
+
+/// The next server arena season begins as this one ends: the main view's icon reads it and stays, as it does
+/// after a restart, rather than hiding for as long as the game runs.
+TEST_F(UIArenaPanelTest, TheArenaIconReadsTheNextSeasonOnceItsSeasonEnds) {
+    constexpr double SECONDS_TO_THE_END = 5;
+    const TimeSpan toTheEnd = TimeSpan::FromSeconds(SECONDS_TO_THE_END);
+    GrowthSetUps::OpenServerArena();
+    network->Answer(SERVER_RANKING_URL, ServerSeason(-TimeSpan::FromDays(6), toTheEnd, toTheEnd));
+    Await(Player::Arena::AsyncGetServerArenaRanking(0, 0));
+    network->Answer(SERVER_RANKING_URL, ServerSeason(toTheEnd, TimeSpan::FromDays(7), std::nullopt));
+    UIArenaIcon* icon = ShowArenaIcon();
+    ASSERT_NE(icon, nullptr);
+    StepSeconds(1);
+    ASSERT_TRUE(icon->IsActive());
+    StepSeconds(SECONDS_TO_THE_END + 5);
+    EXPECT_TRUE(icon->IsActive()) << "the new season is on";
+}
+
+/// Between two seasons the icon stays hidden, and shows once the next season's start has passed, when the
+/// server holds it.
+TEST_F(UIArenaPanelTest, TheArenaIconWaitsOutTheSettlementAndShowsTheSeasonAfterIt) {
+    constexpr double SECONDS_TO_THE_END = 5;
+    constexpr double SECONDS_TO_THE_NEXT = 15;
+    const TimeSpan toTheEnd = TimeSpan::FromSeconds(SECONDS_TO_THE_END);
+    const TimeSpan toTheNext = TimeSpan::FromSeconds(SECONDS_TO_THE_NEXT);
+    GrowthSetUps::OpenServerArena();
+    const std::string settling = ServerSeason(-TimeSpan::FromDays(6), toTheEnd, toTheNext);
+    network->Answer(SERVER_RANKING_URL, settling);
+    Await(Player::Arena::AsyncGetServerArenaRanking(0, 0));
+    UIArenaIcon* icon = ShowArenaIcon();
+    ASSERT_NE(icon, nullptr);
+    StepSeconds(SECONDS_TO_THE_END + 3);
+    EXPECT_FALSE(icon->IsActive()) << "the season is being settled";
+    EXPECT_EQ(network->Sent(SERVER_RANKING_URL).size(), 2U) << "one read at the season's end";
+    network->Answer(SERVER_RANKING_URL, ServerSeason(toTheNext, TimeSpan::FromDays(7), std::nullopt));
+    StepSeconds(SECONDS_TO_THE_NEXT - SECONDS_TO_THE_END);
+    EXPECT_TRUE(icon->IsActive()) << "the next season is on";
+}
+
+/// A server that refuses the season is not asked again each second while the icon is hidden.
+TEST_F(UIArenaPanelTest, TheArenaIconAsksARefusingServerForTheSeasonNoMoreThanOnceMore) {
+    constexpr double SECONDS_TO_THE_END = 5;
+    constexpr double SECONDS_AFTER = 60;
+    const TimeSpan toTheEnd = TimeSpan::FromSeconds(SECONDS_TO_THE_END);
+    GrowthSetUps::OpenServerArena();
+    network->Answer(SERVER_RANKING_URL, ServerSeason(-TimeSpan::FromDays(6), toTheEnd, toTheEnd));
+    Await(Player::Arena::AsyncGetServerArenaRanking(0, 0));
+    network->Answer(SERVER_RANKING_URL, R"({"successCode": 3})");
+    UIArenaIcon* icon = ShowArenaIcon();
+    ASSERT_NE(icon, nullptr);
+    StepSeconds(SECONDS_TO_THE_END + SECONDS_AFTER);
+    EXPECT_FALSE(icon->IsActive());
+    EXPECT_LE(network->Sent(SERVER_RANKING_URL).size(), 3U) << "the login's read and at most two at the end";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "player/models/battle_field/BattleField.h"
 
 #include "core/input/InputManager.h"
+#include "core/singletons/CoroutineManager.h"
 #include "core/time/TimeLeft.h"
+#include "engine/scene/Routine.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
@@ -21,6 +23,14 @@ constexpr TextId FIGHT_REFUSED_TEXT{11375};
 constexpr bool SHOW_LOADING = true;
 /// A fight that the server kept no more than this of leaves the monster open to another try.
 constexpr double ATTEMPT_SCORE = 1.0;
+/// How often the day's reset is looked for, in real seconds, so that a paused fight does not hold it back.
+constexpr double RESET_WATCH_SECONDS = 1;
+
+/// Reads the day's status again once its reset has passed, as a login does.
+Resettable<RoutineSlot> resetWatch;
+/// The reset that the status last stored still awaits; none once it was read for, or when the status holds
+/// no reset to come (a refusal), so that no answer is asked for twice.
+Resettable<std::optional<DateTime>> pendingReset;
 
 BattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<BattleFieldCalls>();
@@ -40,6 +50,28 @@ void ApplyRankings(const vantel::ResponseGetBattleFieldRank& res, BattleField::M
         }
         (*monster)->UpdateRankingData(res.IsSuccess() ? std::optional(ranking) : std::nullopt);
         std::erase(hidden, *monster);
+    }
+}
+
+/// The reset of the status just stored, when it is still to come.
+void AwaitReset() {
+    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+    const bool isToCome = status && status->LeftTimeUntilReset() > TimeSpan::Zero();
+    pendingReset = isToCome ? std::optional(status->NextResetTime()) : std::nullopt;
+}
+
+bool HasResetPassed() {
+    return *pendingReset && GameExtensions::GetLeftTimeSpan(**pendingReset) <= TimeSpan::Zero();
+}
+
+/// Runs on the scene's shared host from login on, whatever screen is open.
+Routine ResetWatch() {
+    while (true) {
+        co_await WaitSecondsRealtime(RESET_WATCH_SECONDS);
+        if (HasResetPassed()) {
+            pendingReset = std::nullopt;
+            Task<vantel::ResponseGetBattleFieldStatus> read = BattleField::AsyncGetBattleFieldStatus();
+        }
     }
 }
 
@@ -88,6 +120,9 @@ void BattleField::Init(std::optional<vantel::ResponseGetBattleFieldStatus> res) 
     *LastStatusCache = std::make_shared<StatusCache>();
     *FlagMyStatusCache = std::make_shared<FlagUserStatusCache>();
     (*LastStatusCache)->UpdateStatus(std::move(res));
+    AwaitReset();
+    resetWatch->StopAndClear();
+    CoroutineManager::Instance().StartRoutine(*resetWatch, ResetWatch());
 }
 
 void BattleField::UpdateBattleFieldCache(const vantel::ResponseGetBattleFieldRegionDetail& res) {
@@ -133,6 +168,7 @@ Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncGetBattleFieldStatu
         *LastStatusCache = std::make_shared<StatusCache>();
     }
     (*LastStatusCache)->UpdateStatus(res);
+    AwaitReset();
     co_return res;
 }
 
@@ -233,6 +269,7 @@ Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFi
         *IsBattleField = false;
         *IsStop = false;
         (*LastStatusCache)->UpdateStatus(res);
+        AwaitReset();
         // A finish without a monster entered has nothing to mark.
         if (*CurrentMonsterCache) {
             (*CurrentMonsterCache)->UpdateHasAttacked(IsFought(res.updatedScore));

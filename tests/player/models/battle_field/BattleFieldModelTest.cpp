@@ -17,6 +17,8 @@
 namespace ember::Player {
 namespace {
 
+/// The day's status; the other calls' paths go on from it.
+constexpr const char* STATUS = "/battlefield/7";
 constexpr const char* REGION_DETAIL = "/battlefield/7/detail";
 /// Its query sets it apart from the troops' ranking below it.
 constexpr const char* RANK = "/battlefield/7/rank?";
@@ -108,6 +110,46 @@ TEST_F(BattleFieldModelTest, TheAttackDotReadsTheEntriesLeftOnceTheDayIsKnown) {
     EXPECT_EQ(services->BattleFieldLeftCount(), std::nullopt);
     BattleField::Init(StatusOf(2, 300));
     EXPECT_EQ(services->BattleFieldLeftCount(), 2);
+}
+
+/// The main view's attack dot counts the entries of the day in play: a day spent yesterday is no reason to
+/// hide the entries that the reset gave back, which a restart shows.
+TEST_F(BattleFieldModelTest, TheAttackDotCountsTheNewDaysEntriesOnceTheResetHasPassed) {
+    constexpr double RESET_IN_SECONDS = 5;
+    const std::unique_ptr<ReddotServices> services = ReddotServices::MakeLive();
+    vantel::ResponseGetBattleFieldStatus spent = StatusOf(0, 0);
+    spent.nextResetTime = ServerTimeIn(RESET_IN_SECONDS);
+    BattleField::Init(spent);
+    network->Answer(STATUS, R"({"userStatus": {"dailyMaxPlayableCount": 3, "dailyPlayableCount": 3,
+        "dailyPlayableSeconds": 300}, "nextResetTime": ")" +
+                                ServerTimeIn(RESET_IN_SECONDS + 86400) + R"("})");
+    ASSERT_EQ(services->BattleFieldLeftCount(), 0);
+    StepSeconds(RESET_IN_SECONDS + 5);
+    EXPECT_EQ(services->BattleFieldLeftCount(), DAILY_LIMIT);
+}
+
+/// An answer at the reset that holds no reset to come, refused or stale, is not asked for again each second.
+TEST_F(BattleFieldModelTest, TheResetsStatusIsAskedForOnceWhenItsAnswerHoldsNoResetToCome) {
+    constexpr double RESET_IN_SECONDS = 5;
+    constexpr double SECONDS_AFTER = 60;
+    const struct {
+        const char* name;
+        std::string answer;
+    } cases[] = {
+        {"refused", R"({"successCode": 500})"},
+        {"stale", R"({"userStatus": {"dailyMaxPlayableCount": 3}, "nextResetTime": ")" +
+                      ServerTimeIn(RESET_IN_SECONDS) + R"("})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        network->Answer(STATUS, c.answer);
+        vantel::ResponseGetBattleFieldStatus spent = StatusOf(0, 0);
+        spent.nextResetTime = ServerTimeIn(RESET_IN_SECONDS);
+        BattleField::Init(spent);
+        const size_t sentBefore = network->Sent(STATUS).size();
+        StepSeconds(RESET_IN_SECONDS + SECONDS_AFTER);
+        EXPECT_EQ(network->Sent(STATUS).size(), sentBefore + 1);
+    }
 }
 
 TEST_F(BattleFieldModelTest, APassIsAMaximumAboveTheTablesLimitAndTheSettlementEndsAtTheReset) {
