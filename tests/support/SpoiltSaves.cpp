@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view DECIMAL_MAX = "79228162514264337593543950335";
 constexpr std::string_view DECIMAL_MIN = "-79228162514264337593543950335";
 constexpr std::string_view HUGE_REAL = "1e30";
+constexpr std::initializer_list<std::string_view> HIGHEST_INTEGERS = {
+    "9223372036854775807", "4294967295", "2147483647", "65535", "32767", "255", "127"};
 /// A saved time is a number too: the calendar's ends, as a save writes them.
 constexpr std::pair<const char*, const char*> CALENDAR_ENDS[] = {
     {"calendar's end", "9999-12-31T23:59:59.9999999"},
@@ -66,8 +68,7 @@ std::vector<Spoil> SpoilsOf(ValueRef value) {
         case ValueKind::Integer:
             add("-1", "-1");
             add("lowest", FirstHeld(value, {"-9223372036854775808", "-2147483648", "-32768", "-128"}));
-            add("highest", FirstHeld(value, {"9223372036854775807", "4294967295", "2147483647", "65535",
-                                             "32767", "255", "127"}));
+            add("highest", FirstHeld(value, HIGHEST_INTEGERS));
             break;
         case ValueKind::Decimal:
             add("-1", "-1.0");
@@ -98,10 +99,11 @@ std::vector<Spoil> SpoilsOf(ValueRef value) {
     return spoils;
 }
 
-/// Lists a case for every way to spoil every number of a record, with the first entry of each list and map.
+/// Lists a case for every way to spoil every number of a record, with the first entry of each list and map;
+/// or, where it `copies`, a copy of the first entry of each map.
 class CaseFinder final : public EntryVisitor {
 public:
-    explicit CaseFinder(LocalSaveDataType type) : type(type) {}
+    CaseFinder(LocalSaveDataType type, bool copies) : type(type), copies(copies) {}
 
     std::vector<Case> cases;
 
@@ -126,6 +128,9 @@ public:
                 isInEntries = false;
                 break;
             default:
+                if (copies) {
+                    break;
+                }
                 AddCases(value, false);
                 if (!path.empty() && !path.back().IsEntry()) {
                     cases.push_back({type, path, false, {"missing", std::nullopt}});
@@ -144,8 +149,10 @@ public:
         }
         isInEntries = false;
         path.push_back({});
-        // A key written by its name is no number.
-        if (key && key->Kind() == ValueKind::Integer && key->ToText() == key->IntegerText()) {
+        if (copies) {
+            AddCopy(key);
+        } else if (key && key->Kind() == ValueKind::Integer && key->ToText() == key->IntegerText()) {
+            // A key written by its name is no number.
             AddCases(*key, true);
         }
         Walk(value);
@@ -161,7 +168,17 @@ private:
         }
     }
 
+    void AddCopy(const ValueRef* key) {
+        if (!key || key->Kind() != ValueKind::Integer) {
+            return;
+        }
+        if (const std::optional<std::string> highest = FirstHeld(*key, HIGHEST_INTEGERS)) {
+            cases.push_back({type, path, true, {"copied under the highest", Number(*highest)}, true});
+        }
+    }
+
     LocalSaveDataType type;
+    bool copies;
     std::vector<Step> path;
     bool isInEntries = false;
     bool isFirstEntry = false;
@@ -180,10 +197,22 @@ JsonValue* Member(JsonValue& json, const Step& step) {
     return nullptr;
 }
 
+std::vector<Case> FindCases(const Save& save, LocalSaveDataType type, bool copies) {
+    PlayerState loaded(std::make_unique<RecordingServices>());
+    if (!loaded.LoadDataFromJson(type, save.At(SaveNames::GetDatabaseDataPath(type)).ToJson())) {
+        throw ArgumentError("The save's own " + EnumName(type) + " does not load");
+    }
+    CaseFinder finder(type, copies);
+    finder.Walk(SaveCodec::RecordOf(loaded.Records(), type));
+    return std::move(finder.cases);
+}
+
 /// Names the figures that are not finite.
 class Figures {
 public:
     std::vector<std::string> notFinite;
+    /// Every reading by name, where it is asked for: naming each costs the sweep its time.
+    std::optional<std::map<std::string, double>> all;
 
     void Read(const StatMap& stats, std::string_view what) {
         for (const StatType type : EnumValues<StatType>()) {
@@ -194,6 +223,9 @@ public:
     void Read(double value, const std::function<std::string()>& what) {
         if (!std::isfinite(value)) {
             notFinite.push_back(what() + " is " + std::to_string(value));
+        }
+        if (all) {
+            (*all)[what()] = value;
         }
     }
 
@@ -243,13 +275,11 @@ Save LateGame() {
 }
 
 std::vector<Case> CasesOf(const Save& save, LocalSaveDataType type) {
-    PlayerState loaded(std::make_unique<RecordingServices>());
-    if (!loaded.LoadDataFromJson(type, save.At(SaveNames::GetDatabaseDataPath(type)).ToJson())) {
-        throw ArgumentError("The save's own " + EnumName(type) + " does not load");
-    }
-    CaseFinder finder(type);
-    finder.Walk(SaveCodec::RecordOf(loaded.Records(), type));
-    return std::move(finder.cases);
+    return FindCases(save, type, false);
+}
+
+std::vector<Case> CopiesOf(const Save& save, LocalSaveDataType type) {
+    return FindCases(save, type, true);
 }
 
 Save Spoilt(Save save, const Case& spoilt) {
@@ -265,7 +295,9 @@ Save Spoilt(Save save, const Case& spoilt) {
     if (spoilt.isKey) {
         JsonObject& map = parent->AsObject();
         JsonValue entry = map.begin()->second;
-        map.Remove(map.begin()->first);
+        if (!spoilt.isCopy) {
+            map.Remove(map.begin()->first);
+        }
         map.Set(spoilt.spoil.json->AsNumber().text, std::move(entry));
     } else if (spoilt.spoil.json) {
         *at = *spoilt.spoil.json;
@@ -303,6 +335,18 @@ std::vector<std::string> PlayAsAnOpponent(const Save& save) {
     Figures figures;
     figures.ReadAll(opponent);
     return figures.notFinite;
+}
+
+std::map<std::string, double> FiguresOfAnOpponent(const Save& save) {
+    EnemyInfoManager opponent;
+    if (!opponent.LoadOpponentView(JsonObject{{"data", save}}, EnemyInfoManager::Side::OTHER) ||
+        !opponent.UnreadableRecords().empty()) {
+        return {};
+    }
+    Figures figures;
+    figures.all.emplace();
+    figures.ReadAll(opponent);
+    return std::move(*figures.all);
 }
 
 }  // namespace ember::SpoiltSaves

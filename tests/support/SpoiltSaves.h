@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,12 +30,14 @@ struct Spoil {
     std::optional<JsonValue> json;
 };
 
-/// One number of one record, spoilt one way. A spoilt key renames the first entry of its map.
+/// One number of one record, spoilt one way. A spoilt key renames the first entry of its map, or copies it
+/// under that key where `isCopy`.
 struct Case {
     LocalSaveDataType type = LocalSaveDataType::NONE;
     std::vector<Step> path;
     bool isKey = false;
     Spoil spoil;
+    bool isCopy = false;
 
     /// As "SKILL.SkillMap[0].Arousal highest".
     std::string Name() const;
@@ -49,6 +52,11 @@ Save LateGame();
 /// must be loaded, as the loader refuses rows that they lack.
 std::vector<Case> CasesOf(const Save& save, LocalSaveDataType type);
 
+/// The first entry of each map of the record copied under a second key, the highest that the key's type
+/// holds, which no table has: as a save that lists one thing twice, or wears it in a slot that the game
+/// lacks.
+std::vector<Case> CopiesOf(const Save& save, LocalSaveDataType type);
+
 /// Throws `ArgumentError` when the save lacks the number, which would leave the case untried.
 Save Spoilt(Save save, const Case& spoilt);
 
@@ -60,5 +68,9 @@ std::vector<std::string> PlayAsThePlayer(const Save& save);
 /// Builds the snapshot that a profile or a fight builds from another player's upload, and reads it. Answers
 /// with each figure that is not finite.
 std::vector<std::string> PlayAsAnOpponent(const Save& save);
+
+/// What a snapshot built from the save reads: every stat of every source, the totals, the battle power and
+/// each owned skill, by name. Empty when a record of the save is refused.
+std::map<std::string, double> FiguresOfAnOpponent(const Save& save);
 
 }  // namespace ember::SpoiltSaves

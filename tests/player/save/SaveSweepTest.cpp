@@ -52,6 +52,43 @@ TEST_P(SaveSweepTest, ANewPlayersSaveWithOneNumberOrTimeSpoiltLoadsToFiniteFigur
     Sweep(NewPlayer());
 }
 
+/// The copies that still count, each with why it is left.
+const std::map<std::string, std::string_view> COPIES_LEFT = {
+    {"BOSS_DOLL[0].AbilityMap[0] key copied under the highest",
+     "every saved ability page counts, each with its own multiplier, though the evolutions fill only the "
+     "first"},
+};
+
+// Another player's save may list one thing twice, or wear it in a slot that the game lacks: the copy gives
+// nothing, in the profile and in a fight.
+TEST_P(SaveSweepTest, ALateGameSaveThatCopiesAnEntryUnderASecondKeyShowsTheSameOpponent) {
+    const Save save = LateGame();
+    const std::map<std::string, double> figures = FiguresOfAnOpponent(save);
+    ASSERT_FALSE(figures.empty());
+    for (const Case& copy : CopiesOf(save, GetParam())) {
+        if (COPIES_LEFT.contains(copy.Name())) {
+            continue;
+        }
+        SCOPED_TRACE(copy.Name());
+        const std::map<std::string, double> copied = FiguresOfAnOpponent(Spoilt(save, copy));
+        // A refused record is logged, and is a sound outcome too.
+        TakeErrors();
+        if (copied.empty()) {
+            continue;
+        }
+        std::string changed;
+        for (const auto& [name, value] : figures) {
+            const auto found = copied.find(name);
+            if (found == copied.end() || found->second != value) {
+                changed += "\n  " + name;
+            }
+        }
+        if (!changed.empty()) {
+            ADD_FAILURE() << copy.Name() << " changes" << changed;
+        }
+    }
+}
+
 using SaveSweepCasesTest = PlayerTest;
 
 // The sweep reaches into the entries of lists and maps, and their keys, and the saved times.
@@ -70,6 +107,23 @@ TEST_F(SaveSweepCasesTest, TheyReachEveryKindOfNumberAndTheTimes) {
           "ETC.ADbirdSpawnTime calendar's end",
           "INSTANT_PACKAGE.dataMap[0].createTimeIsoString calendar's end",
           "TIME_ATTACK.dataMap[0].startIsoString calendar's start"}) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+}
+
+// The copies reach the maps of owned things, and the slots they are worn in.
+TEST_F(SaveSweepCasesTest, TheCopiesReachTheMapsOfOwnedAndWornThings) {
+    std::set<std::string> names;
+    for (const LocalSaveDataType type : SaveNames::AllTypes()) {
+        for (const Case& copy : CopiesOf(LateGame(), type)) {
+            names.insert(copy.Name());
+        }
+    }
+    for (const char* name :
+         {"PHANTOM.PhantomMap[0] key copied under the highest", "RELIC[0] key copied under the highest",
+          "ITEM.EquippedEquipmentMap[0] key copied under the highest",
+          "ITEM.ShowcaseEquipmentMap[0] key copied under the highest",
+          "RUNE.EquippedRuneMap[0] key copied under the highest", "AIDE[0] key copied under the highest"}) {
         EXPECT_TRUE(names.contains(name)) << name;
     }
 }

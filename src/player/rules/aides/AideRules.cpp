@@ -529,8 +529,10 @@ void AideRules::UpdateAideAndArtifactStat() {
     // A damaged save can hold an artifact in several slots, or slots past the five: each worn artifact
     // counts once, and only in one of the five.
     std::unordered_set<int64_t> worn;
+    // An aide gives once, even where a save lists it under several ids.
+    std::unordered_set<int64_t> counted;
     for (const UserAideInfoData& aide : records.aideMap | std::views::values) {
-        if (!IsOpenedAide(aide.AideId)) {
+        if (!IsOpenedAide(aide.AideId) || !counted.insert(aide.AideId).second) {
             continue;
         }
         AddStatsOfAide(aide);

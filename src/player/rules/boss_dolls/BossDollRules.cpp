@@ -54,6 +54,13 @@ Value ValueOfType(const OrderedMap<Key, Value>& values, Key type) {
     return values.ValueOr(type);
 }
 
+/// A save may keep a doll under a second type too, or under one that the game lacks: it gives only under
+/// the type of its own look.
+bool IsUnderItsOwnType(BossDollType type, const UserBossDollData& doll) {
+    const BossDollInfoData* row = TableManager::BossDollInfoTable().GetValue(doll.DollId);
+    return IsDefined(type) && (!row || row->DollType == type);
+}
+
 }  // namespace
 
 BossDollRules& PlayerState::BossDolls() {
@@ -299,6 +306,9 @@ void BossDollRules::UpdateBossDollTotalStat() {
     std::unordered_set<int64_t> countedPieces;
     for (auto& [type, doll] : records.bossDollMap) {
         state.BossDollEquipment().TakeOffMissingEquipment(doll);
+        if (!IsUnderItsOwnType(type, doll)) {
+            continue;
+        }
         for (const auto& [statType, value] : StatsOfDoll(type, doll, countedPieces)) {
             totals.Add(statType, std::max(value, 0.0));
         }

@@ -369,9 +369,11 @@ double EquipmentRules::GetEquipmentStatValue(int upgrade, double baseValue, doub
 void EquipmentRules::UpdateEquipmentTotalStat() {
     StatMap& stats = state.StatsOf(StatSource::EQUIPMENT);
     stats.Clear();
-    for (const int64_t dbKey : records.equippedEquipmentMap.Values()) {
+    for (const auto& [slot, dbKey] : records.equippedEquipmentMap) {
+        // A save may wear a piece in other slots too; it gives once, from the slot of its own type.
         const UserEquipmentInfo* piece = dbKey != 0 ? GetEquipment(dbKey) : nullptr;
-        if (!piece) {
+        const ItemInfoData* row = piece ? RowOf(dbKey) : nullptr;
+        if (!row || row->Type != slot) {
             continue;
         }
         for (const auto& [type, value] :

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <span>
 
 #include "core/log/DebugWrapper.h"
@@ -420,9 +421,11 @@ std::vector<int64_t> PhantomRules::GetPhantomPassiveIdList(int64_t phantomId) co
 
 void PhantomRules::UpdatePhantomStat() {
     state.StatsOf(StatSource::PHANTOM).Clear();
+    // A phantom gives once, even where a save lists it under several ids.
+    std::set<int64_t> counted;
     for (const UserPhantomInfoData& phantom : records.phantomGroupData.PhantomMap | std::views::values) {
         // A phantom that the table no longer has is passed over, so that those after it still count.
-        if (phantom.Id != 0 && phantom.Level != 0 && RowOf(phantom.Id)) {
+        if (phantom.Id != 0 && phantom.Level != 0 && RowOf(phantom.Id) && counted.insert(phantom.Id).second) {
             AddStatsOfPhantom(phantom);
         }
     }

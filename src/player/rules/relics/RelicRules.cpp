@@ -255,8 +255,9 @@ void RelicRules::UpdateRelicStat() {
     StatMap& stats = state.StatsOf(StatSource::RELIC);
     stats.Clear();
     for (const auto& [type, relic] : records.relicMap) {
+        // A save may point a type at another type's row; that row gives only under its own type.
         const RelicInfoData* row = RowOf(relic.RelicId);
-        if (!row) {
+        if (!row || row->RelicType != type) {
             continue;
         }
         for (const StatData& stat : StatsOfRow(*row)) {

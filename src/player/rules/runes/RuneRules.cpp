@@ -358,10 +358,10 @@ double RuneRules::GetInheritStatRation(int level) {
 void RuneRules::UpdateRuneStat() {
     StatMap& stats = state.StatsOf(StatSource::RUNE);
     stats.Clear();
-    // A rune gives once, even where a save wears it in several slots.
+    // A rune gives once, even where a save wears it in several slots, and only in one of the seven.
     std::set<int64_t> counted;
     for (const auto& [slot, dbKey] : records.equippedRuneMap) {
-        if (counted.insert(dbKey).second) {
+        if (IsDefined(slot) && counted.insert(dbKey).second) {
             stats.AddAll(GetRuneStatDataList(dbKey, true, true));
         }
     }

@@ -201,8 +201,12 @@ OrderedMap<StatType, double> ShowcaseRules::GetShowcaseStatMap(int groupId) cons
         return stats;
     }
     for (const ShowcaseInfoData* row : *rows) {
-        if (const int64_t* dbKey = records.showcaseEquipmentMap.Find(row->Id)) {
-            for (const StatData& stat : GetShowcaseEquipmentStatMap(*dbKey, false)) {
+        const int64_t* dbKey = records.showcaseEquipmentMap.Find(row->Id);
+        const UserEquipmentInfo* piece = dbKey ? state.Equipment().GetEquipment(*dbKey) : nullptr;
+        // A save may show a piece under another item's id too; it gives only under its own.
+        if (piece && piece->ItemId == row->Id) {
+            for (const StatData& stat :
+                 GetShowcaseEquipmentStatMapByItemId(piece->ItemId, piece->Upgrade, false)) {
                 stats[stat.Type] += stat.Value;
             }
         }

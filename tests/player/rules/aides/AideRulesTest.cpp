@@ -259,6 +259,19 @@ TEST_F(AideRulesTest, ASavedArtifactCountsItsMainStatsOnceAndOnlyInTheFiveSlots)
     EXPECT_FALSE(aides.IsArtifactSynergeActivated(1)) << "one artifact of the group is not five";
 }
 
+TEST_F(AideRulesTest, AnAideThatTheSaveListsUnderASecondIdGivesOnce) {
+    RaiseAide(1, MAX_LEVEL);
+    Own({11});
+    ASSERT_TRUE(aides.EquipArtifactToAide(11, 1, 0, equipError));
+    const double strength = Stat(ADD_STR);
+    const double health = Stat(ADD_HP);
+    records.aideMap.Set(99, records.aideMap.At(1));
+
+    aides.UpdateAideAndArtifactStat();
+    EXPECT_EQ(Stat(ADD_STR), strength);
+    EXPECT_EQ(Stat(ADD_HP), health);
+}
+
 // A save that the game never writes can hold fewer slots than five: the ones it leaves out are empty slots,
 // open as the aide's level opens them, that take an artifact and complete the synergy, by hand or by the
 // automatic equip.

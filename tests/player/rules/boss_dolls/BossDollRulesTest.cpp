@@ -365,6 +365,18 @@ TEST_F(BossDollRulesTest, APieceThatIsGoneIsTakenOffAndNoDollCountsTwice) {
     EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), 5);
 }
 
+TEST_F(BossDollRulesTest, ADollThatTheSaveKeepsUnderASecondTypeGivesOnce) {
+    Own(UNCOMMON).StatMap[StatType::ADD_EVA] = 10;
+    dolls.UpdateBossDollTotalStat();
+    const double once = dolls.GetBossDollTotalStat(StatType::ADD_EVA);
+    ASSERT_GT(once, 0);
+    records.bossDollMap.Set(RARE, records.bossDollMap.At(UNCOMMON));
+    records.bossDollMap.Set(static_cast<BossDollType>(20), records.bossDollMap.At(UNCOMMON));
+
+    dolls.UpdateBossDollTotalStat();
+    EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), once);
+}
+
 // The equipping rules never put one piece in two slots, but a damaged save can.
 TEST_F(BossDollRulesTest, APieceInSeveralSavedSlotsCountsOnce) {
     const int64_t weapon = AddPiece(WEAPON);

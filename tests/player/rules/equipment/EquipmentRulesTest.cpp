@@ -92,6 +92,18 @@ TEST_F(EquipmentRulesTest, WearingAPieceFillsItsSlotAndTheStats) {
     EXPECT_TRUE(services.marks.empty());
 }
 
+TEST_F(EquipmentRulesTest, APieceThatTheSaveWearsInTwoSlotsGivesOnce) {
+    const int64_t piece = AddPiece(WEAPON_1);
+    equipment.EquipEquipment(piece);
+    const double once = equipment.GetEquipmentTotalStat(StatType::ADD_MAX_POWER);
+    records.equippedEquipmentMap.Set(ItemType::HELMET, piece);
+    // A second weapon in a slot that no equipment has.
+    records.equippedEquipmentMap.Set(ItemType::MATERIAL, AddPiece(WEAPON_1));
+
+    equipment.UpdateEquipmentTotalStat();
+    EXPECT_EQ(equipment.GetEquipmentTotalStat(StatType::ADD_MAX_POWER), once);
+}
+
 TEST_F(EquipmentRulesTest, TheStatsKeptUpEqualThoseAfterAReload) {
     DrawAlways(0.999);
     const int64_t weapon = AddPiece(WEAPON_3, 9);

@@ -132,6 +132,15 @@ TEST_F(PhantomRulesTest, LevelsTakeSparesAndGold) {
     EXPECT_EQ(phantoms.GetPhantomStatValue(ADD_STR), 25);
 }
 
+TEST_F(PhantomRulesTest, APhantomThatTheSaveListsUnderASecondIdGivesOnce) {
+    phantoms.AddPhantom(COMMON);
+    const double once = phantoms.GetPhantomStatValue(ADD_STR);
+    records.phantomGroupData.PhantomMap.Add(UNKNOWN, records.phantomGroupData.PhantomMap.At(COMMON));
+
+    phantoms.UpdatePhantomStat();
+    EXPECT_EQ(phantoms.GetPhantomStatValue(ADD_STR), once);
+}
+
 TEST_F(PhantomRulesTest, AwakeningNeedsLevelsFirst) {
     phantoms.AddPhantom(MYTH);
     Give(AWAKE_MATERIAL, 1'000'000);

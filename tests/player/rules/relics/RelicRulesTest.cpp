@@ -105,6 +105,14 @@ TEST_F(RelicRulesTest, CostsAndStatsComeFromTheRows) {
     EXPECT_EQ(state.StatsOf(StatSource::RELIC), StatMap());
 }
 
+TEST_F(RelicRulesTest, ARelicRowThatTheSaveKeepsUnderASecondTypeGivesOnce) {
+    SetLevel(CROWN, 4);
+    records.relicMap.Set(9, records.relicMap.At(CROWN));
+
+    relics.UpdateRelicStat();
+    EXPECT_EQ(relics.GetRelicStatValue(StatType::ADD_POWER), 40);
+}
+
 TEST_F(RelicRulesTest, AResetRefundsWhatWasPaidAboveTheFirstLevel) {
     SetLevel(CROWN, 1);
     SetLevel(CHALICE, 1);

@@ -90,6 +90,14 @@ TEST_F(RuneEquipmentRulesTest, ARuneThatTheSaveWearsInTwoSlotsGivesOnce) {
     EXPECT_EQ(runes.GetRuneTotalStat(StatType::ADD_STR), once);
 }
 
+TEST_F(RuneEquipmentRulesTest, ARuneThatTheSaveWearsInASlotThatIsNoneOfTheSevenGivesNothing) {
+    const int64_t dbKey = OwnFull(SUNGOLD_RING, {{StatType::ADD_STR, 4}});
+    records.equippedRuneMap.Set(static_cast<RuneEquipType>(20), dbKey);
+
+    runes.UpdateRuneStat();
+    EXPECT_EQ(runes.GetRuneTotalStat(StatType::ADD_STR), 0);
+}
+
 // A slot that a save left to a rune it no longer holds shows empty, and no screen can free it.
 TEST_F(RuneEquipmentRulesTest, ASlotOfARuneThatIsGoneCanBeFilledAgain) {
     const int64_t twice = Own(SUNGOLD_RING);

@@ -101,6 +101,16 @@ TEST_F(ShowcaseRulesTest, AStartTakesOnlyAWornPieceOffDisplay) {
     EXPECT_FALSE(showcase.IsEquippedShowcaseByDBKey(piece));
 }
 
+TEST_F(ShowcaseRulesTest, APieceThatTheSaveShowsUnderASecondItemGivesOnce) {
+    ASSERT_TRUE(TableManager::ShowcaseInfoTable().GetValue(WEAPON_3));
+    const int64_t piece = AddPiece(WEAPON_1, 9);
+    ASSERT_TRUE(Show(piece));
+    records.showcaseEquipmentMap.Set(WEAPON_3, piece);
+
+    showcase.UpdateShowcaseStatValue();
+    EXPECT_EQ(showcase.GetShowcaseStatValue(StatType::ADD_STR), 10 + 81 * 2);
+}
+
 TEST_F(ShowcaseRulesTest, APieceInUseOrWithoutARowIsNotShown) {
     const int64_t worn = AddPiece(WEAPON_1);
     const int64_t shown = AddPiece(WEAPON_1);
