@@ -6,9 +6,11 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "tables/types/ContentsLockType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/red_dots/ReddotType.h"
 
 namespace ember {
 namespace {
@@ -33,6 +35,8 @@ constexpr StageOpened STAGE_OPENED[] = {
 
 /// The training's last row: the town and the server arena wait for it.
 constexpr int64_t TRAINING_DONE = 36000;
+/// The stage that opens the server arena.
+constexpr int64_t ARENA_STAGE = 10030050;
 
 class ContentsOpenStageTest : public UITest {
 protected:
@@ -73,6 +77,17 @@ TEST_F(ContentsOpenStageTest, AContentHeldAtTheStartIsNotAnnouncedAgainByALaterC
     ContentsOpen::ShowContentsPopupByStage({.StageId = LATER_STAGE});
 
     EXPECT_FALSE(ContentsOpen::GetContentsRedDotState(static_cast<int>(SOUL)));
+}
+
+/// The arena's news flies to the arena button, whose dot then waits there until the arena is opened, as the
+/// phantoms' news does on theirs.
+TEST_F(ContentsOpenStageTest, TheArenasNewsLightsTheArenaButtonsDotAsThePhantomsNewsLightsTheirs) {
+    records.userStageInfo.LastAdventureStageId = ARENA_STAGE;
+    ContentsOpen::ShowContentsPopupByStage({.StageId = ARENA_STAGE});
+    ASSERT_TRUE(IsAnnounced(SERVER_ARENA));
+
+    EXPECT_TRUE(user->Reddots().ShowReddot(ReddotType::PHANTOM_CONTENTS_OPEN, true));
+    EXPECT_TRUE(user->Reddots().ShowReddot(ReddotType::ARENA_CONTENTS_OPEN, true));
 }
 
 }  // namespace
