@@ -5,6 +5,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Resettable.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Url.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/GameStatusRows.h"
@@ -51,6 +52,11 @@ std::string GameVariables::InRunLanguage(const std::string& url) {
     const char separator = url.find('?') == std::string::npos ? '?' : '&';
     return url + separator +
            "language=" + LocalizationReader::GetServerLanguage(LocalizationReader::GetLanguage());
+}
+
+std::string GameVariables::SitePictureUrl(const std::string& link) {
+    const std::string resolved = Url::Resolve(Settings::Current().webSiteUrl + "/", link);
+    return resolved.empty() ? link : resolved;
 }
 
 int GameVariables::MaxUserLevel() {

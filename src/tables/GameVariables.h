@@ -449,6 +449,9 @@ struct GameVariables : SoundNames {
     /// An address on the game's own sites with the run's language asked for, so that a page that has it
     /// answers in it.
     static std::string InRunLanguage(const std::string& url);
+    /// A picture that the tables name by a path, as those shipped with the game do, is one of the game's
+    /// site; a full address stays as it is.
+    static std::string SitePictureUrl(const std::string& link);
 
     // Read from the shared static data at each call, so only valid once that has loaded
     static int MaxUserLevel();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "backend/framework/Context.h"
@@ -22,12 +23,16 @@ protected:
     }
 };
 
-TEST_F(BackendChancePicturesTest, EachOfferedLanguageHasAPictureThatABrowserShows) {
-    for (const char* language : {"korean", "english", "chinese_traditional", "chinese_simplified"}) {
-        const HttpResponse picture = Get(std::string("/chances/black_market_") + language + ".png");
-        EXPECT_EQ(picture.status, 200) << language;
-        EXPECT_THAT(picture.headers.Find("Content-Type").value_or(""), StartsWith("image/png")) << language;
-        EXPECT_TRUE(ImageCodec::SizeOf(picture.body)) << language;
+/// The black market's, the phantom summon's and the monster bond summon's.
+TEST_F(BackendChancePicturesTest, EachDrawHasAPictureForEachOfferedLanguageThatABrowserShows) {
+    for (const std::string draw : {"black_market", "phantoms", "monster_bonds"}) {
+        for (const char* language : {"korean", "english", "chinese_traditional", "chinese_simplified"}) {
+            const std::string path = "/chances/" + draw + "_" + language + ".png";
+            const HttpResponse picture = Get(path);
+            EXPECT_EQ(picture.status, 200) << path;
+            EXPECT_THAT(picture.headers.Find("Content-Type").value_or(""), StartsWith("image/png")) << path;
+            EXPECT_TRUE(ImageCodec::SizeOf(picture.body)) << path;
+        }
     }
 }
 

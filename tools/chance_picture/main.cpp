@@ -15,15 +15,22 @@
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/TextLayout.h"
 #include "player/rules/black_market/BlackMarketRules.h"
+#include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "player/rules/phantoms/PhantomRules.h"
 #include "tables/GameTables.h"
+#include "tables/GameVariables.h"
 #include "tables/TableCaches.h"
 #include "tables/TableManager.h"
 #include "tables/format/TableFormat.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MonsterRelationshipRows.h"
+#include "tables/rows/PhantomRows.h"
+#include "tables/rows/StageRows.h"
 #include "tables/rows/StoreRows.h"
 
-// Draws the black market's chances, a picture for each language of the game, for its site to serve. Run it
-// again after changing the black market's table; the pictures it writes are kept with the site's pages.
+// Draws the chances of the black market, the phantom summon and the monster bond summon, a picture for each
+// language of the game, for its site to serve. Run it again after changing their tables; the pictures it
+// writes are kept with the site's pages.
 
 namespace ember {
 namespace {
@@ -38,6 +45,7 @@ constexpr float ICON_SIDE = 52;
 constexpr float PERCENT_WIDTH = 160;
 constexpr float BOTTOM = 30;
 constexpr double PERCENT = 100;
+constexpr double SMALL_PERCENT = 0.01;
 
 constexpr Color PAPER = Color::FromRgb(0x1C1620);
 constexpr Color BAND = Color::FromRgb(0x3B2A44);
@@ -53,9 +61,19 @@ constexpr TextStyle ROW_STYLE{.size = 28, .minSize = 18, .wrap = false, .richTex
 constexpr TextStyle PERCENT_STYLE{.size = 28, .bold = true, .align = TextAlign::Right, .richText = false};
 
 // The texts that the chances popup of the market shows too.
-constexpr int TITLE_TEXT = 9712;
-constexpr int INTRO_TEXT = 10438;
-constexpr int LEVEL_TEXT = 10238;
+constexpr int MARKET_TITLE_TEXT = 9712;
+constexpr int MARKET_INTRO_TEXT = 10438;
+constexpr int MARKET_LEVEL_TEXT = 10238;
+// Those of the phantoms' and the monster bonds' panels.
+constexpr int PHANTOM_TITLE_TEXT = 11115;
+constexpr int PHANTOM_INTRO_TEXT = 951104;
+constexpr int PHANTOM_LEVEL_TEXT = 10244;
+constexpr int BOND_TITLE_TEXT = 951301;
+constexpr int BOND_INTRO_TEXT = 951304;
+constexpr int BOND_LEVEL_TEXT = 10715;
+constexpr int FIRST_LEVEL = 1;
+/// A new player's summons start at level 0, where the tables may give nothing to draw yet.
+constexpr int FIRST_SUMMON_LEVEL = 0;
 
 struct Language {
     LocalizationLanguage language;
@@ -91,18 +109,32 @@ std::string TextOf(const Texts& texts, const Texts& english, int id) {
     return fallback != english.end() ? fallback->second : "";
 }
 
-struct Offer {
-    const BlackMarketInfoData* row;
+/// One line of a sheet: what may come, and the chance of it.
+struct ChanceRow {
+    Sprite icon;
+    std::string name;
     double percent;
+};
+
+/// The chances from a level on.
+struct Section {
+    int level;
+    std::vector<ChanceRow> rows;
+};
+
+struct SheetTexts {
+    int title;
+    int intro;
+    int level;
 };
 
 /// The levels at which the offers that can be drawn change: from the first level on, and where a row
 /// comes in or leaves.
-std::set<int> BracketLevels() {
-    std::set<int> levels{1};
+std::set<int> MarketLevels() {
+    std::set<int> levels{FIRST_LEVEL};
     for (const auto& [id, row] : TableManager::BlackMarketInfoTable()) {
-        levels.insert(std::max(1, row.MinLevel));
-        if (row.MaxLevel >= 1) {
+        levels.insert(std::max(FIRST_LEVEL, row.MinLevel));
+        if (row.MaxLevel >= FIRST_LEVEL) {
             levels.insert(row.MaxLevel + 1);
         }
     }
@@ -111,19 +143,113 @@ std::set<int> BracketLevels() {
 
 /// The chance that one slot is each of the offers that a player of that level can be drawn, as the market
 /// weighs them.
-std::vector<Offer> OffersAt(int level) {
-    std::vector<Offer> offers;
+std::vector<ChanceRow> MarketRowsAt(int level, const Texts& texts, const Texts& english) {
+    std::vector<const BlackMarketInfoData*> offers;
     double total = 0;
     for (const auto& [id, row] : TableManager::BlackMarketInfoTable()) {
         if (BlackMarketRules::IsOfferedAtLevel(row, level) && row.Chance > 0) {
-            offers.push_back({&row, static_cast<double>(row.Chance)});
+            offers.push_back(&row);
             total += row.Chance;
         }
     }
-    for (Offer& offer : offers) {
-        offer.percent = offer.percent * PERCENT / total;
+    std::vector<ChanceRow> rows;
+    for (const BlackMarketInfoData* offer : offers) {
+        const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(offer->ItemId);
+        if (!item) {
+            throw ArgumentError(Format("The offer {0} gives an item that is not in the table", offer->Id));
+        }
+        const bool hasOwnIcon = !offer->ResName.empty() && offer->ResName != "0";
+        const std::string count = Format("{0:N0}", static_cast<int64_t>(offer->Count));
+        rows.push_back({ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC,
+                                                   hasOwnIcon ? offer->ResName : item->ResName),
+                        TextOf(texts, english, item->Name.value) + "  x" + count,
+                        offer->Chance * PERCENT / total});
     }
-    return offers;
+    return rows;
+}
+
+std::vector<Section> MarketSections(const Texts& texts, const Texts& english) {
+    std::vector<Section> sections;
+    for (const int level : MarketLevels()) {
+        sections.push_back({level, MarketRowsAt(level, texts, english)});
+    }
+    return sections;
+}
+
+bool SameChances(const std::vector<ChanceRow>& a, const std::vector<ChanceRow>& b) {
+    return std::ranges::equal(a, b, [](const ChanceRow& x, const ChanceRow& y) {
+        return x.name == y.name && x.percent == y.percent;
+    });
+}
+
+/// A level's chances as a section of their own, unless they are those of the level below or there is
+/// nothing to draw.
+void AddIfChanged(std::vector<Section>& sections, int level, std::vector<ChanceRow> rows) {
+    if (!rows.empty() && (sections.empty() || !SameChances(sections.back().rows, rows))) {
+        sections.push_back({level, std::move(rows)});
+    }
+}
+
+/// The summon levels at which the phantoms that can be drawn may change, from the first that a player holds.
+std::set<int> PhantomLevels() {
+    std::set<int> levels{FIRST_SUMMON_LEVEL};
+    for (const PhantomInfoData& row : TableManager::PhantomInfoTable().Values()) {
+        if (PhantomRules::IsShowPhantom(row.Id) && row.ActivateLevel <= GameVariables::MaxPhantomGachaLevel) {
+            levels.insert(std::max(FIRST_SUMMON_LEVEL, row.ActivateLevel));
+        }
+    }
+    return levels;
+}
+
+std::vector<ChanceRow> PhantomRowsAt(int level, const Texts& texts, const Texts& english) {
+    const std::vector<const PhantomInfoData*> phantoms = PhantomRules::GetDrawablePhantoms(level);
+    double total = 0;
+    for (const PhantomInfoData* phantom : phantoms) {
+        total += std::max(0, phantom->GachaChance);
+    }
+    std::vector<ChanceRow> rows;
+    for (const PhantomInfoData* phantom : phantoms) {
+        if (phantom->GachaChance > 0) {
+            rows.push_back({ResourceManager::GetSprite(ResourceType::ATLAS_PHANTOM, phantom->IconResName),
+                            TextOf(texts, english, phantom->Name.value),
+                            phantom->GachaChance * PERCENT / total});
+        }
+    }
+    return rows;
+}
+
+std::vector<Section> PhantomSections(const Texts& texts, const Texts& english) {
+    std::vector<Section> sections;
+    for (const int level : PhantomLevels()) {
+        AddIfChanged(sections, level, PhantomRowsAt(level, texts, english));
+    }
+    return sections;
+}
+
+std::vector<ChanceRow> BondRowsAt(int level, const Texts& texts, const Texts& english) {
+    std::vector<ChanceRow> rows;
+    for (const auto& [bond, percent] : MonsterRelationshipRules::GetSummonChances(level)) {
+        const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(bond->MonsterId);
+        if (!monster) {
+            throw ArgumentError(Format("The bond {0} names a monster that is not in the table", bond->Id));
+        }
+        rows.push_back({ResourceManager::GetSprite(ResourceType::ATLAS_MONSTER_RELATIONSHIP,
+                                                   Format("ui_icon_relationship_{0}", monster->ResName)),
+                        TextOf(texts, english, monster->Name.value), percent});
+    }
+    return rows;
+}
+
+std::vector<Section> BondSections(const Texts& texts, const Texts& english) {
+    std::set<int> levels;
+    for (const int level : TableManager::CachedGachaMonsterRelationshipTable().Keys()) {
+        levels.insert(level);
+    }
+    std::vector<Section> sections;
+    for (const int level : levels) {
+        AddIfChanged(sections, level, BondRowsAt(level, texts, english));
+    }
+    return sections;
 }
 
 /// Draws from the top down, where the painter counts from the bottom.
@@ -155,61 +281,69 @@ Rect Inset(const Rect& box, float left, float right) {
     return {box.x + left, box.y, box.width - left - right, box.height};
 }
 
-void DrawOffer(Sheet& sheet, const Offer& offer, const Texts& texts, const Texts& english, bool isStriped) {
+/// A chance too small for two decimals keeps its own digits rather than reading as none.
+std::string PercentText(double percent) {
+    return Format(percent < SMALL_PERCENT ? "{0:F4}%" : "{0:F2}%", percent);
+}
+
+void DrawRow(Sheet& sheet, const ChanceRow& row, bool isStriped) {
     const Rect band = sheet.Take(ROW_HEIGHT);
     if (isStriped) {
         sheet.painter.FillRect(Inset(band, MARGIN, MARGIN), STRIPE);
     }
-    const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(offer.row->ItemId);
-    if (!item) {
-        throw ArgumentError(Format("The offer {0} gives an item that is not in the table", offer.row->Id));
-    }
-    const bool hasOwnIcon = !offer.row->ResName.empty() && offer.row->ResName != "0";
-    const Sprite icon = ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC,
-                                                   hasOwnIcon ? offer.row->ResName : item->ResName);
     const float iconGap = (ROW_HEIGHT - ICON_SIDE) / 2;
-    sheet.painter.DrawSprite(icon, {MARGIN + iconGap, band.y + iconGap, ICON_SIDE, ICON_SIDE},
+    sheet.painter.DrawSprite(row.icon, {MARGIN + iconGap, band.y + iconGap, ICON_SIDE, ICON_SIDE},
                              {.fit = SpriteFit::Contain});
-
-    const std::string name = TextOf(texts, english, item->Name.value);
-    const std::string count = Format("{0:N0}", static_cast<int64_t>(offer.row->Count));
     const float nameLeft = MARGIN + ROW_HEIGHT + iconGap;
-    sheet.Write(name + "  x" + count, ROW_STYLE, Inset(band, nameLeft, MARGIN + PERCENT_WIDTH), INK);
-    sheet.Write(Format("{0:F2}%", offer.percent), PERCENT_STYLE, Inset(band, 0, MARGIN + iconGap), GOLD);
+    sheet.Write(row.name, ROW_STYLE, Inset(band, nameLeft, MARGIN + PERCENT_WIDTH), INK);
+    sheet.Write(PercentText(row.percent), PERCENT_STYLE, Inset(band, 0, MARGIN + iconGap), GOLD);
 }
 
-float SheetHeight(const std::set<int>& levels) {
+float SheetHeight(const std::vector<Section>& sections) {
     float total = TITLE_HEIGHT + INTRO_HEIGHT + BOTTOM;
-    for (const int level : levels) {
-        total += HEADER_HEIGHT + ROW_HEIGHT * static_cast<float>(OffersAt(level).size());
+    for (const Section& section : sections) {
+        total += HEADER_HEIGHT + ROW_HEIGHT * static_cast<float>(section.rows.size());
     }
     return total;
 }
 
-Bitmap DrawChances(const Texts& texts, const Texts& english) {
-    const std::set<int> levels = BracketLevels();
-    Bitmap bitmap({WIDTH, static_cast<int>(SheetHeight(levels))});
+Bitmap DrawChances(const std::vector<Section>& sections, const SheetTexts& ids, const Texts& texts,
+                   const Texts& english) {
+    Bitmap bitmap({WIDTH, static_cast<int>(SheetHeight(sections))});
     bitmap.Clear(ToPixel(PAPER));
     Sheet sheet(bitmap);
 
     const Rect title = sheet.Take(TITLE_HEIGHT);
     sheet.painter.FillRect(title, BAND);
-    sheet.Write(TextOf(texts, english, TITLE_TEXT), TITLE_STYLE, title, GOLD);
-    sheet.Write(TextOf(texts, english, INTRO_TEXT), INTRO_STYLE,
+    sheet.Write(TextOf(texts, english, ids.title), TITLE_STYLE, title, GOLD);
+    sheet.Write(TextOf(texts, english, ids.intro), INTRO_STYLE,
                 Inset(sheet.Take(INTRO_HEIGHT), MARGIN, MARGIN), FAINT);
 
-    for (const int level : levels) {
+    for (const Section& section : sections) {
         const Rect header = Inset(sheet.Take(HEADER_HEIGHT), MARGIN, MARGIN);
-        sheet.Write(Format(TextOf(texts, english, LEVEL_TEXT), level), HEADER_STYLE, header, GOLD);
+        sheet.Write(Format(TextOf(texts, english, ids.level), section.level), HEADER_STYLE, header, GOLD);
         sheet.painter.FillRect({header.x, header.y, header.width, 2}, GOLD);
         bool isStriped = false;
-        for (const Offer& offer : OffersAt(level)) {
-            DrawOffer(sheet, offer, texts, english, isStriped);
+        for (const ChanceRow& row : section.rows) {
+            DrawRow(sheet, row, isStriped);
             isStriped = !isStriped;
         }
     }
     return bitmap;
 }
+
+/// A draw whose chances the site shows, and the name its pictures begin with.
+struct Draw {
+    const char* name;
+    SheetTexts texts;
+    std::vector<Section> (*sections)(const Texts& texts, const Texts& english);
+};
+
+const Draw DRAWS[] = {
+    {"black_market", {MARKET_TITLE_TEXT, MARKET_INTRO_TEXT, MARKET_LEVEL_TEXT}, MarketSections},
+    {"phantoms", {PHANTOM_TITLE_TEXT, PHANTOM_INTRO_TEXT, PHANTOM_LEVEL_TEXT}, PhantomSections},
+    {"monster_bonds", {BOND_TITLE_TEXT, BOND_INTRO_TEXT, BOND_LEVEL_TEXT}, BondSections},
+};
 
 void LoadTables() {
     for (const TableFormat* table : TableFormat::All()) {
@@ -223,9 +357,12 @@ void DrawAll(const std::string& folder) {
     const Texts english = TextsOf(LocalizationLanguage::English);
     for (const Language& language : LANGUAGES) {
         Fonts::SetRegion(language.region);
+        const Texts texts = TextsOf(language.language);
         const std::string name = ToLower(EnumName(language.language));
-        ImageCodec::SavePng(DrawChances(TextsOf(language.language), english),
-                            folder + "/black_market_" + name + ".png");
+        for (const Draw& draw : DRAWS) {
+            ImageCodec::SavePng(DrawChances(draw.sections(texts, english), draw.texts, texts, english),
+                                folder + "/" + draw.name + "_" + name + ".png");
+        }
     }
 }
 
@@ -234,7 +371,7 @@ void DrawAll(const std::string& folder) {
 
 int main(int argc, char** argv) {
     std::string folder;
-    CLI::App app("Draws the black market's chances, a picture for each language.");
+    CLI::App app("Draws the chances of the black market and the summons, a picture for each language.");
     app.add_option("FOLDER", folder, "Where to write the pictures")->required();
     CLI11_PARSE(app, argc, argv);
 

@@ -36,6 +36,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/ArenaRows.h"
+#include "tables/shared/ContentsOpenType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/types/LogSourceType.h"
@@ -73,7 +74,8 @@ constexpr TextId SHOP_TITLE{13808};
 constexpr TextId SETTLING_TEXT{940102};
 constexpr int RED_GEM = 102;
 constexpr int FREE_TRY_KEY = -1;
-constexpr int ARENA_CONTENTS_OPEN = 21;
+/// The arena's own news and the server arena's, which both fly to the arena button.
+constexpr ContentsOpenType ARENA_NEWS[] = {ContentsOpenType::ARENA, ContentsOpenType::SERVER_ARENA};
 constexpr int SERVER_ARENA_TAB = 0;
 constexpr int WORLD_ARENA_TAB = 1;
 constexpr double TICK_SECONDS = 1;
@@ -215,7 +217,9 @@ Task<> UIArenaPanel::TryOpen(bool isOpen) {
     }
     if (isOpen) {
         PushPanel(*this);
-        ContentsOpen::SetContentsRedDotState(ARENA_CONTENTS_OPEN, false);
+        for (const ContentsOpenType news : ARENA_NEWS) {
+            ContentsOpen::SetContentsRedDotState(static_cast<int>(news), false);
+        }
     }
     showRoutine.StopAndClear();
     if (GetNode().ActiveInHierarchy()) {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/platform/Settings.h"
-#include "engine/platform/Url.h"
+#include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ChanceImageRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -28,12 +28,6 @@ const std::map<QXLocalizationLanguage, SummonChanceViewData>& SummonChanceViewDa
     return rows;
 }
 
-/// A picture that the tables name by a path, as those shipped with the game do, is one of the game's site.
-std::string AddressOf(const std::string& imgUrl) {
-    const std::string resolved = Url::Resolve(Settings::Current().webSiteUrl + "/", imgUrl);
-    return resolved.empty() ? imgUrl : resolved;
-}
-
 }  // namespace
 
 std::string SummonChanceDataController::GetSummonChanceTextureUrlByLanguage(LocalizationLanguage language) {
@@ -41,7 +35,7 @@ std::string SummonChanceDataController::GetSummonChanceTextureUrlByLanguage(Loca
     const auto tableLanguage = static_cast<QXLocalizationLanguage>(static_cast<int>(language));
     const auto& rows = SummonChanceViewDataDic();
     const auto found = rows.find(tableLanguage);
-    return found != rows.end() ? AddressOf(found->second.imgUrl)
+    return found != rows.end() ? GameVariables::SitePictureUrl(found->second.imgUrl)
                                : Settings::Current().contentUrl + DEFAULT_PICTURE_PATH;
 }
 

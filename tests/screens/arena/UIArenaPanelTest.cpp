@@ -19,8 +19,11 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/arena/UIArenaIcon.h"
 #include "screens/arena/UIArenaPanel.h"
 #include "screens/arena/UIArenaRankingSlot.h"
@@ -28,6 +31,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ArenaRows.h"
+#include "tables/shared/ContentsOpenType.h"
 #include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/FollowsTheState.h"
@@ -40,6 +44,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/ReddotType.h"
 
 namespace ember {
 namespace {
@@ -366,6 +371,24 @@ TEST_F(UIArenaPanelTest, TheRedDotOfALockedWorldArenaStaysHiddenWithoutANotice) 
     Step();
     EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf());
     EXPECT_EQ(LastNotice(), "");
+}
+
+/// The server arena's news lights the arena button's dot, which opening the arena puts out.
+TEST_F(UIArenaPanelTest, OpeningTheArenaPutsOutTheDotThatItsNewsLit) {
+    constexpr int64_t ARENA_STAGE = 10030050;
+    constexpr int64_t TRAINING_DONE = 36000;
+    PlayerRecords& records = user->DatabaseTool_GetUserData();
+    records.userStageInfo.LastAdventureStageId = ARENA_STAGE;
+    records.hasTrainingMission = true;
+    records.curTrainingMission.MissionId = TRAINING_DONE;
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::SERVER_ARENA), true);
+    ASSERT_TRUE(user->Reddots().ShowReddot(ReddotType::ARENA_CONTENTS_OPEN, true));
+
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 5, 3);
+    Load();
+
+    EXPECT_FALSE(user->Reddots().ShowReddot(ReddotType::ARENA_CONTENTS_OPEN, true));
 }
 
 /// The row that shows a place, among the list's rows.

@@ -4,8 +4,9 @@
 
 namespace ember::Player {
 
-/// Opens the picture of the group's entry at that index in the browser, in the player's language. Nothing
-/// happens when the group has no such entry or its address is not a web address.
+/// Opens the picture of the group's entry at that index in the browser, in the player's language; a path
+/// is a picture of the game's site. Nothing happens when the group has no such entry or its address is not
+/// a web address.
 void ShowChanceByGroupIdAndIndex(int groupId, int index);
 
 }  // namespace ember::Player

@@ -270,6 +270,20 @@ bool Crossed(const UpdateUserExpEventData& data, int64_t threshold) {
     return data.PrevLevel < threshold && data.Level >= threshold;
 }
 
+/// Whether a stage clear announces the content once its lock is open: by its own stage rule, or by a level
+/// rule whose level the player reached before a stage opened the lock, which no later level rise crosses.
+bool StageClearAnnounces(ContentsOpenType type) {
+    if (HasStageRule(type)) {
+        return true;
+    }
+    // The world battle field's news is kept by its season's group, which only its own rules record.
+    const std::optional<int64_t> threshold = LevelThresholdOf(type);
+    if (!threshold || type == WORLD_BATTLEFIELD) {
+        return false;
+    }
+    return LevelRuleHolds(type) && Player().Character().GetUserLevel() >= *threshold;
+}
+
 ContensOpenData EntryOf(ContentsOpenType type) {
     return {.ContentsOpenType = type};
 }
@@ -397,7 +411,7 @@ void ContentsOpen::ShowContentsPopupByStage(const ClearStageEventData& data) {
     }
     std::vector<ContensOpenData> collected;
     for (const ContentsOpenType type : ContentsArray()) {
-        if (HasStageRule(type) && GetContentsInfo(static_cast<int>(type)) && !IsAnnounced(type) &&
+        if (GetContentsInfo(static_cast<int>(type)) && !IsAnnounced(type) && StageClearAnnounces(type) &&
             IsOpen(*LockOf(type))) {
             collected.push_back(EntryOf(type));
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <limits>
+#include <numeric>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
@@ -226,6 +227,33 @@ int MonsterRelationshipRules::GetMaxMonsterRelationshipGachaExp() const {
 
 int MonsterRelationshipRules::GetMaxMonsterRelationshipGachaLevel() {
     return TableManager::CachedGachaMonsterRelationshipTable().Count();
+}
+
+// A tier is drawn by its weight, then a bond of it by its order's weight.
+std::vector<BondChance> MonsterRelationshipRules::GetSummonChances(int gachaLevel) {
+    constexpr double PERCENT = 100;
+    const auto* tierRows = TableManager::CachedGachaMonsterRelationshipTable().GetValue(gachaLevel);
+    if (!tierRows) {
+        return {};
+    }
+    double tierTotal = 0;
+    for (const GachaLevelInfoData* tierRow : *tierRows) {
+        tierTotal += std::max(0, tierRow->Chance);
+    }
+    const double orderTotal = std::accumulate(ORDER_WEIGHTS.begin(), ORDER_WEIGHTS.end(), 0.0);
+    std::vector<BondChance> chances;
+    for (const GachaLevelInfoData* tierRow : *tierRows) {
+        const auto* bonds = TierOf(tierRow->GradeOrTier);
+        if (!bonds || tierRow->Chance <= 0) {
+            continue;
+        }
+        const size_t orders = std::min(bonds->size(), ORDER_WEIGHTS.size());
+        for (size_t order = 0; order < orders; ++order) {
+            const double percent = PERCENT * tierRow->Chance / tierTotal * ORDER_WEIGHTS[order] / orderTotal;
+            chances.push_back({(*bonds)[order], percent});
+        }
+    }
+    return chances;
 }
 
 void MonsterRelationshipRules::AddMonsterRelationshipGachaExp() {

@@ -10,7 +10,14 @@
 namespace ember {
 
 class StatMap;
+struct MonsterRelationshipInfoData;
 struct UserMonsterRelationshipData;
+
+/// A bond that a summon may give, with the chance of it, in percent.
+struct BondChance {
+    const MonsterRelationshipInfoData* bond;
+    double percent;
+};
 
 NAMED_ENUM(CanGachaMonsterRelationshipErrorType,
     NONE = 0,
@@ -75,6 +82,8 @@ public:
     int GetMonsterRelationshipGachaExp() const;
     int GetMaxMonsterRelationshipGachaExp() const;
     static int GetMaxMonsterRelationshipGachaLevel();
+    /// Each bond that a summon of that level may give, with the chance of it, in percent.
+    static std::vector<BondChance> GetSummonChances(int gachaLevel);
     void AddMonsterRelationshipGachaExp();
 
     // Upgrades, for leaving the grade given

@@ -232,14 +232,19 @@ int PhantomRules::GetPhatomGachaExp() const {
     return records.phantomGroupData.GachaExp;
 }
 
-void PhantomRules::UpdateActivatedPhantomList() {
-    activatedPhantomList.clear();
+std::vector<const PhantomInfoData*> PhantomRules::GetDrawablePhantoms(int gachaLevel) {
+    std::vector<const PhantomInfoData*> drawable;
     for (const PhantomInfoData& row : TableManager::PhantomInfoTable().Values()) {
-        if (IsShowPhantom(row.Id) && row.ActivateLevel <= GetPhantomGachaLevel()) {
-            activatedPhantomList.push_back(&row);
+        if (IsShowPhantom(row.Id) && row.ActivateLevel <= gachaLevel) {
+            drawable.push_back(&row);
         }
     }
-    std::ranges::stable_sort(activatedPhantomList, {}, &PhantomInfoData::Grade);
+    std::ranges::stable_sort(drawable, {}, &PhantomInfoData::Grade);
+    return drawable;
+}
+
+void PhantomRules::UpdateActivatedPhantomList() {
+    activatedPhantomList = GetDrawablePhantoms(GetPhantomGachaLevel());
 
     activatedPhantomGradeChance.clear();
     for (const PhantomInfoData* row : activatedPhantomList) {

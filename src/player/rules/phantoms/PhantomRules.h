@@ -67,6 +67,8 @@ public:
     bool GachaPhantom(SummonData& result, CanGachaPhantomErrorType& error);
     void IncreasePhantomGachaExp();
     static int GetMaxPhantomGachaExp(int gachaLevel);
+    /// The phantoms that a summon of that level draws from, by grade, each by its weight.
+    static std::vector<const PhantomInfoData*> GetDrawablePhantoms(int gachaLevel);
     int GetPhantomGachaLevel() const;
     int GetPhatomGachaExp() const;
 

@@ -117,6 +117,12 @@ constexpr std::pair<ReddotType, ContentsOpenType> CONTENTS_OPEN_DOTS[] = {
     {ReddotType::EGO_CONTENTS_OPEN, ContentsOpenType::EGO},
 };
 
+/// Contents whose news flies to another content's button and lights that button's dot.
+constexpr std::pair<ContentsOpenType, ContentsOpenType> SHARED_CONTENTS_OPEN_DOTS[] = {
+    {ContentsOpenType::BATTLEFIELD, ContentsOpenType::WORLD_BATTLEFIELD},
+    {ContentsOpenType::ARENA, ContentsOpenType::SERVER_ARENA},
+};
+
 bool IsButtonNode(ReddotType type) {
     const auto value = static_cast<int>(type);
     return (value >= static_cast<int>(ReddotType::MYSTERIC_POWER_BTN) &&
@@ -350,12 +356,15 @@ bool ReddotRules::Holds(int64_t itemId, double count) const {
 bool ReddotRules::IsContentsOpenRedDot(ReddotType type) const {
     const ReddotServices& models = services.Of<ReddotServices>();
     for (const auto& [dot, content] : CONTENTS_OPEN_DOTS) {
-        if (dot == type) {
-            // The battle field's dot also announces the world battle field.
-            return models.GetContentsRedDotState(content) ||
-                   (content == ContentsOpenType::BATTLEFIELD &&
-                    models.GetContentsRedDotState(ContentsOpenType::WORLD_BATTLEFIELD));
+        if (dot != type) {
+            continue;
         }
+        if (models.GetContentsRedDotState(content)) {
+            return true;
+        }
+        const auto shared = std::ranges::find(SHARED_CONTENTS_OPEN_DOTS, content,
+                                              &std::pair<ContentsOpenType, ContentsOpenType>::first);
+        return shared != std::end(SHARED_CONTENTS_OPEN_DOTS) && models.GetContentsRedDotState(shared->second);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/stats/StatRebuild.h"
@@ -194,6 +195,28 @@ TEST_F(MonsterRelationshipRulesTest, EveryDrawRaisesTheSummonLevelTowardsTheLast
 
     ExpectChangesMarked([&] { EXPECT_TRUE(bonds.GachaMonsterRelationship(result, gachaError)); });
     EXPECT_EQ(result.Id / 1000, 3);
+}
+
+/// The published chances weigh the tier first, then the bond's order within it, as a draw does.
+TEST_F(MonsterRelationshipRulesTest, TheSummonChancesWeighEachTierAndThenEachOrderInIt) {
+    constexpr int LEVEL = 2;
+    PutRows(
+        TableManager::GachaLevelInfoTable(),
+        {{.Id = 3, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = LEVEL, .GradeOrTier = 2, .Chance = 3},
+         {.Id = 4, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = LEVEL, .GradeOrTier = 3, .Chance = 1}});
+    const std::vector<std::tuple<int, int, double>> expected = {
+        {2, 1, 30}, {2, 2, 22.5}, {2, 3, 15}, {2, 4, 7.5}, {3, 1, 10}, {3, 2, 7.5}, {3, 3, 5}, {3, 4, 2.5}};
+
+    const std::vector<BondChance> chances = MonsterRelationshipRules::GetSummonChances(LEVEL);
+
+    ASSERT_EQ(chances.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto& [tier, order, percent] = expected[i];
+        ASSERT_NE(chances[i].bond, nullptr) << i;
+        EXPECT_EQ(chances[i].bond->Id, MonsterRelationshipRules::GetMonsterRelationshipId(tier, order)) << i;
+        EXPECT_DOUBLE_EQ(chances[i].percent, percent) << i;
+    }
+    EXPECT_TRUE(MonsterRelationshipRules::GetSummonChances(LEVEL + 1).empty());
 }
 
 TEST_F(MonsterRelationshipRulesTest, TheLastLevelDrawsOnWithoutCountingTheDraws) {
