@@ -121,10 +121,12 @@ bool CovenantCalls::IsMyCovenantOfToday() const {
 
 Task<vantel::ResponseGetCovenant> CovenantCalls::AsyncGetCovenant() {
     vantel::ResponseGetCovenant answer = co_await Cloud<CovenantRequests>().GetCovenant(Token());
-    myCovenant = answer;
-    if (answer.IsSuccess()) {
-        myCovenantDay = TimeManager::ServerTimeKstNow().Date();
+    // A refusal tells nothing of the covenant: its fights, members and reward stay as last heard.
+    if (!answer.IsSuccess()) {
+        co_return answer;
     }
+    myCovenant = answer;
+    myCovenantDay = TimeManager::ServerTimeKstNow().Date();
     covenantCount = static_cast<int>(answer.covenants.size());
     if (!answer.rewardedTime.empty()) {
         RewardedTimeTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(answer.rewardedTime));

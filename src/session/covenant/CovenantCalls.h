@@ -62,7 +62,8 @@ public:
 
     // The calls. Each hands back the server's record as it came, refused or not.
 
-    /// Keeps the record, its count, the reward's time and the shop's counts, and sets the reminder.
+    /// Keeps the record, its count, the reward's time and the shop's counts, and sets the reminder; a refusal
+    /// keeps what was last heard.
     Task<vantel::ResponseGetCovenant> AsyncGetCovenant();
     Task<vantel::ResponseSearch> AsyncSearchCovenantList(std::string keyword, int page, int count,
                                                          int isFreeCovenant);

@@ -129,6 +129,20 @@ TEST_F(CovenantCallsTest, TheCovenantReadKeepsTheRecordTheRewardTimeAndTheShopCo
     EXPECT_EQ(pushes.CustomPushes().At(CovenantCalls::LOCAL_PUSH_NAME).title, "Blood ready");
 }
 
+TEST_F(CovenantCallsTest, ARefusedCovenantReadKeepsTheCovenantLastHeard) {
+    network->Answer("/covenant/7/",
+                    R"({"successCode":0,"leftBattleCount":5,"rewardedTime":"2026-03-02T01:00:00Z",
+        "covenants":[{"characterId":21,"position":0},{"characterId":22,"position":2}],"host":{"characterId":-1}})");
+    Await(covenant.AsyncGetCovenant());
+
+    network->Answer("/covenant/7/", R"({"successCode":3})");
+    EXPECT_EQ(Await(covenant.AsyncGetCovenant()).successCode, 3);
+    ASSERT_TRUE(covenant.MyCovenant());
+    EXPECT_EQ(covenant.MyCovenant()->leftBattleCount, 5);
+    EXPECT_EQ(covenant.MyCovenant()->host.characterId, -1);
+    EXPECT_EQ(covenant.CovenantCount(), 2);
+}
+
 TEST_F(CovenantCallsTest, AnEmptyRewardTimeOrNoShopListKeepsWhatWasHeld) {
     ReadCovenant(CovenantAnswer(100, "2026-03-02T01:00:00Z", R"([{"productId":601,"purchaseCount":2}])"));
     user.Store().SetStoreItemCount(601, 5);
