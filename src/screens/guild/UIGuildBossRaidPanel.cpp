@@ -54,7 +54,7 @@ constexpr TextId CONFIRM_LABEL{9640};
 constexpr TextId CANCEL_LABEL{10803};
 constexpr TextId REWARD_TITLE_TEXT{9693};
 constexpr TextId REWARD_DESC_TEXT{9634};
-constexpr TextId RAID_REFUSED_TEXT{11375};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int BOSS_TYPE = 0;
 constexpr float TIMER_SECONDS = 1;
 constexpr float REWARD_DELAY_SECONDS = 0.1f;
@@ -240,13 +240,16 @@ Routine UIGuildBossRaidPanel::ShowRoutine() {
 Routine UIGuildBossRaidPanel::TimerRoutine() {
     while (true) {
         if (!ResetIsAhead()) {
+            // Asked once for this passing: the redraw after the answer counts down again to a reset ahead,
+            // and a refusal leaves the tab as it was until it is opened again.
             _textRemainTime->GetNode().SetActive(false);
+            _isCheck = true;
             AsyncRefreshAndRedraw();
-        } else {
-            _textRemainTime->GetNode().SetActive(true);
-            const TimeSpan left = Guild().NextRaidCountResetTime() - TimeManager::ServerTimeKstNow();
-            _textRemainTime->SetText(Localization::Dev(RESET_IN_TEXT, CommonUI::GetRemainTimeText(left)));
+            co_return;
         }
+        _textRemainTime->GetNode().SetActive(true);
+        const TimeSpan left = Guild().NextRaidCountResetTime() - TimeManager::ServerTimeKstNow();
+        _textRemainTime->SetText(Localization::Dev(RESET_IN_TEXT, CommonUI::GetRemainTimeText(left)));
         co_await WaitSecondsRealtime(TIMER_SECONDS);
     }
 }
@@ -261,6 +264,11 @@ Task<> UIGuildBossRaidPanel::AsyncRefreshAndRedraw() {
 
 Task<> UIGuildBossRaidPanel::AsyncRefreshUI() {
     const vantel::ResponseMyGuildDto answer = co_await Guild().AsyncGetMyGuildInfo();
+    // A refusal or no answer tells nothing of the guild: the window stays on what it last heard.
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     if (!answer.info || answer.info->guildUuid.empty()) {
         // No longer in a guild: the guild window goes, with what is open over it.
         if (const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>()) {
@@ -303,7 +311,7 @@ Task<> UIGuildBossRaidPanel::AsyncPlayRaid(int64_t /*stageId*/, double bestScore
                                                 raids.GetBestGuildBossDamagePercent(), BOSS_TYPE, bestScore);
     }
     if (!answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(RAID_REFUSED_TEXT);
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     std::vector<DropItemData> rewards;

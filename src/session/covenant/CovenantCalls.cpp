@@ -83,18 +83,20 @@ void CovenantCalls::UpdateLocalPush() {
     // The server's minutes are never taken below none: the reward cannot be further than full.
     const int64_t gatheredMinutes = std::max(0, myCovenant->accumulatedMinutes);
     // A reminder past the last date that a clock can tell would never come: it is left out.
-    const std::optional<DateTime> fireTime = LocalPushFireTime(*row, fullMinutes - gatheredMinutes);
+    const std::optional<DateTime> fireTime =
+        LocalPushFireTime(*row, fullMinutes, fullMinutes - gatheredMinutes);
     if (!fireTime) {
         return;
     }
     pushes->CreateLocalPush(LOCAL_PUSH_NAME, *fireTime, title, text, row->smallIcon, row->largeIcon);
 }
 
-std::optional<DateTime> CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row,
+std::optional<DateTime> CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int64_t fullMinutes,
                                                          int64_t remainingMinutes) const {
     if (remainingMinutes >= 1) {
+        // The server's minutes run from the last receipt, so the reward is full the whole wait after it.
         const std::optional<DateTime> fullKst = LocalPushManager::LaterBy(
-            RewardedTimeTime, TimeSpan::FromMinutes(static_cast<double>(remainingMinutes)));
+            RewardedTimeTime, TimeSpan::FromMinutes(static_cast<double>(fullMinutes)));
         if (!fullKst) {
             return std::nullopt;
         }
@@ -121,10 +123,12 @@ bool CovenantCalls::IsMyCovenantOfToday() const {
 
 Task<vantel::ResponseGetCovenant> CovenantCalls::AsyncGetCovenant() {
     vantel::ResponseGetCovenant answer = co_await Cloud<CovenantRequests>().GetCovenant(Token());
-    myCovenant = answer;
-    if (answer.IsSuccess()) {
-        myCovenantDay = TimeManager::ServerTimeKstNow().Date();
+    // A refusal tells nothing of the covenant: its fights, members and reward stay as last heard.
+    if (!answer.IsSuccess()) {
+        co_return answer;
     }
+    myCovenant = answer;
+    myCovenantDay = TimeManager::ServerTimeKstNow().Date();
     covenantCount = static_cast<int>(answer.covenants.size());
     if (!answer.rewardedTime.empty()) {
         RewardedTimeTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(answer.rewardedTime));

@@ -62,7 +62,8 @@ public:
 
     // The calls. Each hands back the server's record as it came, refused or not.
 
-    /// Keeps the record, its count, the reward's time and the shop's counts, and sets the reminder.
+    /// Keeps the record, its count, the reward's time and the shop's counts, and sets the reminder; a refusal
+    /// keeps what was last heard.
     Task<vantel::ResponseGetCovenant> AsyncGetCovenant();
     Task<vantel::ResponseSearch> AsyncSearchCovenantList(std::string keyword, int page, int count,
                                                          int isFreeCovenant);
@@ -85,8 +86,10 @@ public:
     Task<vantel::ResponseCovenantofBloodHelpCheck> AsyncCovenantofBloodHelpCheck(int opponentCharacterId);
 
 private:
-    /// When the reminder should fire, in the device's time; absent past the last date.
-    std::optional<DateTime> LocalPushFireTime(const vantel::LocalPush& row, int64_t remainingMinutes) const;
+    /// When the reminder should fire, in the device's time, for a reward full `fullMinutes` after its last
+    /// receipt with `remainingMinutes` still to gather; absent past the last date.
+    std::optional<DateTime> LocalPushFireTime(const vantel::LocalPush& row, int64_t fullMinutes,
+                                              int64_t remainingMinutes) const;
 
     std::optional<vantel::ResponseGetCovenant> myCovenant;
     /// The Korean date of that read.

@@ -399,6 +399,31 @@ TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindowWithWh
     EXPECT_TRUE(stack.IsEmpty());
 }
 
+TEST_F(GuildBossRaidPanelTest, ARefusedGuildInfoSaysSoAndKeepsTheGuildWindow) {
+    network->Answer(MY_GUILD_URL, R"({"successCode":3})");
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>();
+    ASSERT_TRUE(guild);
+    PushPanel(*guild);
+    Step();
+
+    Await(panel->AsyncRefreshUI());
+    EXPECT_EQ(stack.GetLastPanel(), guild.Get());
+    EXPECT_EQ(LastNotice(), REFUSED_TEXT);
+}
+
+TEST_F(GuildBossRaidPanelTest, AResetThatPassesOnTheTabIsAskedForOnceThoughRefused) {
+    constexpr double PASSING_HOURS = 0.5 / 3600;
+    network->Answer(MY_GUILD_URL, R"({"successCode":3})");
+    Guild().SetNextRaidCountResetTime(
+        TimeManager::ServerTimeKstNow().AddHours(PASSING_HOURS).AddHours(-9).ToString("o"));
+    const size_t before = GuildLoads();
+    Open(2);
+    StepSeconds(5);
+    EXPECT_EQ(GuildLoads() - before, 1U);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+}
+
 constexpr const char* DONATE_URL = "/guild/7/donate/v2";
 constexpr int64_t BLUE_GEM = 101;
 

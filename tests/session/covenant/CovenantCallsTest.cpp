@@ -124,9 +124,30 @@ TEST_F(CovenantCallsTest, TheCovenantReadKeepsTheRecordTheRewardTimeAndTheShopCo
     EXPECT_EQ(covenant.MyCovenant()->host.characterId, -1);
     EXPECT_EQ(covenant.RewardedTimeTime, DateTime(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(user.Store().GetBuyStoreItemCount(601), 2);
-    // 500 minutes from 10:00 Korean time is 18:20 there, 11:20 on the device.
-    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 11, 20, 0, DateTimeKind::Local));
+    // 600 minutes from 10:00 Korean time is 20:00 there, 13:00 on the device.
+    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 13, 0, 0, DateTimeKind::Local));
     EXPECT_EQ(pushes.CustomPushes().At(CovenantCalls::LOCAL_PUSH_NAME).title, "Blood ready");
+}
+
+TEST_F(CovenantCallsTest, TheReminderComesWhenTheRewardIsFull) {
+    // Collected at 10:00 in Korea and read at 12:00 with the 120 minutes since: full at 20:00 there, 13:00 on
+    // the device.
+    ReadCovenant(CovenantAnswer(120, "2026-03-02T01:00:00Z"));
+    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 13, 0, 0, DateTimeKind::Local));
+}
+
+TEST_F(CovenantCallsTest, ARefusedCovenantReadKeepsTheCovenantLastHeard) {
+    network->Answer("/covenant/7/",
+                    R"({"successCode":0,"leftBattleCount":5,"rewardedTime":"2026-03-02T01:00:00Z",
+        "covenants":[{"characterId":21,"position":0},{"characterId":22,"position":2}],"host":{"characterId":-1}})");
+    Await(covenant.AsyncGetCovenant());
+
+    network->Answer("/covenant/7/", R"({"successCode":3})");
+    EXPECT_EQ(Await(covenant.AsyncGetCovenant()).successCode, 3);
+    ASSERT_TRUE(covenant.MyCovenant());
+    EXPECT_EQ(covenant.MyCovenant()->leftBattleCount, 5);
+    EXPECT_EQ(covenant.MyCovenant()->host.characterId, -1);
+    EXPECT_EQ(covenant.CovenantCount(), 2);
 }
 
 TEST_F(CovenantCallsTest, AnEmptyRewardTimeOrNoShopListKeepsWhatWasHeld) {
@@ -137,14 +158,15 @@ TEST_F(CovenantCallsTest, AnEmptyRewardTimeOrNoShopListKeepsWhatWasHeld) {
     EXPECT_EQ(covenant.RewardedTimeTime, DateTime(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(covenant.MyCovenant()->accumulatedMinutes, 599);
     EXPECT_EQ(user.Store().GetBuyStoreItemCount(601), 5);
-    // One minute left reminds one minute after the last receipt.
-    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 3, 1, 0, DateTimeKind::Local));
+    // One minute left is not full yet: the reminder waits for the full time after the last receipt.
+    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 13, 0, 0, DateTimeKind::Local));
 }
 
 TEST_F(CovenantCallsTest, TheRewardTimePassAddsWholeMinutes) {
     pass.rewardTimeUp = 30.9F;
     ReadCovenant(CovenantAnswer(600, "2026-03-02T01:00:00Z"));
-    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 3, 30, 0, DateTimeKind::Local));
+    // 630 minutes from 10:00 Korean time is 20:30 there, 13:30 on the device.
+    EXPECT_EQ(ReminderTime(), DateTime(2026, 3, 2, 13, 30, 0, DateTimeKind::Local));
 }
 
 TEST_F(CovenantCallsTest, MinutesBelowNoneRemindAFullTimeAfterTheReceipt) {
