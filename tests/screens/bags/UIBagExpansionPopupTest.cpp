@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
@@ -124,7 +125,10 @@ TEST_F(UIBagExpansionPopupTest, ABoughtStepIsPaidOnce) {
     UIBagExpansionPopup& popup = Open();
     network->Answer(EXPAND_URL, "{}");
     network->Answer("/bag/7/", R"({"bag":{"bagId":3,"capacity":55}})");
+    LoadingDeem::SetShow(false);
     popup.OnClickUpgrade();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow()) << "the wait for the answer is shown";
     StepSeconds(0.3);
     EXPECT_EQ(Held(), THREE_STEPS - 300);
     EXPECT_EQ(*BagExpansion::BagId, 3);
@@ -175,6 +179,16 @@ TEST_F(UIBagExpansionPopupTest, TheOpenPopupFollowsTheGemsAndTheBagAndKeepsTheSt
     Hold(Held() + 1);
     Step();
     EXPECT_EQ(Ref(popup.GetNode().GetComponentInChildren<QuantityController>())->GetCurrentQuantity(), 2);
+}
+
+TEST_F(UIBagExpansionPopupTest, ABagThatReachesItsTopWhileOpenShowsNoStepLeftToBuy) {
+    UIBagExpansionPopup& popup = Open();
+    network->Answer("/bag/7/", R"({"bag":{"bagId":5,"capacity":65}})");
+    Await(BagExpansion::AsyncGetBagList());
+    Step();
+    EXPECT_EQ(popup.MaxQuantity(), 1);
+    EXPECT_EQ(popup.Amount(), 0);
+    EXPECT_EQ(Words(popup, "_textCurrentCount"), "65 ▶ 65");
 }
 
 TEST_F(UIBagExpansionPopupTest, TheBarCountsTheDemonGemsAgainOnceTheGemStoreAboveItCloses) {

@@ -10,6 +10,9 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/time_attack/TimeAttackRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/time_attack/UITimeAttackIcon.h"
 #include "screens/time_attack/UITimeAttackPopup.h"
 #include "tables/GameVariables.h"
@@ -19,6 +22,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -87,8 +91,10 @@ TEST_F(UITimeAttackPopupTest, TheLastMissionReceivedEndsTheTimeAttackForTheRun) 
 TEST_F(UITimeAttackPopupTest, ARetryRestartsTheClockEachTimeAndCounts) {
     user->TimeAttack().UpdateTimeAttackData(0, 0, 0, "2026-01-01T00:00:00", "2026-01-01T01:00:00", false);
     Open();
+    const Ref<SaveLoadManager> saves = Make<SaveLoadManager>();
     Tap("_buttonRetry");
     EXPECT_EQ(Mission(1).RetryCount, 0);
+    EXPECT_FALSE(saves->IsChanged(LocalSaveDataType::TIME_ATTACK)) << "a retry before the end does nothing";
 
     WallClock().Advance(TimeSpan::FromHours(26));
     StepSeconds(OPEN_SECONDS);
@@ -99,6 +105,7 @@ TEST_F(UITimeAttackPopupTest, ARetryRestartsTheClockEachTimeAndCounts) {
     Tap("_buttonRetry");
     EXPECT_EQ(Mission(1).RetryCount, 2);
     EXPECT_EQ(Mission(1).RewardReceivedTimeIsoString, "");
+    EXPECT_TRUE(saves->IsChanged(LocalSaveDataType::TIME_ATTACK));
     EXPECT_FALSE(user->TimeAttack().IsExpired(Mission(1)));
     EXPECT_TRUE(IsShown("_buttonReceive"));
 }
@@ -172,6 +179,90 @@ TEST_F(UITimeAttackPopupTest, AMissionWhoseClockRanOutPaysNothingBeforeItsClockS
     Step();
     EXPECT_FALSE(Mission(0).HasReceivedReward());
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems);
+}
+
+TEST_F(UITimeAttackPopupTest, TheStartedClockIsKeptForTheUploadAndTheRewardIsShownFlashing) {
+    const Ref<SaveLoadManager> saves = Make<SaveLoadManager>();
+    Open();
+    EXPECT_TRUE(saves->IsChanged(LocalSaveDataType::TIME_ATTACK));
+
+    Tap("_buttonReceive");
+    Step();
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result && result->ActiveInHierarchy());
+    EXPECT_GT(ShownFlashes(result->GetNode()), 0);
+}
+
+TEST_F(UITimeAttackPopupTest, ASlotPastTheRewardsIsHidden) {
+    Open();
+    UIItemSlot& slot = *Below("_rewardScrollView")->GetComponentInChildren<UIItemSlot>();
+    Popup().OnUpdateReward(Popup().OnGetRewardCount(), slot);
+    EXPECT_FALSE(slot.GetNode().ActiveSelf());
+}
+
+/// The main screen's icon beside the popup, as the game panel holds it.
+class UITimeAttackIconTest : public UITimeAttackPopupTest {
+protected:
+    explicit UITimeAttackIconTest(const vantel::ShippedSharedTables::JsonByKey& tables = MISSIONS)
+        : UITimeAttackPopupTest(tables) {
+        Build(R"(<ShortcutButton class="UITimeAttackIcon" icon="ui_icon_time_attack"/>)",
+              &UIPanelStackManager::Instance().GetNode());
+    }
+
+    static UITimeAttackIcon& Icon() { return *Node::FindComponent<UITimeAttackIcon>(Inactive::INCLUDE); }
+    static bool HasRedDot() { return Icon().GetNode().FindDescendant("goRedDot")->ActiveSelf(); }
+
+    /// As the stage flow asks after each boss clear, with the icon hidden before.
+    void ClearABossStage() {
+        Icon().SetActiveIcon(false, false);
+        Popup().CheckTimeAttackMissionOnClearStage();
+        Step();
+    }
+};
+
+TEST_F(UITimeAttackIconTest, ABossClearOpensANewOrAClearedMissionWithItsIconAndNoRedDot) {
+    for (const char* mission : {"a new mission", "a mission cleared while the popup was closed"}) {
+        SCOPED_TRACE(mission);
+        ClearABossStage();
+        EXPECT_TRUE(IsOpen());
+        EXPECT_TRUE(Mission(0).HasStartBefore());
+        EXPECT_TRUE(Icon().IsActive());
+        EXPECT_FALSE(HasRedDot());
+        PopPanel();
+    }
+}
+
+TEST_F(UITimeAttackIconTest, ReceivingTheLastMissionHidesTheIconForTheRestOfTheRun) {
+    user->TimeAttack().UpdateTimeAttackData(1, 500, 0, "2026-01-01T00:00:00", "2026-01-01T01:00:00", false);
+    Open();
+    ASSERT_TRUE(Icon().IsActive());
+    Tap("_buttonReceive");
+    Step();
+    EXPECT_FALSE(Icon().IsActive());
+
+    ClearABossStage();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Icon().IsActive());
+}
+
+vantel::ShippedSharedTables::JsonByKey Locked(vantel::ShippedSharedTables::JsonByKey tables) {
+    tables.emplace("contentsLock", R"({"timeAttack": true})");
+    return tables;
+}
+
+/// The time attack held back for everyone.
+class UITimeAttackLockedTest : public UITimeAttackIconTest {
+protected:
+    UITimeAttackLockedTest() : UITimeAttackIconTest(Locked(MISSIONS)) {}
+};
+
+TEST_F(UITimeAttackLockedTest, ABossClearNeitherOpensNorStartsAMission) {
+    Icon().SetActive(true);
+    Popup().CheckTimeAttackMissionOnClearStage();
+    Step();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Mission(0).HasStartBefore());
+    EXPECT_FALSE(Icon().IsActive());
 }
 
 /// One mission whose reward is two pieces of a weapon.

@@ -245,6 +245,15 @@ TEST_F(DollRulesTest, AnOldLastDollWithoutACollectionEntryGetsOneCountForEachLev
 
     EXPECT_EQ(collection.GetUserDollCollectionLevel(LAST_DOLL), 0);
     EXPECT_EQ(collection.GetUserDollCollectionExp(LAST_DOLL), 6) << "six levels past the first count six";
+
+    // The save keeps that it was done, so a later start counts nothing more.
+    const std::unique_ptr<PlayerState> reloaded = Reloaded();
+    records.dollMap.At(LAST_DOLL).Level = 9;
+    reloaded->Records().dollMap.At(LAST_DOLL).Level = 9;
+    collection.MigrateLastDollCollection();
+    reloaded->DollCollection().MigrateLastDollCollection();
+    EXPECT_EQ(collection.GetUserDollCollectionExp(LAST_DOLL), 6);
+    EXPECT_EQ(reloaded->DollCollection().GetUserDollCollectionExp(LAST_DOLL), 6);
 }
 
 TEST_F(DollRulesTest, AnOldLowLastDollWithoutACollectionEntryOpensItWithAFullBarOrNotAtAll) {
