@@ -71,8 +71,9 @@ void ShowIconForState() {
                                          SpecialMission::GetReddotState());
 }
 
+// A tab in front leaves the adventure in view, as the news of a content waits for no more than that.
 bool IsAdventureOnFreeScreen() {
-    return ContentsOpenScreens::IsAdventureRounding() && ContentsOpen::IsScreenFree(false);
+    return ContentsOpenScreens::IsAdventureRounding() && ContentsOpen::IsScreenFree(true);
 }
 
 }  // namespace
