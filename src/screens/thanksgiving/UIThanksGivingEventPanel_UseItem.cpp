@@ -75,6 +75,11 @@ bool IsLocked() {
     return Player().Contents().IsLockedContents(ContentsLockType::THANKS_GIVING_EVENT, true);
 }
 
+/// The lock as the drawing needs it: the list's own check has told the player of it already.
+bool IsLockedQuietly() {
+    return Player().Contents().IsLockedContents(ContentsLockType::THANKS_GIVING_EVENT, false);
+}
+
 bool IsEventTime() {
     return Player().Contents().IsThanksGivingEventTime();
 }
@@ -238,7 +243,7 @@ void UIThanksGivingEventPanel_UseItem::RefreshButtons() {
         ResetBtnFree->GetNode().SetActive(false);
         ReceiveAllBtn->GetNode().SetActive(true);
         CanReceiveUseItemEventRewardErrorType error{};
-        ReceiveAllBtn->DoClick(Missions().CanReceiveUseItemEventReward(curType, error));
+        ReceiveAllBtn->DoClick(!IsLockedQuietly() && Missions().CanReceiveUseItemEventReward(curType, error));
         return;
     }
     ReceiveAllBtn->GetNode().SetActive(false);

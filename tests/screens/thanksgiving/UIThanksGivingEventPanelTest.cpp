@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time/TimeManager.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
@@ -34,6 +35,7 @@
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
+#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UICostConfirmPopup.h"
@@ -457,6 +459,24 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheCl
     Tap("buy", &confirm->GetNode());
     EXPECT_TRUE(IsTextShown("You don't have enough red gems. Go to the store to get more?"));
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
+}
+
+TEST_F(UIThanksGivingEventPanelTest, GoingOfflineOnTheMissionsSaysSoOnce) {
+    constexpr const char* NO_NETWORK = "There is no network connection.";
+    constexpr double SECONDS_OFFLINE = 3;
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    Open(TabType::USE_ITEM);
+    ASSERT_FALSE(Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>().empty());
+
+    Device::Install<VirtualDevice>().isNetworkReachable = false;
+    StepSeconds(SECONDS_OFFLINE);
+    int told = 0;
+    for (const UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
+        const Text* words = notice->GetNode().GetComponentInChildren<Text>();
+        ASSERT_NE(words, nullptr);
+        told += words->PlainText() == NO_NETWORK ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1);
 }
 
 // A claimed level goes below those still to claim, the next claim on top.
