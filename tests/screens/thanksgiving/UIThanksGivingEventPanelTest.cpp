@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
@@ -461,22 +462,45 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheCl
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
 }
 
-TEST_F(UIThanksGivingEventPanelTest, GoingOfflineOnTheMissionsSaysSoOnce) {
+// The missions tell of a lost network once, as their list closes, and not again at every redraw.
+TEST_F(UIThanksGivingEventPanelTest, TheMissionsTellOfALostNetworkOnce) {
     constexpr const char* NO_NETWORK = "There is no network connection.";
     constexpr double SECONDS_OFFLINE = 3;
+    constexpr int REDRAWS = 3;
+    const auto goOffline = [] { Device::Install<VirtualDevice>().isNetworkReachable = false; };
+    const struct {
+        const char* when;
+        bool offlineFirst;
+    } cases[] = {{"going offline while they are open", false}, {"opened offline", true}};
     Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
-    Open(TabType::USE_ITEM);
-    ASSERT_FALSE(Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>().empty());
-
-    Device::Install<VirtualDevice>().isNetworkReachable = false;
-    StepSeconds(SECONDS_OFFLINE);
-    int told = 0;
-    for (const UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
-        const Text* words = notice->GetNode().GetComponentInChildren<Text>();
-        ASSERT_NE(words, nullptr);
-        told += words->PlainText() == NO_NETWORK ? 1 : 0;
+    for (const auto& [when, offlineFirst] : cases) {
+        SCOPED_TRACE(when);
+        Device::Install<VirtualDevice>();
+        if (offlineFirst) {
+            goOffline();
+        }
+        Open(TabType::USE_ITEM);
+        ASSERT_TRUE(Node::FindComponent<UIThanksGivingEventPanel_UseItem>());
+        goOffline();
+        StepSeconds(SECONDS_OFFLINE);
+        for (int redraw = 0; redraw < REDRAWS; ++redraw) {
+            StateChanges::Note();
+            Step();
+        }
+        int told = 0;
+        for (UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
+            const Text* words = notice->GetNode().GetComponentInChildren<Text>();
+            ASSERT_NE(words, nullptr);
+            if (words->PlainText() == NO_NETWORK) {
+                ++told;
+                notice->GetNode().SetActive(false);
+            }
+        }
+        EXPECT_EQ(told, 1);
+        PopPanel();
+        Step();
     }
-    EXPECT_EQ(told, 1);
+    Device::Install<VirtualDevice>();
 }
 
 // A claimed level goes below those still to claim, the next claim on top.
