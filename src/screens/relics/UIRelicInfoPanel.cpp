@@ -315,6 +315,15 @@ void UIRelicInfoPanelSpecialRelicPage::OnResetBtnClick() {
     if (User().Contents().IsLockedContents(CONTENT, /*showNotice=*/true)) {
         return;
     }
+    // A page that cannot be reset says so at once rather than asking for a price first; a lack of powder
+    // is still told once the price has been shown.
+    SpecialRelicRules& relics = User().SpecialRelics();
+    CanResetSpecialRelicErrorType error{};
+    if (!relics.CanResetSpecialRelic(curPageNo, error) &&
+        error != CanResetSpecialRelicErrorType::NOT_ENOUGH_COST) {
+        relics.ShowResetSpecialRelicErrorNotice(error);
+        return;
+    }
     const Decimal cost = SpecialRelicRules::GetResetSpecialRelicCost(curPageNo);
     const ItemInfoData* powder =
         TableManager::ItemInfoTable().TryGetValue(GameVariables::ResetSpecialRelicCostId);

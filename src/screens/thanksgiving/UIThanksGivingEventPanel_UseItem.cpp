@@ -75,6 +75,11 @@ bool IsLocked() {
     return Player().Contents().IsLockedContents(ContentsLockType::THANKS_GIVING_EVENT, true);
 }
 
+/// The lock as the drawing needs it: the player is told of it once, as the list closes.
+bool IsLockedQuietly() {
+    return Player().Contents().IsLockedContents(ContentsLockType::THANKS_GIVING_EVENT, false);
+}
+
 bool IsEventTime() {
     return Player().Contents().IsThanksGivingEventTime();
 }
@@ -193,7 +198,13 @@ void UIThanksGivingEventPanel_UseItem::SetUI(UseItemEventType type) {
 
 bool UIThanksGivingEventPanel_UseItem::IsListOpen() {
     CanReceiveUseItemEventRewardErrorType error{};
-    return IsEventTime() || Missions().CanReceiveUseItemEventReward(curType, error);
+    return IsEventTime() || (!IsLockedQuietly() && Missions().CanReceiveUseItemEventReward(curType, error));
+}
+
+void UIThanksGivingEventPanel_UseItem::TellLockOnClosing(bool wasOpen) {
+    if (wasOpen && IsLockedQuietly()) {
+        IsLocked();
+    }
 }
 
 void UIThanksGivingEventPanel_UseItem::RefreshUI(bool reset) {
@@ -204,6 +215,9 @@ void UIThanksGivingEventPanel_UseItem::RefreshUI(bool reset) {
 void UIThanksGivingEventPanel_UseItem::ShowMissions(bool reset) {
     shownEventTime = IsEventTime();
     const bool open = IsListOpen();
+    // A fresh opening tells of the lock as well.
+    TellLockOnClosing(shownOpen || reset);
+    shownOpen = open;
     if (open) {
         SortMissions();
     } else {
@@ -238,7 +252,7 @@ void UIThanksGivingEventPanel_UseItem::RefreshButtons() {
         ResetBtnFree->GetNode().SetActive(false);
         ReceiveAllBtn->GetNode().SetActive(true);
         CanReceiveUseItemEventRewardErrorType error{};
-        ReceiveAllBtn->DoClick(Missions().CanReceiveUseItemEventReward(curType, error));
+        ReceiveAllBtn->DoClick(!IsLockedQuietly() && Missions().CanReceiveUseItemEventReward(curType, error));
         return;
     }
     ReceiveAllBtn->GetNode().SetActive(false);

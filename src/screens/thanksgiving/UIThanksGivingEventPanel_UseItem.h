@@ -58,6 +58,8 @@ protected:
 
 private:
     bool IsListOpen();
+    /// Tells why a lock closed the list, once as it closes rather than at every redraw.
+    void TellLockOnClosing(bool wasOpen);
     void SortMissions();
     void RefreshButtons();
     void OnUpdateItem(int index, UIThanksGivingEventPanelUseItemSlot& slot);
@@ -81,6 +83,7 @@ private:
     UseItemEventType curType = UseItemEventType::NONE;
     std::vector<int64_t> sortedIdList;
     bool shownEventTime = false;
+    bool shownOpen = false;
     RoutineSlot timerRoutine;
 };
 

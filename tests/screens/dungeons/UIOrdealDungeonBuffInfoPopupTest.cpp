@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "screens/dungeons/UIOrdealDungeonBuffInfoPopup.h"
 #include "tables/GameVariables.h"
@@ -144,6 +145,45 @@ TEST_F(UIOrdealDungeonBuffInfoPopupTest, ALevelLeftToBuyNamesItsPrice) {
     EXPECT_TRUE(IsPriceShown("AcquireBuffBtn"));
     EXPECT_EQ(WordsOf("cost", &Shown("AcquireBuffBtn")), "20");
     EXPECT_EQ(WordsOf("cost", &Shown("_uiButtonMultipleAcquireBuff")), "20");
+}
+
+/// A backend whose answers to the spends of a currency that it counts wait until the test gives them.
+struct HeldSpends : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        spends.push_back(std::move(options));
+        co_return;
+    }
+
+    std::vector<SpendOptions> spends;
+};
+
+TEST_F(UIOrdealDungeonBuffInfoPopupTest, ALevelPaidInRedGemsIsPaidOnceHoweverOftenTheButtonIsTapped) {
+    constexpr int64_t RED_GEM = GameVariables::GemItemId;
+    EditRow(TableManager::OrdealDungeonBuffInfoTable(), 1,
+            [](OrdealDungeonBuffInfoData& row) { row.CostId = RED_GEM; });
+    EditRow(TableManager::OrdealDungeonBuffInfoTable(), 2,
+            [](OrdealDungeonBuffInfoData& row) { row.CostId = RED_GEM; });
+    HeldSpends& backend = user->Services().Install<ItemServices, HeldSpends>();
+    user->Items().SetItem(RED_GEM, 100);
+    Ref<UIOrdealDungeonBuffInfoPopup> popup = Open();
+
+    popup->OnAddBuffClick();
+    popup->OnAddBuffClick();
+    popup->OnClickMultipleAcquireBuff();
+    Step();
+    ASSERT_EQ(backend.spends.size(), 1u) << "one price for the first level while its answer is out";
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(90));
+
+    backend.spends[0].RunCallback();
+    ASSERT_EQ(user->OrdealDungeon().GetOrdealDungeonBuffId(), 1);
+    popup->OnAddBuffClick();
+    Step();
+    ASSERT_EQ(backend.spends.size(), 2u) << "the next level is on sale again";
+    backend.spends[1].RunOnRefused();
+    popup->OnAddBuffClick();
+    Step();
+    EXPECT_EQ(backend.spends.size(), 3u) << "a refused price may be tried again";
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(70));
 }
 
 TEST_F(UIOrdealDungeonBuffInfoPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {

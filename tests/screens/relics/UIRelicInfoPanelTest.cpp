@@ -27,6 +27,8 @@
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -171,6 +173,46 @@ TEST_F(UIRelicInfoPanelTest, TheOpenSpecialPagesListThePageThatAFullPageOpensWit
             user.Records().specialRelicDatabase.dataMap.Set(FIRST_PAGE, full);
             StateChanges::Note();
         });
+}
+
+TEST_F(UIRelicInfoPanelTest, AResetThatCannotHappenIsRefusedBeforeAnyPriceIsAsked) {
+    constexpr int FIRST_PAGE = 1;
+    constexpr int TOP_LEVEL = 15;
+    constexpr int TRIES_TAKEN = 3;
+    UserSpecialRelicData complete{.UsedUpgradeCount = TRIES_TAKEN};
+    std::fill(complete.RelicLevels.begin() + 1, complete.RelicLevels.end(), TOP_LEVEL);
+    // A page with no refusal can be reset.
+    const struct {
+        const char* page;
+        UserSpecialRelicData data;
+        const char* refusal;
+    } cases[] = {
+        {"complete", complete, "A complete page cannot be reset."},
+        {"untouched", {}, "No try has been spent on this page yet."},
+        {"half raised", {.UsedUpgradeCount = TRIES_TAKEN}, nullptr},
+    };
+    user.Items().SetItem(GameVariables::ResetSpecialRelicCostId, Decimal(1'000'000));
+    for (const auto& [page, data, refusal] : cases) {
+        SCOPED_TRACE(page);
+        user.Records().specialRelicDatabase.dataMap.Set(FIRST_PAGE, data);
+        CanResetSpecialRelicErrorType error{};
+        ASSERT_EQ(user.SpecialRelics().CanResetSpecialRelic(FIRST_PAGE, error), refusal == nullptr);
+        const Ref<UIRelicInfoPanel> panel = Open(FIRST_RELIC);
+        panel->OnTabBtnClick(static_cast<int>(UIRelicInfoPanel::TabType::SPECIAL_RELIC));
+        UIRelicInfoPanelSpecialRelicPage* specialPage =
+            Node::FindComponent<UIRelicInfoPanelSpecialRelicPage>();
+        ASSERT_NE(specialPage, nullptr);
+        specialPage->OnResetBtnClick();
+        Step();
+
+        const bool asked = UIConfirmPopupManager::GetNowCostConfirmPopup() != nullptr;
+        EXPECT_EQ(asked, refusal == nullptr) << "a price is asked only for a reset that can happen";
+        if (refusal) {
+            EXPECT_TRUE(IsTextShown(refusal));
+        }
+        panel->CloseWithAbove();
+        Step();
+    }
 }
 
 TEST_F(UIRelicInfoPanelTest, TheLevelUpNoticeGoesWithTheRelicItSpeaksOf) {

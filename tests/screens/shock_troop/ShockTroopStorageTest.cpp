@@ -382,6 +382,31 @@ TEST_F(ShockTroopStorageTest, TheDaysTurnWhileTheStorageIsOpenGivesTheCombinesBa
     EXPECT_EQ(merge->GetNode().FindDescendant("_textRemainCount")->GetComponent<Text>()->GetText(), "3/3");
 }
 
+TEST_F(ShockTroopStorageTest, TheCombinePopupLeftOpenAcrossTheDaysTurnOffersTheNewDaysCombines) {
+    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+    ServeStorage({Entry(1, 100, 100)}, 3);
+    OpenStorage();
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    const Node* remain = merge->GetNode().FindDescendant("_textRemainCount");
+    ASSERT_NE(remain, nullptr);
+    ASSERT_EQ(remain->GetComponent<Text>()->GetText(), "0/3");
+
+    // The server counts the combines of a Korean day.
+    ServeStorage({Entry(1, 100, 100)}, 0);
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    ASSERT_TRUE(merge->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(remain->GetComponent<Text>()->GetText(), "3/3");
+    const Node* button = merge->GetNode().FindDescendant("mergeButton");
+    ASSERT_NE(button, nullptr);
+    Click(button);
+    EXPECT_NE(LastNotice(), "No combines are left today.");
+    EXPECT_EQ(network->Sent(COMBINE).size(), 1u);
+}
+
 TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedrawsTheStorage) {
     ServeStorage({Entry(1, 100, 5)}, 3);
     OpenStorage();

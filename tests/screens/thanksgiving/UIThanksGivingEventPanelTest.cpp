@@ -3,7 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
+#include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
@@ -34,6 +36,7 @@
 #include "tests/support/UITest.h"
 #include "tools/drive/AutoModes.h"
 #include "ui/controls/UIButton.h"
+#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UICostConfirmPopup.h"
@@ -457,6 +460,47 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOffersItsResetInPlaceOfTheCl
     Tap("buy", &confirm->GetNode());
     EXPECT_TRUE(IsTextShown("You don't have enough red gems. Go to the store to get more?"));
     EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(LADDER), static_cast<int>(rows.size()));
+}
+
+// The missions tell of a lost network once, as their list closes, and not again at every redraw.
+TEST_F(UIThanksGivingEventPanelTest, TheMissionsTellOfALostNetworkOnce) {
+    constexpr const char* NO_NETWORK = "There is no network connection.";
+    constexpr double SECONDS_OFFLINE = 3;
+    constexpr int REDRAWS = 3;
+    const auto goOffline = [] { Device::Install<VirtualDevice>().isNetworkReachable = false; };
+    const struct {
+        const char* when;
+        bool offlineFirst;
+    } cases[] = {{"going offline while they are open", false}, {"opened offline", true}};
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    for (const auto& [when, offlineFirst] : cases) {
+        SCOPED_TRACE(when);
+        Device::Install<VirtualDevice>();
+        if (offlineFirst) {
+            goOffline();
+        }
+        Open(TabType::USE_ITEM);
+        ASSERT_TRUE(Node::FindComponent<UIThanksGivingEventPanel_UseItem>());
+        goOffline();
+        StepSeconds(SECONDS_OFFLINE);
+        for (int redraw = 0; redraw < REDRAWS; ++redraw) {
+            StateChanges::Note();
+            Step();
+        }
+        int told = 0;
+        for (UINoticeDefault* notice : Node::FindComponents<UINoticeDefault>()) {
+            const Text* words = notice->GetNode().GetComponentInChildren<Text>();
+            ASSERT_NE(words, nullptr);
+            if (words->PlainText() == NO_NETWORK) {
+                ++told;
+                notice->GetNode().SetActive(false);
+            }
+        }
+        EXPECT_EQ(told, 1);
+        PopPanel();
+        Step();
+    }
+    Device::Install<VirtualDevice>();
 }
 
 // A claimed level goes below those still to claim, the next claim on top.

@@ -264,10 +264,22 @@ bool OrdealDungeonRules::AddOrdealDungeonBuff(int64_t nextId, CanAddOrdealDungeo
     if (!CanAddOrdealDungeonBuff(nextId, errorType)) {
         return false;
     }
+    if (buffsAwaitingPayment.contains(nextId)) {
+        errorType = CanAddOrdealDungeonBuffErrorType::NONE;
+        return false;
+    }
     const OrdealDungeonBuffInfoData& buff = *BuffOf(nextId);
-    const SpendOptions options{.tag = Format(BUFF_TAG_FORMAT, nextId),
-                               .callback = Callback(this, [this, nextId] { TakeBuff(nextId); })};
+    buffsAwaitingPayment.insert(nextId);
+    const SpendOptions options{
+        .tag = Format(BUFF_TAG_FORMAT, nextId),
+        .callback = Callback(this,
+                             [this, nextId] {
+                                 buffsAwaitingPayment.erase(nextId);
+                                 TakeBuff(nextId);
+                             }),
+        .onRefused = Callback(this, [this, nextId] { buffsAwaitingPayment.erase(nextId); })};
     if (!state.Items().UseItem(buff.CostId, Decimal(buff.CostValue), ItemSource(), options)) {
+        buffsAwaitingPayment.erase(nextId);
         errorType = CanAddOrdealDungeonBuffErrorType::UNKOWN_ERROR;
         return false;
     }

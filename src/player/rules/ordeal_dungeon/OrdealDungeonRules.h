@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -60,6 +61,7 @@ public:
     bool CanAddOrdealDungeonBuffAll(int64_t id, std::vector<int64_t>& nextIds, Decimal& totalValue) const;
     /// Buys the level after the one bought, and says which it is.
     bool AddNextOrdealDungeonBuff(int64_t& nextId, CanAddOrdealDungeonBuffErrorType& errorType);
+    /// Refused without a word (error `NONE`) while the price of that level awaits the backend's answer.
     bool AddOrdealDungeonBuff(int64_t nextId, CanAddOrdealDungeonBuffErrorType& errorType);
     void ShowAddOrdealDungeonBuffErrorNotice(int64_t id, CanAddOrdealDungeonBuffErrorType errorType);
 
@@ -69,6 +71,9 @@ public:
 private:
     /// The buff, once its price is paid.
     void TakeBuff(int64_t id);
+
+    /// Levels whose price the backend has not answered yet: a second tap meanwhile would pay again.
+    std::set<int64_t> buffsAwaitingPayment;
 
     // A snapshot books its gains and costs under no source, and keeps no log of its resets.
     LogSourceType ItemSource() const {
