@@ -328,8 +328,8 @@ TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublishe
     shared->ingameChanceImageData.Replace(
         {{.id = 1,
           .groupId = CHANCE_GROUP,
-          .localizedImageUrls = {"https://chances.test/ko.png", "https://chances.test/en.png"}},
-         {.id = 2, .groupId = BAD_CHANCE_GROUP, .localizedImageUrls = {"ko.png", "en.png"}}});
+          .localizedImageUrls = {"https://chances.test/en.png", "https://chances.test/ko.png"}},
+         {.id = 2, .groupId = BAD_CHANCE_GROUP, .localizedImageUrls = {"en.png", "ko.png"}}});
     const VirtualDevice& device = Device::Install<VirtualDevice>();
 
     Open(SECRET_CASE, 1);
