@@ -2255,9 +2255,10 @@ constexpr const char* PRINT_STALE_NODES = "EMBER_PRINT_STALE_NODES";
 /// otherwise (a running time, an animation's frame, a flash, and the nodes that the walk names), the panels
 /// that a window hides below it, the main view's counts other than its currencies, and its dots and counts
 /// after a change on all but the first screen of the main walk, and every change that the walk does not make:
-/// an item that no icon or name in view shows, a piece of equipment, an option other than the red dots and
-/// the number format, a timer longer than a week; and a change after which the route opens the screen on
-/// another state, as a new day's first opening may, which the walk lists as left out.
+/// an item that no icon or name in view shows nor a recipe in view takes, a piece of equipment, an option
+/// other than the red dots and the number format, a timer longer than a week; and a change after which the
+/// route opens the screen on another state, as a new day's first opening may, which the walk lists as left
+/// out.
 const std::vector<KnownStaleNode> KNOWN_STALE_NODES = {};
 
 /// A change after which the screen that a walk's route opens rightly differs from the one that stayed
@@ -2344,8 +2345,9 @@ constexpr const char* LEFT_OUT_OF_COMPARISONS =
     "left out of the comparisons: what a fresh opening may show otherwise (a running time, an animation's "
     "frame, a flash, the nodes named); the panels that a window hides; the main view's counts other than its "
     "currencies, and its dots and counts after a change on all but the first screen of the main walk; items "
-    "that no icon or name in view shows, equipment, options other than the red dots and the number format, "
-    "timers over a week; and each change after which the route opens the screen on another state, as listed";
+    "that no icon or name in view shows nor a recipe in view takes, equipment, options other than the red "
+    "dots and the number format, timers over a week; and each change after which the route opens the screen "
+    "on another state, as listed";
 
 /// Fails each panel class that the lists leave to this walk and that it no longer walks, and each that it
 /// walks and that they name out of the walks; prints those that it walks and that they name nowhere.

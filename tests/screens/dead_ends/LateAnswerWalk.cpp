@@ -102,6 +102,20 @@ constexpr const char* AD_BIRD =
 /// What changes by itself beside a refusal: the notice that tells of it, and what moves on its own clock.
 const std::vector<std::string> BESIDE_A_REFUSAL = {NOTICE_LAYER, CHAT_LINE, MILL_STOCK, AD_BIRD};
 
+/// The fight's own display: its monsters with their bars, its damage numbers and its heads-up display.
+/// Leaving a fight's result sets the fight running again at the game's own speed, so it moves on between
+/// the refusal and the main view opened afresh, as it does before a player's eyes.
+const std::vector<std::string> FIGHT_DISPLAY = {
+    "MainScene/Game", "MainScene/UICanvas/gameLayer",
+    "MainScene/UICanvas/viewLayer/mainView/UIViewController/GamePanelRt"};
+
+/// What changes by itself beside a refusal met on leaving a fight's result, which the fight runs on from.
+std::vector<std::string> BesideARefusalLeavingAResult() {
+    std::vector<std::string> paths = BESIDE_A_REFUSAL;
+    paths.insert(paths.end(), FIGHT_DISPLAY.begin(), FIGHT_DISPLAY.end());
+    return paths;
+}
+
 /// Requests that the game sends on its own beside what a tap asked, whose refusal the player has no need to
 /// hear of: the server arena asks for the day's reward at every load of its page, and only a grant shows; a
 /// clear reports its progress to the running beast demon event's quests, which count it on the device first,
@@ -570,7 +584,8 @@ void LateAnswerWalk::JudgeRefusal(const ScreenRoute& route, const std::string& c
         restless.insert(left.begin(), left.end());
     }
     const bool isSaveOnly = std::ranges::all_of(paths, IsSaveUpload);
-    if (const std::string change = FirstChange(expected, refused, restless, BESIDE_A_REFUSAL);
+    const std::vector<std::string> beside = isResultLeft ? BesideARefusalLeavingAResult() : BESIDE_A_REFUSAL;
+    if (const std::string change = FirstChange(expected, refused, restless, beside);
         !change.empty() && !isSaveOnly) {
         verdict.fault += (verdict.fault.empty() ? "" : "; ") + std::string("the screen changed: ") + change;
     }

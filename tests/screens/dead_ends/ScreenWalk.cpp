@@ -443,12 +443,30 @@ bool IsTab(const std::string& control) {
     return node && node->GetComponent<UITabButton>();
 }
 
-/// A choice that a button draws with its on look, as one side of a two-way switch, is chosen already.
-bool IsDrawnChosen(const Node& node) {
+/// The looks of a button that draws itself on or off, as the sides of a switch do.
+const UIButton* TwoLooksOf(const Node& node) {
     const auto* look = node.GetComponent<UIButton>();
-    return look && look->TargetImage && !look->TabOnSpriteName.empty() &&
-           look->TabOnSpriteName != look->TabOffSpriteName &&
-           look->TargetImage->GetSprite().Name() == look->TabOnSpriteName;
+    const bool hasTwo = look && look->TargetImage && !look->TabOnSpriteName.empty() &&
+                        look->TabOnSpriteName != look->TabOffSpriteName;
+    return hasTwo ? look : nullptr;
+}
+
+bool IsDrawnOn(const UIButton& look) {
+    return look.TargetImage->GetSprite().Name() == look.TabOnSpriteName;
+}
+
+/// A choice that a button draws with its on look is chosen already when it is one side of a switch: a side
+/// beside it, with the same looks, is drawn off. A button on whose neighbours are on too, or that stands
+/// alone, only shows that it may be tapped, as every text button does.
+bool IsDrawnChosen(const Node& node) {
+    const UIButton* look = TwoLooksOf(node);
+    if (!look || !IsDrawnOn(*look) || !node.Parent()) {
+        return false;
+    }
+    return std::ranges::any_of(node.Parent()->ChildrenView(), [&](const Node* side) {
+        const UIButton* other = side == &node || !side->ActiveSelf() ? nullptr : TwoLooksOf(*side);
+        return other && other->TabOnSpriteName == look->TabOnSpriteName && !IsDrawnOn(*other);
+    });
 }
 
 bool IsChosenTab(const std::string& control) {

@@ -16,6 +16,8 @@
 #include "engine/widgets/NodeWidgets.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
+#include "screens/manufacture/UIItemViewManufacture.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/types/LogSourceType.h"
@@ -76,14 +78,41 @@ std::multimap<std::string, int64_t> ItemsByName() {
     return items;
 }
 
-/// The items and currencies whose icons or names are in view, in front, under it and on the bars, with what
-/// the player holds of each.
+bool IsCountable(int64_t itemId) {
+    const ItemInfoData* row = TableManager::ItemInfoTable().TryGetValue(itemId);
+    return row && static_cast<int>(row->Type) < FIRST_PIECE_TYPE;
+}
+
+/// The countable materials of a recipe offered in view, which its button and its place in the list follow
+/// although no icon of theirs shows.
+std::vector<int64_t> MaterialsOffered(const Node& node) {
+    std::vector<int64_t> materials;
+    const auto* recipe = node.GetComponent<UIItemViewManufactureSlot>();
+    if (!recipe) {
+        return materials;
+    }
+    for (const ManufactureRules::Material& material :
+         ManufactureRules::GetManufactureMaterials(recipe->ItemId)) {
+        if (IsCountable(material.itemId)) {
+            materials.push_back(material.itemId);
+        }
+    }
+    return materials;
+}
+
+/// The items and currencies whose icons or names are in view, in front, under it and on the bars, and those
+/// that a recipe in view takes, with what the player holds of each.
 std::map<int64_t, int64_t> ItemsInView() {
     std::map<int64_t, int64_t> held;
     UserInfoManager& user = UserInfoManager::Instance();
+    const auto holdOne = [&](int64_t itemId) {
+        if (held.size() < MOST_ITEMS) {
+            held.emplace(itemId, static_cast<int64_t>(user.Items().GetItemCount(itemId)));
+        }
+    };
     const auto hold = [&](const auto& range) {
-        for (auto item = range.first; item != range.second && held.size() < MOST_ITEMS; ++item) {
-            held.emplace(item->second, static_cast<int64_t>(user.Items().GetItemCount(item->second)));
+        for (auto item = range.first; item != range.second; ++item) {
+            holdOne(item->second);
         }
     };
     const std::multimap<std::string, int64_t> byName = ItemsByName();
@@ -98,6 +127,7 @@ std::map<int64_t, int64_t> ItemsInView() {
             if (const std::string words = WordsOf(*node); !words.empty()) {
                 hold(byName.equal_range(words));
             }
+            std::ranges::for_each(MaterialsOffered(*node), holdOne);
         }
     }
     return held;

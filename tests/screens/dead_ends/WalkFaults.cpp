@@ -28,14 +28,7 @@ struct NewlyFoundFault {
     const char* line;
 };
 
-const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {
-    // Leaving the result sets the clock running again for the adventure's fight, whose monsters then differ
-    // from the main view opened afresh on the still clock: yet to be judged as the fight's display.
-    {"late_battle_field_result",
-     "On the battle field's result, the answer to a tap on "
-     "MainScene/UICanvas/overPanelLayer/UIBattleFieldResultPopup/confirmRow/ConfirmBtn#0 (/battle-pass/1), "
-     "refused: the screen changed: MainScene/Game/RootMonster/GameMonster/"},
-};
+const std::vector<NewlyFoundFault> NEWLY_FOUND_FAULTS = {};
 
 /// The newly found faults that the walk met.
 std::set<const NewlyFoundFault*> newlyFoundMet;

@@ -30,9 +30,12 @@ constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "opens it";
 constexpr const char* NO_DUNGEON_CLEAR_PLAYED =
     "it shows a won floor of the ego dungeon or a summon event dungeon's clear, which no walk plays through: "
-    "the event dungeon's fight runs its minute of the clock at each opening, a day's free tries at a time, "
-    "and the result closes itself five seconds after it shows by the device's own clock, which runs on while "
-    "the walks' clock stands still between their looks and taps";
+    "the event dungeon's fight runs its minute of the clock at each opening, a day's free tries at a time; "
+    "the late journey's player, whose ego dungeon the towers' walk opens, falls within seconds on its first "
+    "floor, so no floor is won; and the result closes itself after the shared table's five seconds "
+    "(egoResultTimeLimit) on the device's own clock, the one that the walks' settles, the panels' openings "
+    "and the notices run on, so the walks cannot stand it still as they stand the fight's clock: only that "
+    "limit published longer by the backend would keep the result open through an opening's looks and taps";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
 constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
     "an alchemy recipe's material of any carriage of a grade opens it, and no recipe of the game's tables "
