@@ -134,6 +134,31 @@ TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBeforeAndAnUnknownEventFai
     EXPECT_EQ(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
 }
 
+TEST_F(RankingEventCallsTest, AnEventThatTheTablesLackIsLeftOutAndTheOthersStillRun) {
+    ServeList({Event(10, 5, STARTED_AT_11, RUNNING_TILL_18), Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
+
+    EXPECT_NO_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
+    EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::SummonSkill));
+    EXPECT_NO_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4))) << "nor does the reused list fail";
+}
+
+TEST_F(RankingEventCallsTest, AFetchThatFailsAtTheEarliestFinishIsTriedAgainAtTheNextCall) {
+    ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
+    Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
+
+    clock.Advance(TimeSpan::FromHours(3));
+    network->Drop(std::string(LIST));
+    EXPECT_ANY_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
+    TakeErrors();
+
+    // The next run of the kind began as the first finished: the next call must find it.
+    ServeList({Event(8, 1, RUNNING_TILL_15, RUNNING_TILL_18)});
+    clock.Advance(TimeSpan::FromMinutes(1));
+    Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
+    EXPECT_EQ(ListRequests(), 3U);
+    EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::SummonSkill));
+}
+
 TEST_F(RankingEventCallsTest, AnEventWhoseTimesCannotBeReadIsLeftOutOfTheList) {
     ServeList({Event(7, 0, STARTED_AT_11, "soon"), Event(8, 1, "today", RUNNING_TILL_18),
                Event(9, 2, STARTED_AT_11, RUNNING_TILL_15)});
