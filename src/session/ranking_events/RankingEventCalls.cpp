@@ -53,9 +53,12 @@ Task<> RankingEventCalls::FetchList(int start, int length) {
     nextFinishEventTime.reset();
     ResponseGetPlayAbleRankingEvent response =
         co_await Cloud<RankingEventRequests>().RequestGetPlayAbleRankingEvent(start, length, Token());
-    // The server writes the times; an event whose times cannot be read is left out, so that it never
-    // breaks the rest of the list.
-    std::erase_if(response.eventList, [](const RankingEventDto& event) { return !HasReadableTimes(event); });
+    // The server writes the times and may name events newer than the tables: such an event is left
+    // out, so that it never breaks the rest of the list.
+    const auto& rows = session.Static().Shared().rankingEventData;
+    std::erase_if(response.eventList, [&rows](const RankingEventDto& event) {
+        return !HasReadableTimes(event) || !rows.Has(event.eventId);
+    });
     lastPlayAbleRankingEvent = std::move(response);
     lastRankingEventCheckTime = TimeManager::ServerTimeKstNow();
 

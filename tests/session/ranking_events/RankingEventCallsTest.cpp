@@ -112,7 +112,7 @@ TEST_F(RankingEventCallsTest, EachMissionTypeHasItsFirstEventAndRunsWithinBothBo
         << "a finished event stays until the next list";
 }
 
-TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBeforeAndAnUnknownEventFailsTheCall) {
+TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBefore) {
     ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
     Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
 
@@ -124,20 +124,14 @@ TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBeforeAndAnUnknownEventFai
     // The finish was cleared with the try, so the same day reuses the old list.
     EXPECT_THAT(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)).eventList, SizeIs(1));
     EXPECT_EQ(ListRequests(), 2U);
-
-    clock.Advance(TimeSpan::FromHours(12));
-    ServeList(
-        {Event(9, 0, STARTED_AT_11, "2026-03-03T09:00:00Z"), Event(10, 5, STARTED_AT_11, RUNNING_TILL_18)});
-    EXPECT_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)), IndexOutOfRangeError);
-    EXPECT_NE(events.GetRankingEventDtoByMissionType(RankingEventMissionType::NormalStageClear), nullptr)
-        << "the entries before the unknown one";
-    EXPECT_EQ(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
 }
 
 TEST_F(RankingEventCallsTest, AnEventThatTheTablesLackIsLeftOutAndTheOthersStillRun) {
     ServeList({Event(10, 5, STARTED_AT_11, RUNNING_TILL_18), Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
 
-    EXPECT_NO_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
+    vantel::ResponseGetPlayAbleRankingEvent list;
+    ASSERT_NO_THROW(list = Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
+    EXPECT_THAT(list.eventList, SizeIs(1));
     EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::SummonSkill));
     EXPECT_NO_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4))) << "nor does the reused list fail";
 }
