@@ -512,6 +512,19 @@ TEST_F(UIRankingEventPopupTest, TheRunThatBeginsAsTheOneInViewEndsIsShownInTheLi
     EXPECT_THAT(WordsBelow("_rankingEventReuseScrollView"), HasSubstr("2026-03-23"));
 }
 
+// A server that still lists the ended run is asked once for that end, not at every change after it.
+TEST_F(UIRankingEventPopupTest, TheListIsAskedForOnceAfterAnEndThatTheServerStillLists) {
+    Open(EventRun(0, 0));
+    ASSERT_THAT(network->Sent("/ranking-event/7/playable/list"), SizeIs(1));
+    TimeManager::SetServerTickByIsoString("2026-03-16T00:00:10Z");
+    for (int change = 0; change < 3; ++change) {
+        StateChanges::Note();
+        StepSeconds(1);
+    }
+    EXPECT_THAT(network->Sent("/ranking-event/7/playable/list"), SizeIs(2));
+    EXPECT_FALSE(IsShown("_goNoneGuide")) << "the ended run is still listed, only hidden";
+}
+
 // A list that the server refused tells no one that no event runs: the player hears that it failed.
 TEST_F(UIRankingEventPopupTest, ARefusedListSaysSoAndNotThatNoEventRuns) {
     network->Answer("/ranking-event/7/playable/list", R"({"successCode": 2})");
