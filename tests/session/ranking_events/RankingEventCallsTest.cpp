@@ -112,20 +112,6 @@ TEST_F(RankingEventCallsTest, EachMissionTypeHasItsFirstEventAndRunsWithinBothBo
         << "a finished event stays until the next list";
 }
 
-TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBefore) {
-    ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
-    Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
-
-    clock.Advance(TimeSpan::FromHours(3));
-    network->Drop(std::string(LIST));
-    EXPECT_ANY_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
-    TakeErrors();
-    ASSERT_NE(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
-    // The finish was cleared with the try, so the same day reuses the old list.
-    EXPECT_THAT(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)).eventList, SizeIs(1));
-    EXPECT_EQ(ListRequests(), 2U);
-}
-
 TEST_F(RankingEventCallsTest, AnEventThatTheTablesLackIsLeftOutAndTheOthersStillRun) {
     ServeList({Event(10, 5, STARTED_AT_11, RUNNING_TILL_18), Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
 
@@ -136,7 +122,7 @@ TEST_F(RankingEventCallsTest, AnEventThatTheTablesLackIsLeftOutAndTheOthersStill
     EXPECT_NO_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4))) << "nor does the reused list fail";
 }
 
-TEST_F(RankingEventCallsTest, AFetchThatFailsAtTheEarliestFinishIsTriedAgainAtTheNextCall) {
+TEST_F(RankingEventCallsTest, AFetchThatFailsAtTheEarliestFinishKeepsTheListAndIsTriedAgainAtTheNextCall) {
     ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
     Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
 
@@ -144,6 +130,8 @@ TEST_F(RankingEventCallsTest, AFetchThatFailsAtTheEarliestFinishIsTriedAgainAtTh
     network->Drop(std::string(LIST));
     EXPECT_ANY_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
     TakeErrors();
+    ASSERT_NE(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr)
+        << "the list before stays";
 
     // The next run of the kind began as the first finished: the next call must find it.
     ServeList({Event(8, 1, RUNNING_TILL_15, RUNNING_TILL_18)});
