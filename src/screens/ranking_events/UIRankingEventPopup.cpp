@@ -20,6 +20,7 @@
 #include "tables/wording/DurationTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
@@ -52,6 +53,7 @@ void UIRankingEventPopup::Bind(Bindings& b) {
 
 void UIRankingEventPopup::OnOpen() {
     _isLocalTime = false;
+    _endAskedFor.reset();
     SetTimeTypeText();
     loadUrlImg.clear();
     Init();
@@ -80,11 +82,10 @@ Task<> UIRankingEventPopup::AsyncInit() {
     {
         const InputLock lock(true);
         _goLoading->SetActive(true);
-        const int length = static_cast<int>(SharedData().rankingEventRotationData.size());
         try {
             _lastActiveEvent =
                 co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(
-                    0, length);
+                    0, ListLength());
         } catch (const Error&) {
             _lastActiveEvent.reset();
         }
@@ -112,6 +113,50 @@ void UIRankingEventPopup::Redraw() {
     }
     ShowNoneGuide();
     _rankingEventReuseScrollView->Refresh(false);
+    AskAgainAfterAnEnd();
+}
+
+std::optional<DateTime> UIRankingEventPopup::LatestEndedFinish() const {
+    if (!_lastActiveEvent) {
+        return std::nullopt;
+    }
+    const DateTime now = SummonEventTimes::Now(false);
+    std::optional<DateTime> latest;
+    for (const RankingEventDto& event : _lastActiveEvent->eventList) {
+        const DateTime finish = SummonEventTimes::Shown(event.finishedTime, false);
+        if (now > finish && (!latest || finish > *latest)) {
+            latest = finish;
+        }
+    }
+    return latest;
+}
+
+void UIRankingEventPopup::AskAgainAfterAnEnd() {
+    const std::optional<DateTime> ended = LatestEndedFinish();
+    if (!ended || (_endAskedFor && *_endAskedFor >= *ended)) {
+        return;
+    }
+    _endAskedFor = ended;
+    Task<> ask = AsyncAskAgain();
+}
+
+Task<> UIRankingEventPopup::AsyncAskAgain() {
+    const PanelOpening asking(*this);
+    try {
+        co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(
+            0, ListLength());
+    } catch (const Error&) {
+        // The rows in view stay; the next opening asks again.
+        co_return;
+    }
+    // A late answer redraws only the opening that asked; Redraw takes the stored list as it now is.
+    if (asking.Holds()) {
+        Redraw();
+    }
+}
+
+int UIRankingEventPopup::ListLength() {
+    return static_cast<int>(SharedData().rankingEventRotationData.size());
 }
 
 bool UIRankingEventPopup::IsListAccepted() const {

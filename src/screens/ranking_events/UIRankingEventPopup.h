@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
 #include "screens/summon_events/UISummonEventListSlot.h"
 #include "sdk/cloud/ranking_events/RankingEventRecords.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -47,6 +48,14 @@ private:
     static constexpr int FIRST_EVENTS = 4;
 
     Task<> AsyncInit();
+    /// One row for each rotation, as an opening asks for.
+    static int ListLength();
+    /// The latest finish among the listed events that have ended, if any has.
+    std::optional<DateTime> LatestEndedFinish() const;
+    /// Once an event in view has ended, the stored list is out of date: it is asked for again, once for
+    /// that end, and the answer redraws the rows.
+    void AskAgainAfterAnEnd();
+    Task<> AsyncAskAgain();
     void OnClickChangeTime();
     void SetTimeTypeText();
     bool IsListAccepted() const;
@@ -68,6 +77,8 @@ private:
     bool _hasInitOnce = false;
     /// The list is bound to its rows once the first answer is in; a redraw before then has nothing to draw.
     bool _isListBound = false;
+    /// The end that the list was last asked for again after; a list still holding it asks no more.
+    std::optional<DateTime> _endAskedFor;
     UISummonEventListSlot::TitlePictures loadUrlImg;
     bool _isLocalTime = false;
 };

@@ -1,6 +1,7 @@
 #include "session/ranking_events/RankingEventCalls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -50,12 +51,23 @@ bool RankingEventCalls::CanReuseList() const {
 }
 
 Task<> RankingEventCalls::FetchList(int start, int length) {
-    nextFinishEventTime.reset();
-    ResponseGetPlayAbleRankingEvent response =
-        co_await Cloud<RankingEventRequests>().RequestGetPlayAbleRankingEvent(start, length, Token());
-    // The server writes the times; an event whose times cannot be read is left out, so that it never
-    // breaks the rest of the list.
-    std::erase_if(response.eventList, [](const RankingEventDto& event) { return !HasReadableTimes(event); });
+    // Cleared while the fetch is on its way, so that other callers reuse the list meanwhile.
+    const std::optional<DateTime> clearedFinish = std::exchange(nextFinishEventTime, std::nullopt);
+    ResponseGetPlayAbleRankingEvent response;
+    try {
+        response =
+            co_await Cloud<RankingEventRequests>().RequestGetPlayAbleRankingEvent(start, length, Token());
+    } catch (...) {
+        // Put back, or the stale list would be reused until Korean midnight: the next call tries again.
+        nextFinishEventTime = clearedFinish;
+        throw;
+    }
+    // The server writes the times and may name events newer than the tables: such an event is left
+    // out, so that it never breaks the rest of the list.
+    const auto& rows = session.Static().Shared().rankingEventData;
+    std::erase_if(response.eventList, [&rows](const RankingEventDto& event) {
+        return !HasReadableTimes(event) || !rows.Has(event.eventId);
+    });
     lastPlayAbleRankingEvent = std::move(response);
     lastRankingEventCheckTime = TimeManager::ServerTimeKstNow();
 

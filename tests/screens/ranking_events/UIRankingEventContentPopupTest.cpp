@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -492,6 +493,36 @@ TEST_F(UIRankingEventPopupTest, TheListInViewFollowsTheDaysTurnAndTheStoredListA
     Step();
     EXPECT_EQ(WordsBelow("_buttonChangeTime"), localTime);
     EXPECT_TRUE(IsShown("_goNoneGuide"));
+}
+
+// The next run starts as the one in view ends: the list held open across the end shows it, as a fresh opening
+// does, once anything changes (a drop while the fight goes on).
+TEST_F(UIRankingEventPopupTest, TheRunThatBeginsAsTheOneInViewEndsIsShownInTheListHeldOpen) {
+    Open(EventRun(0, 0));
+    ASSERT_TRUE(Rows()[0]);
+    const std::string nextRun =
+        R"({"id": 6, "eventId": 0, "rotationId": 0, "startedTime": )"
+        R"("2026-03-16T00:00:00Z", "finishedTime": "2026-03-23T00:00:00Z", "eventUuid": "next"})";
+    network->Answer("/ranking-event/7/playable/list",
+                    R"({"successCode": 0, "eventList": [)" + nextRun + "]}");
+    TimeManager::SetServerTickByIsoString("2026-03-16T00:00:10Z");
+    StateChanges::Note();
+    StepSeconds(1);
+    EXPECT_THAT(WordsBelow("_rankingEventReuseScrollView"), HasSubstr("Stage Rush"));
+    EXPECT_THAT(WordsBelow("_rankingEventReuseScrollView"), HasSubstr("2026-03-23"));
+}
+
+// A server that still lists the ended run is asked once for that end, not at every change after it.
+TEST_F(UIRankingEventPopupTest, TheListIsAskedForOnceAfterAnEndThatTheServerStillLists) {
+    Open(EventRun(0, 0));
+    ASSERT_THAT(network->Sent("/ranking-event/7/playable/list"), SizeIs(1));
+    TimeManager::SetServerTickByIsoString("2026-03-16T00:00:10Z");
+    for (int change = 0; change < 3; ++change) {
+        StateChanges::Note();
+        StepSeconds(1);
+    }
+    EXPECT_THAT(network->Sent("/ranking-event/7/playable/list"), SizeIs(2));
+    EXPECT_FALSE(IsShown("_goNoneGuide")) << "the ended run is still listed, only hidden";
 }
 
 // A list that the server refused tells no one that no event runs: the player hears that it failed.

@@ -112,7 +112,17 @@ TEST_F(RankingEventCallsTest, EachMissionTypeHasItsFirstEventAndRunsWithinBothBo
         << "a finished event stays until the next list";
 }
 
-TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBeforeAndAnUnknownEventFailsTheCall) {
+TEST_F(RankingEventCallsTest, AnEventThatTheTablesLackIsLeftOutAndTheOthersStillRun) {
+    ServeList({Event(10, 5, STARTED_AT_11, RUNNING_TILL_18), Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
+
+    vantel::ResponseGetPlayAbleRankingEvent list;
+    ASSERT_NO_THROW(list = Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
+    EXPECT_THAT(list.eventList, SizeIs(1));
+    EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::SummonSkill));
+    EXPECT_NO_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4))) << "nor does the reused list fail";
+}
+
+TEST_F(RankingEventCallsTest, AFetchThatFailsAtTheEarliestFinishKeepsTheListAndIsTriedAgainAtTheNextCall) {
     ServeList({Event(7, 1, STARTED_AT_11, RUNNING_TILL_15)});
     Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
 
@@ -120,18 +130,15 @@ TEST_F(RankingEventCallsTest, AFailedFetchKeepsTheListBeforeAndAnUnknownEventFai
     network->Drop(std::string(LIST));
     EXPECT_ANY_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)));
     TakeErrors();
-    ASSERT_NE(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
-    // The finish was cleared with the try, so the same day reuses the old list.
-    EXPECT_THAT(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)).eventList, SizeIs(1));
-    EXPECT_EQ(ListRequests(), 2U);
+    ASSERT_NE(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr)
+        << "the list before stays";
 
-    clock.Advance(TimeSpan::FromHours(12));
-    ServeList(
-        {Event(9, 0, STARTED_AT_11, "2026-03-03T09:00:00Z"), Event(10, 5, STARTED_AT_11, RUNNING_TILL_18)});
-    EXPECT_THROW(Await(events.AsyncGetPlayAbleRankingEvent(0, 4)), IndexOutOfRangeError);
-    EXPECT_NE(events.GetRankingEventDtoByMissionType(RankingEventMissionType::NormalStageClear), nullptr)
-        << "the entries before the unknown one";
-    EXPECT_EQ(events.GetRankingEventDtoByMissionType(RankingEventMissionType::SummonSkill), nullptr);
+    // The next run of the kind began as the first finished: the next call must find it.
+    ServeList({Event(8, 1, RUNNING_TILL_15, RUNNING_TILL_18)});
+    clock.Advance(TimeSpan::FromMinutes(1));
+    Await(events.AsyncGetPlayAbleRankingEvent(0, 4));
+    EXPECT_EQ(ListRequests(), 3U);
+    EXPECT_TRUE(events.IsRankingEventOnDuration(RankingEventMissionType::SummonSkill));
 }
 
 TEST_F(RankingEventCallsTest, AnEventWhoseTimesCannotBeReadIsLeftOutOfTheList) {
