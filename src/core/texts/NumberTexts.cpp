@@ -1,5 +1,10 @@
 #include "core/texts/NumberTexts.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 #include "core/math/Numbers.h"
 #include "core/options/OptionManager.h"
 #include "core/texts/LocalizationReader.h"
@@ -12,19 +17,20 @@ constexpr int MAX_LENGTH = 20;
 constexpr std::string_view ZERO = "0";
 
 struct UnitScale {
-    double step;
+    /// Each unit is ten to the power of this many digits more than the one before.
+    int stepDigits;
     std::array<std::string_view, MAX_LENGTH> postfixes;
     /// How a group after the first is written. The letters are no words to read aloud, so theirs keep all
     /// three digits, as grouped figures do; the Korean units are read as words, with no leading zeros.
     std::string_view laterGroupFormat;
 };
 
-constexpr UnitScale KOREAN_UNITS{10'000,
+constexpr UnitScale KOREAN_UNITS{4,
                                  {"",   "만", "억", "조", "경", "해", "자", "양", "구", "간",
                                   "정", "재", "극", "항", "아", "나", "불", "무", "초", "한"},
                                  "{0:0}{1}"};
 constexpr UnitScale LETTER_UNITS{
-    1'000,
+    3,
     {"", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S"},
     "{0:000}{1}"};
 constexpr std::string_view FIRST_GROUP_FORMAT = "{0:0}{1}";
@@ -38,27 +44,69 @@ const UnitScale& ScaleOf(NumberUnits units) {
     return isKorean && OptionManager::GetOption(OptionType::NUMBER_FORMAT) == 0 ? KOREAN_UNITS : LETTER_UNITS;
 }
 
-int TopUnitOf(double value, double step) {
-    int unit = 0;
-    for (; unit < MAX_LENGTH - 1 && value >= step; ++unit) {
-        value /= step;
+/// The decimal digits of a finite positive figure, rounded to the precision that a double holds. A table's
+/// 1e23 is stored a hair under it, and split as it lies it would read 99G 999F.
+class RoundedDigits {
+public:
+    explicit RoundedDigits(double value) {
+        // Written as "d.dddddddddddddde+ddd".
+        std::array<char, 32> text{};
+        const char* end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                        std::chars_format::scientific, PRECISION - 1)
+                              .ptr;
+        digits[0] = text[0];
+        std::copy_n(text.data() + 2, PRECISION - 1, digits.begin() + 1);
+        // from_chars takes a minus sign but no plus sign.
+        const char* exponentText = text.data() + PRECISION + 2;
+        std::from_chars(*exponentText == '+' ? exponentText + 1 : exponentText, end, exponent);
     }
-    return unit;
-}
+
+    /// The power of ten of the first digit.
+    int Exponent() const { return exponent; }
+
+    /// The whole number that the digits from ten to the power of `low` up to, not including, `high` write.
+    double Between(int low, int high) const {
+        double count = 0;
+        for (int power = std::min(high - 1, exponent); power >= low; --power) {
+            count = count * 10 + DigitAt(power);
+        }
+        return count;
+    }
+
+private:
+    static constexpr int PRECISION = std::numeric_limits<double>::digits10;
+
+    int DigitAt(int power) const {
+        const int index = exponent - power;
+        return index >= 0 && index < PRECISION ? digits[index] - '0' : 0;
+    }
+
+    std::array<char, PRECISION> digits{};
+    int exponent = 0;
+};
 
 }  // namespace
 
 std::string FormatNumber(double value, int decimalPlaces, NumberUnits numberFormat) {
+    if (!(value >= 1) || decimalPlaces < 1) {
+        return std::string(ZERO);
+    }
     const UnitScale& scale = ScaleOf(numberFormat);
+    if (std::isinf(value)) {
+        return Format(FIRST_GROUP_FORMAT, value, scale.postfixes[MAX_LENGTH - 1]);
+    }
 
+    const RoundedDigits digits(value);
+    const int topUnit = std::min(digits.Exponent() / scale.stepDigits, MAX_LENGTH - 1);
     std::vector<std::string> groups;
-    for (int unit = TopUnitOf(value, scale.step); unit >= 0 && std::ssize(groups) < decimalPlaces; --unit) {
-        const double size = std::pow(scale.step, unit);
-        const double count = std::floor(value / size);
+    for (int unit = topUnit; unit >= 0 && std::ssize(groups) < decimalPlaces; --unit) {
+        // The top group takes every digit above it, as a figure beyond the last unit has no unit for them.
+        const int lowestDigit = unit * scale.stepDigits;
+        const int highestDigit = unit == topUnit ? digits.Exponent() + 1 : lowestDigit + scale.stepDigits;
+        const double count = digits.Between(lowestDigit, highestDigit);
         if (count > 0) {
             const std::string_view format = groups.empty() ? FIRST_GROUP_FORMAT : scale.laterGroupFormat;
             groups.push_back(Format(format, count, scale.postfixes[unit]));
-            value -= size * count;
         }
     }
     return groups.empty() ? std::string(ZERO) : Join(" ", groups);

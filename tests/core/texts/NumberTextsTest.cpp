@@ -36,6 +36,18 @@ TEST_F(NumberTextsTest, WritesTheLargestGroupsThatAreNotZero) {
     }
 }
 
+TEST_F(NumberTextsTest, ARoundFigureOfTheTablesReadsAsItsOwnGroups) {
+    // The boss raids' reward steps and hit points: doubles that lie a hair off the decimal figure.
+    const std::tuple<double, KvUtill::NumberUnits, std::string> cases[] = {
+        {1e23, LETTERS, "100G"},        {1e25, LETTERS, "10H"},         {3e27, LETTERS, "3I"},
+        {5e39, LETTERS, "5M"},          {3.1e36, LETTERS, "3L 100K"},   {1e35, KOREAN, "1000구"},
+        {1.6e24, KOREAN, "1자 6000해"}, {7.5e44, KOREAN, "7재 5000정"},
+    };
+    for (const auto& [value, units, expected] : cases) {
+        EXPECT_EQ(KvUtill::FormatNumber(value, 2, units), expected) << value;
+    }
+}
+
 TEST_F(NumberTextsTest, AKoreanPlayerGetsKoreanUnitsUnlessSwitchedOff) {
     Device::Install<VirtualDevice>().language = SystemLanguage::Korean;
     Make<OptionManager>();
