@@ -31,7 +31,8 @@ std::optional<DateTime> ExpiryOf(vantel::MailUnitDto& mail) {
     if (!created) {
         return std::nullopt;
     }
-    const DateTime expiry = created->AddDays(DEFAULT_LIFETIME_DAYS);
+    // A mail created in the calendar's last week lasts to its end.
+    const DateTime expiry = created->AddClamped(TimeSpan::FromDays(DEFAULT_LIFETIME_DAYS));
     mail.expiredTime = ToIsoString(expiry);
     return expiry;
 }

@@ -140,6 +140,19 @@ TEST_F(RewardsTest, AMailWhoseDatesCannotBeReadIsLeftOutOfTheList) {
     EXPECT_EQ(mails[0].PublicMailId, 3);
 }
 
+TEST_F(RewardsTest, AMailCreatedInTheCalendarsLastWeekLastsToItsEndAndLeavesTheRestListed) {
+    auto box = Json::Parse<vantel::ResponseMailUnitListDto>(R"({"receivableMails":[
+        {"id":1,"createdTime":"9999-12-30T00:00:00Z"},
+        {"id":2,"createdTime":"2024-01-01T00:00:00Z","expiredTime":"2024-01-02T00:00:00Z"}]})");
+
+    std::vector<UserMailInfo> mails;
+    GameExtensions::ConvertMailGroupDtoToUserMailInfoList(box, mails);
+
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].EndTime, DateTime::MaxValue().Ticks());
+    EXPECT_EQ(mails[1].PublicMailId, 2);
+}
+
 }  // namespace
 
 }  // namespace ember
