@@ -391,10 +391,6 @@ Task<> TitleScene::LoadTable() {
     MoveNextState();
 }
 
-void TitleScene::OnTablesGaveUp() {
-    tableLoadFailed = true;
-}
-
 void TitleScene::CachingTable() {
     TableCaches::MakeCacheTable();
     OptionManager::ApplyOptionAll();

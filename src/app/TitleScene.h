@@ -9,6 +9,7 @@
 #include "engine/platform/StorageFaults.h"
 #include "engine/scene/Component.h"
 #include "services/sign_in/FirebaseWrapper.h"
+#include "tables/TableLoader.h"
 #include "ui/web/WebRequestData.h"
 
 namespace ember::vantel {
@@ -145,7 +146,7 @@ private:
     // Tables and the text sheet
 
     Task<> TableLoad();
-    void OnTablesGaveUp();
+    void OnTablesGaveUp(const TableNames& failed);
 
     // The player's state
 

@@ -47,6 +47,12 @@ void WriteVersion(std::string_view key, const LegacyDataVersion& record) {
     Preferences::Flush();
 }
 
+/// A copy that did not load is no download: the next try fetches it again rather than read the same copy.
+void ForgetVersion(std::string_view key) {
+    SecuredPrefs::DeleteKey(key);
+    Preferences::Flush();
+}
+
 LegacyDataVersion DownloadedNow(int64_t version) {
     return {.appVersion = std::string(AppVersion()), .dataVersion = version};
 }
@@ -75,6 +81,13 @@ std::optional<LocalizationDataVersion> TitleScene::GetLoadLocalizationDataVersio
 
 void TitleScene::SetLoadLocalizationVersion(const LocalizationDataVersion& version) {
     WriteVersion(LocalizationDataVersionKey, version);
+}
+
+void TitleScene::OnTablesGaveUp(const TableNames& failed) {
+    for (const std::string& name : failed) {
+        ForgetVersion(TableKey(name));
+    }
+    tableLoadFailed = true;
 }
 
 Task<> TitleScene::TableLoad() {
@@ -120,6 +133,7 @@ Task<> TitleScene::TableLoad() {
         const bool isLoaded = co_await LocalizationReader::LoadLocalizationSheet(fromShipped, download,
                                                                                  Callback(this, sheetLoaded));
         if (!isLoaded) {
+            ForgetVersion(LocalizationDataVersionKey);
             tableLoadFailed = true;
         }
     } catch (const OperationCanceled&) {

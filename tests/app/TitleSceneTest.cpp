@@ -1,19 +1,24 @@
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "app/TitleScene.h"
 #include "backend/LocalBackend.h"
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
 #include "backend/framework/Messages.h"
+#include "core/files/LegacyDataFile.h"
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
+#include "core/texts/LocalizationDataSO.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Version.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
@@ -392,6 +397,40 @@ TEST_F(TitleSceneTest, AnUnreadableDownloadRecordCountsAsMissing) {
     Preferences::Flush();
     Run("restart");
     EXPECT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
+}
+
+// A copy that cannot be read counts as never downloaded, so that the start goes on, at the latest once the
+// player takes the retry, rather than read the same copy for ever.
+TEST_F(TitleSceneTest, ADownloadedTableOrSheetWhoseCopyIsGoneOrDamagedIsDownloadedAgain) {
+    constexpr double DOWNLOAD_AGAIN_SECONDS = 30;
+    driver.Backend()->Operate([](backend::Context& context) {
+        context.publication.Publish(
+            context, {{"legacyDataVer", R"({"levelInfoTableVersion": 5, "localizationVersion": 5})"}});
+    });
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn", LONG_PATIENCE_SECONDS));
+    ASSERT_TRUE(TitleScene::GetLegacyStaticDataVersion("LevelInfoTable"));
+    ASSERT_TRUE(TitleScene::GetLoadLocalizationDataVersion());
+    const std::vector<std::string> copies{LegacyDataFile::CachePath("LevelInfoTable"),
+                                          LegacyDataFile::CachePath(LocalizationDataSO::SHEET_NAME)};
+
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> damages{
+        {"gone", [](const std::string& copy) { std::filesystem::remove(copy); }},
+        {"damaged", [](const std::string& copy) { Files::Write(copy, "not a table"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        std::ranges::for_each(copies, damage);
+        const Task<> back = Scenes::Load("TitleScene");
+        ASSERT_TRUE(StepsUntil([&] { return back.IsDone(); })) << name;
+        const auto startsAfterRetries = [&] {
+            if (!FindNodes(fmt::format("text={}", Localization::Dev(RETRY_TEXT))).empty()) {
+                TapText(RETRY_TEXT);
+            }
+            return !FindNodes("UITermsOfUsePopup/GameStartBtn").empty();
+        };
+        EXPECT_TRUE(StepsUntil(startsAfterRetries, DOWNLOAD_AGAIN_SECONDS)) << name;
+        EXPECT_TRUE(TitleScene::GetLegacyStaticDataVersion("LevelInfoTable")) << name;
+        EXPECT_TRUE(TitleScene::GetLoadLocalizationDataVersion()) << name;
+    }
 }
 
 }  // namespace
