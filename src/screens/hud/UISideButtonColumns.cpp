@@ -136,21 +136,54 @@ void UISideButtonColumns::PrepareSorting() {
     }
 }
 
+// What a folded dot reports must be fresh, as it would be in sight: so the manager goes on switching it while
+// the drawer is closed.
 void UISideButtonColumns::ShowFoldedRedDot() {
     auto* toggle = Toggle->GetComponent<UIShortCutBtnBase>();
     if (!toggle) {
         return;
     }
-    const auto isLitInDrawer = [this](const UIReddot* dot) {
+    std::vector<Ref<UIReddot>> folded = FoldedRedDots();
+    ReleaseFoldedRedDots(folded);
+    for (const Ref<UIReddot>& dot : folded) {
+        dot->SetShownElsewhere(true);
+    }
+    foldedDots = std::move(folded);
+    const auto isLit = [](const Ref<UIReddot>& dot) { return dot->IsRedDotOn(); };
+    toggle->SetActiveRedDot(!isDrawerOpen && std::ranges::any_of(foldedDots, isLit));
+}
+
+std::vector<Ref<UIReddot>> UISideButtonColumns::FoldedRedDots() const {
+    const auto isShownInDrawer = [this](const UIReddot* dot) {
         for (const Node* node = &dot->GetNode(); node != Drawer.Get(); node = node->Parent()) {
             if (!node->ActiveSelf()) {
                 return false;
             }
         }
-        return dot->IsRedDotOn();
+        return true;
     };
-    const std::vector<UIReddot*> dots = Drawer->GetComponentsInChildren<UIReddot>(Inactive::INCLUDE);
-    toggle->SetActiveRedDot(!isDrawerOpen && std::ranges::any_of(dots, isLitInDrawer));
+    std::vector<Ref<UIReddot>> folded;
+    for (UIReddot* dot : Drawer->GetComponentsInChildren<UIReddot>(Inactive::INCLUDE)) {
+        if (isShownInDrawer(dot)) {
+            folded.emplace_back(dot);
+        }
+    }
+    return folded;
+}
+
+void UISideButtonColumns::ReleaseFoldedRedDots(const std::vector<Ref<UIReddot>>& kept) {
+    for (const Ref<UIReddot>& dot : foldedDots) {
+        if (dot && std::ranges::find(kept, dot) == kept.end()) {
+            dot->SetShownElsewhere(false);
+        }
+    }
+}
+
+// A hidden group's toggle shows nothing, so its folded dots cost nothing either.
+void UISideButtonColumns::OnDisable() {
+    LayoutGroup::OnDisable();
+    ReleaseFoldedRedDots({});
+    foldedDots.clear();
 }
 
 void UISideButtonColumns::ToggleDrawer() {

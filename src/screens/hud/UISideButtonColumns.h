@@ -9,6 +9,7 @@
 namespace ember {
 
 class RectTransform;
+class UIReddot;
 
 /// The side buttons beside the fight: top to bottom, and on into a further column where the room beside the
 /// fight ends. So the one column of the empty tab turns into a few short ones over a tab's view, and the
@@ -49,6 +50,7 @@ protected:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void Update() override;
     /// Has the groups of buttons among these flow by the same room.
     void LendRoomToNestedGroups();
@@ -61,6 +63,10 @@ private:
     void SortButtons();
     /// The toggle of a closed drawer carries the red dot of a folded button, which is out of sight there.
     void ShowFoldedRedDot();
+    /// The dots of the buttons shown in the drawer, whose own node may be hidden or not.
+    std::vector<Ref<UIReddot>> FoldedRedDots() const;
+    /// Has the dots that the toggle no longer carries follow their own node again.
+    void ReleaseFoldedRedDots(const std::vector<Ref<UIReddot>>& kept);
     /// The shown buttons that stay in the group: the pinned one, and the others first to last while the
     /// columns hold them.
     std::vector<Node*> KeptButtons(const std::vector<Node*>& shown) const;
@@ -151,6 +157,8 @@ private:
     /// The empty places, kept for the next that a button leaves.
     std::vector<Ref<Node>> holes;
     bool isDrawerOpen = false;
+    /// The dots that the toggle carries, kept up to date while the drawer hides them.
+    std::vector<Ref<UIReddot>> foldedDots;
     /// The room above the floor that the buttons were last laid out for, and the room that held it then.
     std::optional<float> heldLaterRoom;
     bool isRoomHeld = false;

@@ -14,8 +14,10 @@ void UIReddot::Bind(Bindings& b) {
     b.Optional("IconImage", IconImage);
 }
 
-// Otherwise it would flash up in the frames before the manager comes to it.
+// A managed dot starts off: otherwise it would flash up in the frames before the manager comes to it.
 void UIReddot::OnBound() {
+    OptionManager::Applied->UnsubscribeAll(this);
+    OptionManager::Applied->Subscribe(this, &UIReddot::OnOptionApplied);
     if (IsManaged(Type)) {
         Show(false);
     }
@@ -23,13 +25,24 @@ void UIReddot::OnBound() {
 
 void UIReddot::OnEnable() {
     Register();
-    OptionManager::Applied->Subscribe(this, &UIReddot::OnOptionApplied);
     Apply();
 }
 
 void UIReddot::OnDisable() {
-    OptionManager::Applied->UnsubscribeAll(this);
+    if (!isShownElsewhere) {
+        Unregister();
+    }
+}
+
+void UIReddot::OnDestroy() {
     Unregister();
+}
+
+void UIReddot::SetShownElsewhere(bool isShown) {
+    if (isShownElsewhere != isShown) {
+        isShownElsewhere = isShown;
+        Register();
+    }
 }
 
 void UIReddot::OnOptionApplied(OptionType type) {
@@ -40,7 +53,7 @@ void UIReddot::OnOptionApplied(OptionType type) {
 
 void UIReddot::Register() {
     Unregister();
-    if (ActiveInHierarchy()) {
+    if (ActiveInHierarchy() || isShownElsewhere) {
         registeredType = Type;
         UIReddotManager::Register(Type, *this);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/options/OptionManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
@@ -11,9 +12,14 @@
 #include "screens/hud/UISideButtonColumns.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIShortCutBtnBase.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {
+
+/// Enough for the red dots to be gone through twice.
+constexpr int SETTLING_FRAMES = 10;
 
 class UISideButtonColumnsTest : public UITest {
 protected:
@@ -212,6 +218,81 @@ TEST_F(UISideButtonColumnsTest, AClosedDrawersToggleCarriesTheRedDotOfAFoldedBut
     button("folded").SetActiveRedDot(false);
     Step();
     EXPECT_FALSE(isToggleLit()) << "a kept button shows its own";
+}
+
+// Red dots switched off, a look in the drawer, and switched on again: the folded button still has its dot.
+TEST_F(UISideButtonColumnsTest, TheTogglesRedDotComesBackWithTheRedDotSwitch) {
+    ShowFoldingRow({.height = 150, .maxColumns = 2, .buttons = R"(
+        <ShortcutButton name="kept" icon="glyph_plus"/>
+        <ShortcutButton name="foldedFirst" icon="glyph_plus"/>
+        <ShortcutButton name="folded" icon="glyph_plus"/>
+        <ShortcutButton name="toggle" icon="glyph_plus" active="false"/>)"});
+    auto* columns = Shown("buttons").GetComponent<UISideButtonColumns>();
+    const Node* foldedNode = Shown("room").FindDescendant("folded");
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(foldedNode, nullptr);
+    auto* folded = foldedNode->GetComponent<UIShortCutBtnBase>();
+    ASSERT_NE(folded, nullptr);
+    folded->SetActiveRedDot(true);
+    Step();
+    const Node* toggleDot = Shown("toggle").FindDescendant("goRedDot");
+    ASSERT_NE(toggleDot, nullptr);
+    ASSERT_NE(toggleDot->GetComponent<UIReddot>(), nullptr);
+    const auto isToggleLit = [toggleDot] {
+        return toggleDot->ActiveSelf() && toggleDot->GetComponent<UIReddot>()->IsRedDotOn();
+    };
+    ASSERT_TRUE(isToggleLit());
+
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
+    columns->ToggleDrawer();
+    Step();
+    columns->ToggleDrawer();
+    Step();
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Step();
+    EXPECT_TRUE(isToggleLit());
+}
+
+// A folded button's dot of a type is out of sight, yet the toggle shows it as its rule goes, and a button
+// that the game hides no longer has its rule asked.
+TEST_F(UISideButtonColumnsTest, TheTogglesRedDotFollowsTheRuleOfAFoldedDot) {
+    struct Rule : Object {
+        bool Holds() {
+            ++calls;
+            return holds;
+        }
+        bool holds = false;
+        int calls = 0;
+    } rule;
+    UIReddotManager::AddCondition(ReddotType::NEW_ORB, &rule, &Rule::Holds);
+    ShowFoldingRow({.height = 150, .maxColumns = 2, .buttons = R"(
+        <ShortcutButton name="kept" icon="glyph_plus"/>
+        <ShortcutButton name="foldedFirst" icon="glyph_plus"/>
+        <ShortcutButton name="folded" icon="glyph_plus">
+          <RedDot type="NEW_ORB" anchor="top-right"/>
+        </ShortcutButton>
+        <ShortcutButton name="toggle" icon="glyph_plus" active="false"/>)"});
+    Node* folded = Shown("room").FindDescendant("folded");
+    ASSERT_NE(folded, nullptr);
+    ASSERT_EQ(folded->Parent(), Shown("room").FindDescendant("drawer"));
+    const Node* toggleDot = Shown("toggle").FindDescendant("goRedDot");
+    ASSERT_NE(toggleDot, nullptr);
+    const auto toggleSettlesLit = [this, toggleDot] {
+        Step(SETTLING_FRAMES);
+        return toggleDot->ActiveSelf();
+    };
+    EXPECT_FALSE(toggleSettlesLit());
+
+    rule.holds = true;
+    EXPECT_TRUE(toggleSettlesLit());
+    rule.holds = false;
+    EXPECT_FALSE(toggleSettlesLit());
+
+    folded->SetActive(false);
+    Step(SETTLING_FRAMES);
+    rule.calls = 0;
+    Step(SETTLING_FRAMES);
+    EXPECT_EQ(rule.calls, 0);
 }
 
 TEST_F(UISideButtonColumnsTest, AButtonThatComesTakesTheEndAndWhereAllFitNeedsNoToggle) {
