@@ -32,15 +32,20 @@ DateTime Contenders::KoreanDayStart(DateTime utc) {
     return (utc + KOREAN_OFFSET).Date() - KOREAN_OFFSET;
 }
 
+DateTime Contenders::KoreanWeekStart(DateTime utc) {
+    const DateTime today = KoreanDayStart(utc);
+    const int sinceSunday = static_cast<int>((today + KOREAN_OFFSET).DayOfWeek());
+    return today - TimeSpan::FromDays(sinceSunday);
+}
+
 DateTime Contenders::PeriodStart(vantel::ResetType reset, DateTime now) {
     const DateTime today = KoreanDayStart(now);
-    const DateTime korean = today + TimeSpan::FromHours(9);
+    const DateTime korean = today + KOREAN_OFFSET;
     switch (reset) {
         case vantel::ResetType::Daily:
             return today;
         case vantel::ResetType::Weekly:
-            // Weeks begin on Monday.
-            return today - TimeSpan::FromDays((static_cast<int>(korean.DayOfWeek()) + 6) % 7);
+            return KoreanWeekStart(now);
         case vantel::ResetType::Montly:
             return today - TimeSpan::FromDays(korean.Day() - 1);
         default:

@@ -25,6 +25,10 @@ namespace ember::backend::Contenders {
 /// Midnight in Korea, as UTC, of the day that holds the time.
 DateTime KoreanDayStart(DateTime utc);
 
+/// Sunday's midnight in Korea, as UTC, of the week that holds the time: the game refills its weekly limits
+/// then, so every weekly count here starts again at the same moment.
+DateTime KoreanWeekStart(DateTime utc);
+
 /// When the current period of a limit began, in Korean days; a limit that never resets has one period.
 DateTime PeriodStart(vantel::ResetType reset, DateTime now);
 

@@ -67,16 +67,20 @@ struct CraftBody {
     }
 };
 
-/// The period of a recipe's count at a moment: its Korean day, week (from Monday) or month.
+int64_t KoreanDayNumber(DateTime utc) {
+    return (utc + KOREAN_OFFSET).Ticks() / TimeSpan::TICKS_PER_DAY;
+}
+
+/// The period of a recipe's count at a moment: its Korean day, week (from Sunday) or month.
 int64_t PeriodOf(ResetType reset, DateTime now) {
     const DateTime korean = now + KOREAN_OFFSET;
-    const int64_t day = korean.Ticks() / TimeSpan::TICKS_PER_DAY;
     switch (reset) {
         case ResetType::Daily:
-            return day;
+            return KoreanDayNumber(now);
         case ResetType::Weekly:
-            // The first day of the calendar was a Monday.
-            return day / DAYS_PER_WEEK;
+            // Weeks were once numbered from Monday, the calendar's first day. A week keeps the number of the
+            // six days after its Sunday, so that the counts already kept stay in their weeks.
+            return KoreanDayNumber(Contenders::KoreanWeekStart(now)) / DAYS_PER_WEEK + 1;
         case ResetType::Montly:
             return static_cast<int64_t>(korean.Year()) * MONTHS_PER_YEAR + korean.Month();
         default:

@@ -14,9 +14,6 @@ namespace ember::backend::Guilds {
 
 constexpr int MARK_LAYERS = 3;
 
-/// Monday's midnight in Korea, as UTC, of the week that holds the time.
-DateTime KoreanWeekStart(DateTime utc);
-
 const vantel::GuildRoleData* RoleRowOf(Context& context, vantel::GuildMemberRole role);
 
 /// By the guild's level, which follows its experience.

@@ -33,7 +33,6 @@ using enum HttpMethod;
 using Role = GuildMemberRole;
 using Guilds::AddMember;
 using Guilds::Found;
-using Guilds::KoreanWeekStart;
 using Guilds::MARK_LAYERS;
 using Guilds::MemberCountOf;
 using Guilds::MemberLimitOf;
@@ -51,8 +50,6 @@ constexpr int MAX_PAGE_LENGTH = 100;
 /// Guilds that one character may wait on at once, so that nobody fills every guild's list.
 constexpr int MAX_PENDING_REQUESTS = 10;
 constexpr int MAX_CONFIRMS_AT_ONCE = 50;
-
-constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 
 /// A generated member was last active up to this long ago.
 constexpr int MAX_IDLE_MINUTES = 2 * 24 * 60;
@@ -375,7 +372,7 @@ GuildMemberUnitDto ApplicantOf(Context& context, const Row& request) {
 
 GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
     const int characterId = row.Int("character");
-    const bool isThisWeek = row.Time("week") >= KoreanWeekStart(context.now);
+    const bool isThisWeek = row.Time("week") >= Contenders::KoreanWeekStart(context.now);
     GuildMemberUnitDto member{
         GroupMemberUnitDto{.characterId = characterId,
                            .position = row.Int("position"),
@@ -701,12 +698,6 @@ const Route ROUTES[] = {
 
 }  // namespace
 
-DateTime Guilds::KoreanWeekStart(DateTime utc) {
-    const DateTime day = Contenders::KoreanDayStart(utc);
-    const int sinceMonday = (static_cast<int>((day + KOREAN_OFFSET).DayOfWeek()) + 6) % 7;
-    return day - TimeSpan::FromDays(sinceMonday);
-}
-
 const GuildRoleData* Guilds::RoleRowOf(Context& context, Role role) {
     return context.Shared().guildRoleData.Find(&GuildRoleData::roleType, role);
 }
@@ -747,7 +738,8 @@ void Guilds::SetMarks(Context& context, int guildId, const std::vector<int>& mar
 void Guilds::AddMember(Context& context, int guildId, int characterId, Role role) {
     context.db.Run(
         "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
-        {characterId, guildId, static_cast<int>(role), KoreanWeekStart(context.now), context.now});
+        {characterId, guildId, static_cast<int>(role), Contenders::KoreanWeekStart(context.now),
+         context.now});
     context.db.Run("DELETE FROM guild_requests WHERE character = ?", {characterId});
     ChatHub::SetGuild(context.db, characterId, guildId);
 }
@@ -806,7 +798,7 @@ void Guilds::AddExp(Context& context, int guildId, int exp) {
 
 /// Points of a past week are dropped before this week's are counted.
 void Guilds::AddContribution(Context& context, int characterId, int points) {
-    const DateTime week = KoreanWeekStart(context.now);
+    const DateTime week = Contenders::KoreanWeekStart(context.now);
     context.db.Run(
         "UPDATE guild_members SET weekly = (CASE WHEN week < ? THEN 0 ELSE weekly END) + ?, week = ?, "
         "total = total + ? WHERE character = ?",

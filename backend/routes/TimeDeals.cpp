@@ -70,8 +70,8 @@ std::optional<Sale> SaleOf(const TimedealProductData& row, DateTime now) {
         return sale.start <= now && now < sale.end ? std::optional(sale) : std::nullopt;
     }
     if (row.sellType != ResetType::Daily) {
-        const DateTime monday = Contenders::PeriodStart(ResetType::Weekly, now);
-        return Sale{.start = monday, .end = monday + TimeSpan::FromDays(7)};
+        const DateTime weekStart = Contenders::KoreanWeekStart(now);
+        return Sale{.start = weekStart, .end = weekStart + TimeSpan::FromDays(7)};
     }
     const DateTime today = Contenders::KoreanDayStart(now);
     if (IsEvenDay(today) != (row.sortingOrder % 2 == 0)) {

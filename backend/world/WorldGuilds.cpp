@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "backend/common/Contenders.h"
 #include "backend/common/Server.h"
 #include "backend/framework/Listener.h"
 #include "backend/routes/GuildShared.h"
@@ -108,7 +109,7 @@ void FillWorldGuilds(Context& context, RandomSource& random, std::vector<WorldGu
             context.db.Run(
                 "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
                 {guild.members[nth], guild.guildId, static_cast<int>(RoleOfNth(context, nth)),
-                 KoreanWeekStart(context.now), context.now});
+                 Contenders::KoreanWeekStart(context.now), context.now});
         }
         if (!guild.members.empty()) {
             context.db.Run("UPDATE guilds SET host = ? WHERE id = ?", {guild.members.front(), guild.guildId});

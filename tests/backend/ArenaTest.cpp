@@ -498,7 +498,8 @@ TEST_F(BackendArenaTest, ALimitsPeriodBeginsAtTheKoreanMidnightOfItsDayWeekOrMon
     // Thursday the 18th of March, 05:00 in Korea.
     const DateTime now = DateTime::Parse("2027-03-17T20:00:00Z");
     EXPECT_EQ(Contenders::PeriodStart(ResetType::Daily, now), DateTime::Parse("2027-03-17T15:00:00Z"));
-    EXPECT_EQ(Contenders::PeriodStart(ResetType::Weekly, now), DateTime::Parse("2027-03-14T15:00:00Z"));
+    EXPECT_EQ(Contenders::PeriodStart(ResetType::Weekly, now), DateTime::Parse("2027-03-13T15:00:00Z"))
+        << "the Sunday, as the game's week";
     EXPECT_EQ(Contenders::PeriodStart(ResetType::Montly, now), DateTime::Parse("2027-02-28T15:00:00Z"));
     EXPECT_EQ(Contenders::PeriodStart(ResetType::None, now), DateTime::MinValue());
 }

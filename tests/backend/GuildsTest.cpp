@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "sdk/cloud/guild/GuildRaidRequests.h"
 #include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
@@ -369,16 +370,42 @@ TEST_F(BackendGuildsTest, ANoticeStoredBeforeTheServerCleanedItIsCleanedAsItIsRe
 
 TEST_F(BackendGuildsTest, WeeklyContributionStartsAgainAtTheKoreanWeeksTurn) {
     FoundWithBob();
+    // Saturday the 10th of January, the last second of the week in Korea.
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-10T14:59:59Z"));
     backend->Operate([&](Context& context) { Guilds::AddContribution(context, bob.characterId, 30); });
-    const auto bobOf = [&] { return MyGuild(ann).info->guildMembers.back(); };
+    const auto bobOf = [&] {
+        const ResponseMyGuildDto mine = MyGuild(ann);
+        const bool listed = mine.info && !mine.info->guildMembers.empty();
+        EXPECT_TRUE(listed);
+        return listed ? mine.info->guildMembers.back() : GuildMemberUnitDto{};
+    };
     EXPECT_EQ(bobOf().weeklyContributionPoint, 30);
 
-    WallClock().Advance(TimeSpan::FromDays(7));
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-10T15:00:05Z"));
     EXPECT_EQ(bobOf().weeklyContributionPoint, 0);
     EXPECT_EQ(bobOf().totalContributionPoint, 30);
     backend->Operate([&](Context& context) { Guilds::AddContribution(context, bob.characterId, 5); });
     EXPECT_EQ(bobOf().weeklyContributionPoint, 5);
     EXPECT_EQ(bobOf().totalContributionPoint, 35);
+}
+
+TEST_F(BackendGuildsTest, TheShopsWeeklyLimitStartsAgainOnTheKoreanSundayAsTheStoreTellsThePlayer) {
+    constexpr int GUILD_COIN = 20001;
+    constexpr int64_t WEEKLY_SCROLL = 17020;  // three a week
+    const int guildId = FoundWithBob();
+    GiveItem(ann, GUILD_COIN, 5000);
+    const auto buy = [&](int count) {
+        return Await(
+            CloudOf(ann).Of<GuildRaidRequests>().GuildShopPurchase(guildId, WEEKLY_SCROLL, count, {}));
+    };
+
+    // Saturday the 10th of January, noon in Korea; the store's weekly rows refill at Sunday 00:00.
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-10T03:00:00Z"));
+    ASSERT_TRUE(buy(3).IsSuccess());
+    ASSERT_FALSE(buy(1).IsSuccess());
+
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-10T15:00:05Z"));
+    EXPECT_TRUE(buy(1).IsSuccess());
 }
 
 TEST_F(BackendGuildsTest, AnotherPlayersViewNamesItsGuild) {

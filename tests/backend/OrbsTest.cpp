@@ -286,6 +286,39 @@ TEST_F(BackendOrbsTest, AlchemyKeepsItsDailyLimitUntilKoreanMidnightAndGrantsIts
     EXPECT_TRUE(Await(alchemy.RequestGetMyAlchemy({}))->alchemyData.empty());
 }
 
+TEST_F(BackendOrbsTest, AWeeklyRecipesCountStartsAgainOnTheKoreanSundayAndKeepsTheCountsAlreadyKept) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 1}"},
+                                  {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 20208, \"itemCount\": 1}"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                "greatSuccessMailBundleId": 1, "maxProduceCount": 2, "resetType": 2,
+                                "quantityPerProduction": 2}])");
+    const AlchemyRequests alchemy = CloudOf(ann).Of<AlchemyRequests>();
+    const auto made = [&] {
+        const std::optional<ResponseGetMyAlchemy> state = Await(alchemy.RequestGetMyAlchemy({}));
+        EXPECT_TRUE(state.has_value());
+        return !state || state->alchemyData.empty() ? 0 : state->alchemyData.front().currQuantity;
+    };
+
+    // Wednesday the 7th of January in Korea, counted as the weeks from Monday numbered it.
+    const DateTime wednesday = DateTime::Parse("2026-01-07T03:00:00Z");
+    WallClock().SetUtcNow(wednesday);
+    const int64_t mondayWeek = (wednesday + TimeSpan::FromHours(9)).Ticks() / TimeSpan::TICKS_PER_DAY / 7;
+    backend->Operate([&](Context& context) {
+        context.db.Run("INSERT INTO alchemy_counts VALUES (?, 0, ?, 2)", {ann.characterId, mondayWeek});
+    });
+    EXPECT_EQ(made(), 2);
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-10T14:59:59Z"));
+    EXPECT_EQ(made(), 2) << "Saturday's last second in Korea";
+
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-10T15:00:05Z"));
+    EXPECT_EQ(made(), 0) << "Sunday in Korea";
+    GiveItem(ann, POWDER, 2);
+    ASSERT_TRUE(Await(alchemy.RequestAlchemyCraft(0, 2, {}, {}, {})).IsSuccess());
+    WallClock().SetUtcNow(DateTime::Parse("2026-01-17T14:59:59Z"));
+    EXPECT_EQ(made(), 2) << "to the week's Saturday";
+}
+
 TEST_F(BackendOrbsTest, AnAlchemyCraftGivesItsResultOnceForEachProductionAskedFor) {
     // The recipe's quantity per production is the most crafts of one request, as the game's count offers.
     Publish("mailBundleData",
