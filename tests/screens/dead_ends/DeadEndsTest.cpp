@@ -1712,10 +1712,31 @@ std::vector<std::string> ToTheBattleFieldsResult() {
     return steps;
 }
 
+/// The ego dungeon's result stays this long on the device's clock, which runs on through an opening's looks
+/// and taps while the fight's clock stands still: longer than any opening takes.
+constexpr float EGO_DUNGEON_RESULT_SECONDS = 600;
+
+/// The ego dungeon's first level, to be won again at each opening: the backend's tables ease its monsters
+/// and hold its result, and no level is cleared.
+void OpenTheEgoDungeonsFirstLevelAgain() {
+    RefusalWorld::EaseTheEgoDungeonsFirstLevel(EGO_DUNGEON_RESULT_SECONDS);
+    RefusalWorld::ForgetTheEgoDungeonsClears();
+}
+
+/// The ego dungeon's challenge enters its first level as the clock runs, in the automatic run that the
+/// dungeon always is: the soul walks in and wins, and the server takes the clear before the result shows.
+const std::vector<std::string> TO_THE_EGO_DUNGEONS_CLEAR = {OPEN_THE_TOWERS,
+                                                            "wait 2",
+                                                            EGO_DUNGEON_TAB,
+                                                            "wait 2",
+                                                            "tap _buttonEgoDungeonChallenge",
+                                                            "tap UIConfirmPopup/BtnList/first",
+                                                            "thawed 12"};
+
 /// The results of what a route's last tap draws by chance or fights anew, and the news that an opening
 /// announces once, each opening set again to the same state: the limit break of the late player's earring,
-/// made sure; the promotion of the golem, made sure; the battle field's fight, on a day begun again; and the
-/// news of the boss raid, unseen.
+/// made sure; the promotion of the golem, made sure; the battle field's fight, on a day begun again; the
+/// news of the boss raid, unseen; and the ego dungeon's first level, for the journey's player, uncleared.
 const std::vector<ScreenGroup> LAST_POPUP_GROUPS = {
     {"earring_limit_broken",
      {{"an earring's limit broken", TO_AN_EARRINGS_LIMIT_BREAK, "/UIBulkAccessoryLimitBreakResultPopup/"}},
@@ -1737,6 +1758,11 @@ const std::vector<ScreenGroup> LAST_POPUP_GROUPS = {
      SeeTheNewsButTheBossRaids,
      false,
      UnseeTheBossRaidsNews},
+    {"ego_dungeon_clear",
+     {{"the ego dungeon's clear", TO_THE_EGO_DUNGEONS_CLEAR, "/UIBulkStageMoveResultPopup/"}},
+     OpenTheEgoDungeonsFirstLevelAgain,
+     false,
+     OpenTheEgoDungeonsFirstLevelAgain},
 };
 
 const std::vector<std::string> SKILL_STONES_ROUTE = {"tap tabSkill", "tap SkillStoneBtn", "wait 1"};
@@ -2094,8 +2120,8 @@ const std::set<std::string> JOURNEY_POPUP_GROUPS = {"towers", "all_theme_bosses"
                                                     "boss_raid_clears"};
 
 /// The last popups' groups whose screens open past the late player's stages, walked for the journey's
-/// player: the boss raid's news.
-const std::set<std::string> JOURNEY_LAST_POPUP_GROUPS = {"boss_raid_news"};
+/// player: the boss raid's news and the ego dungeon's clear.
+const std::set<std::string> JOURNEY_LAST_POPUP_GROUPS = {"boss_raid_news", "ego_dungeon_clear"};
 
 std::vector<WalkCase> AllCases() {
     std::vector<WalkCase> cases;

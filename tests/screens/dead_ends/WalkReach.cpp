@@ -28,14 +28,6 @@ constexpr const char* PASSWORD_NEVER_SENT =
 constexpr const char* NO_JACKPOT_RESULT_SHOWN =
     "the roulette of a day's jackpot result, which nothing in the game asks the server for yet, so nothing "
     "opens it";
-constexpr const char* NO_DUNGEON_CLEAR_PLAYED =
-    "it shows a won floor of the ego dungeon or a summon event dungeon's clear, which no walk plays through: "
-    "the event dungeon's fight runs its minute of the clock at each opening, a day's free tries at a time; "
-    "the late journey's player, whose ego dungeon the towers' walk opens, falls within seconds on its first "
-    "floor, so no floor is won; and the result closes itself after the shared table's five seconds "
-    "(egoResultTimeLimit) on the device's own clock, the one that the walks' settles, the panels' openings "
-    "and the notices run on, so the walks cannot stand it still as they stand the fight's clock: only that "
-    "limit published longer by the backend would keep the result open through an opening's looks and taps";
 constexpr const char* NOTHING_OPENS_IT = "no screen, button or event of the game opens it";
 constexpr const char* NO_RECIPE_TAKES_A_CARRIAGE =
     "an alchemy recipe's material of any carriage of a grade opens it, and no recipe of the game's tables "
@@ -112,6 +104,7 @@ const std::map<std::string, std::string> PANEL_WALKS = {
     {"UIBulkGolemEvolutionlResultPopup", "late_golem_promoted"},
     {"UIBulkGridResultPopup", "late_own_vip"},
     {"UIBulkOrbUpgradeResultPopup", "late_orb_enchanted"},
+    {"UIBulkStageMoveResultPopup", "journey_ego_dungeon_clear"},
     {"UIBulkUpgradeResultPopup", "late_vip"},
     {"UIBulkUpgradeRunePopup", "late_rune_bulk_upgrade"},
     {"UIBulkUpgradeRuneSelectionPopup", "late_rune_bulk_selection"},
@@ -400,9 +393,7 @@ const std::map<std::string, std::string> OUT_OF_THE_WALKS = {
 
 /// Panel classes that a player can open and that no walk reaches yet, with what the walks lack for them. The
 /// list may only shrink: a walk that comes to walk one prints the line that moves it to the walk.
-const std::map<std::string, std::string> YET_TO_BE_WALKED = {
-    {"UIBulkStageMoveResultPopup", NO_DUNGEON_CLEAR_PLAYED},
-};
+const std::map<std::string, std::string> YET_TO_BE_WALKED = {};
 
 }  // namespace
 

@@ -61,6 +61,7 @@
 #include "screens/soul/DemonTrackPanel.h"
 #include "screens/soul/UISoulPanel.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -68,6 +69,7 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/CommerceRows.h"
+#include "tables/shared/EgoRows.h"
 #include "tables/shared/LaboratoryRows.h"
 #include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -403,6 +405,41 @@ void RefusalWorld::ClearTheTowersFirstFloors() {
     // The final tower counts the floors cleared, so one is its first floor.
     Player::FinalTower::SetMaxClearDungeonId(FINAL_TOWER_FIRST_FLOOR);
     GiveCounted(SoulTowerSweeps::KEY_ITEM_ID, SOUL_TOWER_KEYS);
+}
+
+void RefusalWorld::EaseTheEgoDungeonsFirstLevel(float resultSeconds) {
+    // A thousandth of the monsters' hit points and damage, for one level of difficulty.
+    constexpr double EASED = 0.001;
+    constexpr double ONE_LEVEL = 1;
+    // The backend publishes its shipped tables again at each start, and the game reads what it publishes.
+    if (SharedData().egoConstData->egoResultTimeLimit == resultSeconds) {
+        return;
+    }
+    Backend().Operate([resultSeconds](backend::Context& context) {
+        vantel::EgoConstData constants = *context.Shared().egoConstData;
+        constants.egoResultTimeLimit = resultSeconds;
+        std::vector<vantel::EgoDungeonData> levels = context.Shared().egoDungeonData.Rows();
+        vantel::EgoDungeonData& first = levels.at(0);
+        first.hpDifficulty = EASED;
+        first.hpDifficultyLevel = ONE_LEVEL;
+        first.powerDifficulty = EASED;
+        first.powerDifficultyLevel = ONE_LEVEL;
+        context.publication.Publish(
+            context, {{"egoConstData", Json::Write(constants)}, {"egoDungeonData", Json::Write(levels)}});
+    });
+    // As the game's own reload of the tables every half minute takes them over.
+    const Task<bool> reload = vantel::VantelStaticData::Get().ReloadShared({}, false);
+    current->GetDriver().WaitUntil([&reload] { return reload.IsDone(); }, SETTLE_SECONDS);
+    if (!reload.IsDone() || !reload.Result()) {
+        throw InvalidOperationError("The game did not take over the ego dungeon's tables.");
+    }
+}
+
+void RefusalWorld::ForgetTheEgoDungeonsClears() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        context.db.Run("DELETE FROM ego_dungeons WHERE character = ?", {character});
+    });
 }
 
 void RefusalWorld::Away(int minutes) {

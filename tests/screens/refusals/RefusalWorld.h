@@ -78,6 +78,13 @@ public:
     /// each tower offers the sweep of its cleared floor, and a few of the soul tower's keys are held; the
     /// soul tower's record is the backend's.
     static void ClearTheTowersFirstFloors();
+    /// The backend publishes the ego dungeon's tables with the monsters of its first level so weak that any
+    /// soul wins it within a second, and its result counting down so many seconds; the game takes them over
+    /// as its reload of the tables does.
+    static void EaseTheEgoDungeonsFirstLevel(float resultSeconds);
+    /// No level of the ego dungeon cleared by the player, on the backend, which the towers' panel reads as it
+    /// opens.
+    static void ForgetTheEgoDungeonsClears();
     /// The player opens the adventure map once and taps away the news of every content that the save has
     /// opened, as a player who comes to it does, and stands on the main view again.
     static void SeeTheNewContents();

@@ -7,14 +7,17 @@
 #include "engine/json/JsonValue.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
+#include "tables/shared/DungeonRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/GameStatusRows.h"
+#include "tables/shared/GuildRows.h"
 #include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/PresetRows.h"
 #include "tables/shared/ShippedSharedTables.h"
 #include "tables/shared/SpecialAppearanceRows.h"
+#include "tables/shared/SummonEventRows.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember::vantel {
@@ -114,6 +117,18 @@ TEST(ShippedSharedTablesTest, DebuffDaysAndAltarPagesStandAtTheirPositions) {
     }
     EXPECT_THAT(RowsOutOfPlace(shared->hiddenTempleWrapperData), testing::IsEmpty())
         << "hiddenTempleWrapperData";
+}
+
+// These fights count down from their table's limit, and the first frame below zero loses them.
+TEST(ShippedSharedTablesTest, EveryFightCountedDownHasTimeToBeWon) {
+    const auto shared = SharedTables();
+
+    EXPECT_GT(shared->egoConstData->limitedTimeSeconds, 0) << "egoConstData";
+    EXPECT_GT(shared->finalTowerConstData->limitedTimeSeconds, 0) << "finalTowerConstData";
+    EXPECT_GT(shared->guildConstData->guildBossRaidLimitedTimeSeconds, 0) << "guildConstData";
+    for (const SummonEventDungeonData& row : shared->summonEventDungeonData) {
+        EXPECT_GT(row.timeLimitSeconds, 0) << "summonEventDungeonData " << row.id;
+    }
 }
 
 // A special look is found by the character look it stands for, so no two stand for the same.
