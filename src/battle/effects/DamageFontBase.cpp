@@ -112,6 +112,7 @@ void DamageFontBase::SetIsActivated(bool activated) {
     if (!activated) {
         curOffset = {};
         targetOffset = {};
+        waitsUnderCeiling = false;
     }
 }
 
@@ -137,6 +138,7 @@ void DamageFontBase::Animate(Motion motion, float scaleFrom) {
 
 void DamageFontBase::PlaceAt(Vector2 phaseValue) {
     Vector2 position = startPos + curOffset + phaseValue;
+    waitsUnderCeiling = false;
     if (const RectTransform* parent = rt->ParentRect()) {
         position = KeptOnScreen(position, *parent);
         if (const std::optional<float> highest = HighestY(*parent); highest && position.y > *highest) {
@@ -147,9 +149,21 @@ void DamageFontBase::PlaceAt(Vector2 phaseValue) {
                 return;
             }
             position.y = *highest;
+            waitsUnderCeiling = true;
         }
     }
+    placedAt = position;
     rt->SetAnchoredPosition(position);
+}
+
+bool DamageFontBase::RunsInto(const DamageFontBase& other) const {
+    return InkBox().Overlaps(other.InkBox());
+}
+
+Rect DamageFontBase::InkBox() const {
+    const Vector3 scale = GetNode().LocalScale();
+    const Vector2 half{shownSize.x * scale.x / 2 + INK_OVERHANG, shownSize.y * scale.y / 2 + INK_OVERHANG};
+    return Rect::FromMinMax(placedAt - half, placedAt + half);
 }
 
 std::optional<float> DamageFontBase::HighestY(const RectTransform& parent) const {

@@ -43,6 +43,10 @@ public:
     Vector2 StartPos() const { return startPos; }
     Vector2 CurOffset() const { return curOffset; }
     Vector2 TargetOffset() const { return targetOffset; }
+    /// Held at the ceiling, on the one line where fresh numbers of every fighter wait.
+    bool WaitsUnderCeiling() const { return waitsUnderCeiling; }
+    /// Whether the letters of the two, with their outline, touch where they stand now.
+    bool RunsInto(const DamageFontBase& other) const;
     RectTransform& Rt() const { return *rt; }
 
     void Bind(Bindings& b) override;
@@ -72,6 +76,8 @@ private:
     Vector2 KeptOnScreen(Vector2 anchoredPosition, const RectTransform& parent) const;
     /// The highest that the number's middle may stand for it to stay under the ceiling; none without one.
     std::optional<float> HighestY(const RectTransform& parent) const;
+    /// Where the letters reach, on the parent that every number shares.
+    Rect InkBox() const;
     /// The main camera, looked up again once the one held is gone.
     Camera* CachedCamera();
 
@@ -86,6 +92,8 @@ private:
     Vector2 startPos;
     Vector2 curOffset;
     Vector2 targetOffset;
+    Vector2 placedAt;
+    bool waitsUnderCeiling = false;
     bool isActivated = false;
     RoutineSlot moveOffsetRoutine;
     RoutineSlot moveRoutine;

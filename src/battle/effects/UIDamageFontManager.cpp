@@ -143,4 +143,23 @@ void UIDamageFontManager::Update() {
     }
 }
 
+// Under a low ceiling the fresh numbers of fighters that stand apart, or of one that walked on, all wait on
+// one line: an older one that a newer one runs into goes, as one pushed past the ceiling does, so that two
+// numbers never read as one.
+void UIDamageFontManager::LateUpdate() {
+    std::vector<const DamageFontBase*> newer;
+    for (auto each = activeFontList.rbegin(); each != activeFontList.rend(); ++each) {
+        DamageFontBase* font = each->Get();
+        if (!font || !font->ActiveSelf()) {
+            continue;
+        }
+        const auto runsInto = [font](const DamageFontBase* shown) { return font->RunsInto(*shown); };
+        if (font->WaitsUnderCeiling() && std::ranges::any_of(newer, runsInto)) {
+            font->SetActive(false);
+            continue;
+        }
+        newer.push_back(font);
+    }
+}
+
 }  // namespace ember

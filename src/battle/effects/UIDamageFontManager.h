@@ -55,6 +55,8 @@ public:
 
 private:
     void Update() override;
+    /// After the numbers have moved, so that none is drawn running into another.
+    void LateUpdate() override;
 
     template <class Font>
     Font& Take(DamageFontType type, Node* target, Vector3 fixedWorldPos);

@@ -9,7 +9,7 @@
 namespace ember {
 
 class Button;
-class QuantityController;
+class BattleFieldQuantityController;
 class Text;
 class TextInput;
 class UIItemSlot;
@@ -46,7 +46,8 @@ private:
     Ref<Text> _textTitle;
     Ref<Button> _buttonDivision;
     Ref<Button> _buttonClose;
-    Ref<QuantityController> _quantityController;
+    /// Keeps the share set before its first frame, so the first opening holds what it shows.
+    Ref<BattleFieldQuantityController> _quantityController;
     Ref<TextInput> _inputFieldAmount;
     Ref<UIItemSlot> _uIItemSlot;
     bool _isInitialized = false;

@@ -1,5 +1,7 @@
 #include "ui/controls/UIButton.h"
 
+#include <utility>
+
 #include "core/sound/SoundNames.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
@@ -7,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/TargetOrOwn.h"
 #include "ui/UISound.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 
@@ -47,13 +50,21 @@ void UIButton::StopHolding() {
 
 void UIButton::OnPointerDown(const PointerEvent&) {
     StopHolding();
+    UINoticeManager::EndHold(this);
     pointerDown = true;
     PlayUISound(SoundNames::SoundName_Click);
 }
 
 void UIButton::OnPointerUp(const PointerEvent&) {
     StopHolding();
+    isReleased = true;
     OnPointerUpEvent.Emit();
+}
+
+void UIButton::OnDisable() {
+    StopHolding();
+    isReleased = false;
+    UINoticeManager::EndHold(this);
 }
 
 void UIButton::Bind(Bindings& b) {
@@ -71,6 +82,9 @@ void UIButton::Bind(Bindings& b) {
 }
 
 void UIButton::Update() {
+    if (std::exchange(isReleased, false)) {
+        UINoticeManager::EndHold(this);
+    }
     if (!pointerDown) {
         return;
     }
@@ -85,6 +99,7 @@ void UIButton::Update() {
         StopHolding();
     }
     pointerDownTimer = 0;
+    UINoticeManager::BeginHold(this);
     OnHolding.Emit();
 }
 

@@ -47,13 +47,15 @@ public:
     Ref<Text> TargetText;
 
 protected:
-    void OnDisable() override { StopHolding(); }
+    void OnDisable() override;
 
 private:
     void Update() override;
 
     Ref<Button> targetButton;
     bool pointerDown = false;
+    /// Released since the last frame: the hold ends once the click that follows has run.
+    bool isReleased = false;
     float totalPointerDownTimer = 0;
     float pointerDownTimer = 0;
 };

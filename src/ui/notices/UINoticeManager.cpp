@@ -1,6 +1,8 @@
 #include "ui/notices/UINoticeManager.h"
 
 #include <ranges>
+#include <set>
+#include <string>
 
 #include "core/log/DebugWrapper.h"
 #include "core/sound/SoundNames.h"
@@ -8,6 +10,7 @@
 #include "core/texts/StorageTexts.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resettable.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Canvas.h"
@@ -41,6 +44,19 @@ bool IsSilent(NoticeType type) {
 /// running upgrade may bring every frame, so they give way to words when room is short.
 bool GivesWay(const NoticeBase& notice) {
     return notice.CurType() != NoticeType::DEFAULT;
+}
+
+/// The words said during the hold of a button, while one is held.
+struct HeldWords {
+    const void* holder = nullptr;
+    std::set<std::string> said;
+};
+Resettable<HeldWords> heldWords;
+
+/// Words that the hold under way has said already; the first time, they are kept as said.
+bool IsSaidInThisHold(const NoticeBase& notice) {
+    HeldWords& held = *heldWords;
+    return held.holder && !GivesWay(notice) && !held.said.insert(notice.Words()).second;
 }
 
 /// Which of the notices, newest first, keep a place in that height: words first and then progress, the
@@ -174,9 +190,26 @@ void UINoticeManager::ShowEnterWaitNotice(std::string_view message) {
     }
 }
 
+void UINoticeManager::BeginHold(const void* holder) {
+    if (heldWords->holder != holder) {
+        *heldWords = {.holder = holder};
+    }
+}
+
+void UINoticeManager::EndHold(const void* holder) {
+    if (heldWords->holder == holder) {
+        *heldWords = {};
+    }
+}
+
 void UINoticeManager::RegisterNotice(NoticeBase& notice) {
     UINoticeManager* manager = Find();
     if (!manager) {
+        return;
+    }
+    if (IsSaidInThisHold(notice)) {
+        // Hidden before it is stacked, so that the pool takes it back.
+        notice.SetActive(false);
         return;
     }
 

@@ -38,6 +38,12 @@ public:
         }
     }
 
+    /// While a button is held, a notice of words says them once: an action that the hold repeats and that is
+    /// refused would otherwise stack the same refusal every few frames. The hold lasts until the frame after
+    /// the release, so that the click which ends it says nothing new either.
+    static void BeginHold(const void* holder);
+    static void EndHold(const void* holder);
+
     static void RegisterNotice(NoticeBase& notice);
     static void CloseNotice(NoticeBase& notice);
 

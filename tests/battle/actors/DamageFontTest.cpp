@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "battle/effects/DamageFontBase.h"
 #include "battle/effects/UIDamageFontManager.h"
 #include "core/options/OptionManager.h"
@@ -131,6 +133,51 @@ TEST_F(DamageFontTest, NumbersStayUnderTheCeilingAndThosePushedPastItGo) {
     StepSeconds(DamageFontBase::STACK_EASE_SECONDS + 0.02);
     EXPECT_FALSE(first->ActiveSelf()) << "pushed past the ceiling, it goes";
     EXPECT_TRUE(fonts->ActiveFonts().back()->ActiveSelf());
+}
+
+// In the compact view the ceiling stands just over the fighters, where every fresh number waits.
+TEST_F(DamageFontTest, NumbersHeldUnderTheCeilingDoNotRunIntoOneAnother) {
+    monster->SetPosition({0.01f, 0, 0});
+    Hit(DamageFontType::NORMAL_HEAL);
+    Step();
+    const float start = fonts->ActiveFonts().back()->Rt().WorldRect().Center().y;
+    StepSeconds(2);
+
+    const float bottom = start + 60;
+    Node* ceiling = Node::Create("Ceiling", &UICanvas::Instance().GetNode());
+    RectTransform& bar = RectTransform::Of(*ceiling);
+    bar.SetAnchors({}, {});
+    bar.SetOffsets({0, bottom}, {Screen::CanvasSize().x, bottom + 100});
+    fonts->Ceiling = &bar;
+
+    // Two heals a step apart, as the player walks on: the first is left behind, not pushed.
+    Hit(DamageFontType::NORMAL_HEAL);
+    StepSeconds(0.3);
+    monster->SetPosition({0.26f, 0, 0});
+    Hit(DamageFontType::NORMAL_HEAL);
+    const Ref<DamageFontBase> newest = fonts->ActiveFonts().back();
+    ASSERT_TRUE(newest);
+
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        std::vector<Rect> boxes;
+        for (const Ref<DamageFontBase>& font : fonts->ActiveFonts()) {
+            if (!font || !font->ActiveSelf()) {
+                continue;
+            }
+            Node* number = font->GetNode().FindDescendant("DamageText");
+            ASSERT_TRUE(number);
+            boxes.push_back(RectTransform::Of(*number).WorldRect());
+        }
+        for (size_t older = 0; older < boxes.size(); ++older) {
+            for (size_t later = older + 1; later < boxes.size(); ++later) {
+                ASSERT_FALSE(boxes[older].Overlaps(boxes[later]))
+                    << "frame " << frame << ": at " << boxes[older].XMin() << " and " << boxes[later].XMin()
+                    << ", " << boxes[older].width << " wide";
+            }
+        }
+    }
+    EXPECT_TRUE(newest->ActiveSelf()) << "the newest number stays";
 }
 
 }  // namespace

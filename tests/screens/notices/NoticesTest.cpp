@@ -5,6 +5,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/graphics/sprites/SpriteSource.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -288,6 +290,36 @@ TEST_F(NoticesTest, ABurstReusesTheNoticesThatArePushedOffTheTop) {
     for (const Rect& place : Places()) {
         EXPECT_EQ(place.Intersection(screen), place);
     }
+}
+
+// An upgrade held without the money for it is refused at every repeat, and once more by the click of the
+// release: the player reads the refusal once a hold, and again at the next hold.
+TEST_F(NoticesTest, AHeldButtonSaysItsRefusalOnceAHold) {
+    constexpr const char* REFUSAL = "Not enough gold.";
+    const Node* ok = Show(R"(<OkButton/>)");
+    ASSERT_TRUE(ok);
+    UIButton* button = ok->GetComponent<UIButton>();
+    ASSERT_TRUE(button && button->TargetButton());
+    const auto refuse = [] { UINoticeManager::ShowDefaultNotice(REFUSAL); };
+    button->OnHolding.Subscribe(refuse);
+    button->TargetButton()->clicked.Subscribe(refuse);
+    const auto refusalsOfAHold = [&] {
+        Point(TouchPhase::Began, RectTransform::Of(button->GetNode()).WorldRect().Center());
+        StepSeconds(1);
+        Release();
+        Step();
+        return Node::FindComponents<NoticeBase>().size();
+    };
+
+    EXPECT_EQ(refusalsOfAHold(), 1u);
+    StepSeconds(DISPLAY_SECONDS);
+    EXPECT_EQ(refusalsOfAHold(), 1u);
+
+    StepSeconds(DISPLAY_SECONDS);
+    refuse();
+    refuse();
+    Step();
+    EXPECT_EQ(Node::FindComponents<NoticeBase>().size(), 2u) << "without a hold, each refusal says so";
 }
 
 TEST_F(NoticesTest, AReusedItemNoticeKeepsNothingOfTheLastItem) {

@@ -338,6 +338,28 @@ TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsF
     EXPECT_EQ(Shares().front(), 4);
 }
 
+TEST_F(ShockTroopStorageTest, TheQuantityPopupOpenedTheFirstTimeKeepsTheShareItShows) {
+    StartDivision(10);
+    Click("divisionPage/evenButton");  // 3, 3, 2, 2
+    Click("divisionPage/rows/_buttonDivision");
+    const Ref<UIDivisionPopup> popup = UIManagedPanel::Get<UIDivisionPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    const Node* pickerNode = popup->GetNode().FindDescendant("_quantityController");
+    const Node* fieldNode = popup->GetNode().FindDescendant("amountField");
+    const Node* assign = popup->GetNode().FindDescendant("assignButton");
+    ASSERT_TRUE(pickerNode && fieldNode && assign);
+    const QuantityController* picker = pickerNode->GetComponent<QuantityController>();
+    const TextInput* field = fieldNode->GetComponent<TextInput>();
+    ASSERT_TRUE(picker && field);
+    EXPECT_EQ(field->GetText(), "3");
+    EXPECT_EQ(picker->GetCurrentQuantity(), 3);
+    Click(assign);
+    const std::vector<int> shares = Shares();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.front(), 3);
+    EXPECT_EQ(Popup().RemainAmount(), 0);
+}
+
 // Past 2^24 a float no longer holds every whole number.
 TEST_F(ShockTroopStorageTest, ATypedShareOfALargeStockIsTakenToTheUnit) {
     constexpr int STOCK = 20'000'001;
