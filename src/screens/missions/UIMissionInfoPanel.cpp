@@ -221,7 +221,7 @@ void UIMissionInfoPanel::RefreshLevelMissions() {
     EmptySlotText->SetActive(isEmpty);
     if (isEmpty) {
         const int startLevel = GameVariables::LevelMissionStartUserLevel;
-        EmptySlotText->SetText(Player().Character().GetUserLevel() > startLevel
+        EmptySlotText->SetText(Player().Character().GetUserLevel() >= startLevel
                                    ? Localization::Dev(NO_LEVEL_MISSION_TEXT)
                                    : Localization::Dev(LEVEL_MISSION_START_TEXT, startLevel));
     }

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
@@ -347,6 +348,13 @@ TEST_F(UIMissionInfoPanelTest, ABonusWhoseHourEndsDuringItsAdSaysTheTimeRanOut) 
     // The tab follows: the mission whose hour is over is gone from it.
     EXPECT_EQ(missions.GetLevelMissionData(dbKey), nullptr);
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIMissionInfoPanelTest, APlayerAtTheFirstBatchLevelWithItsMissionsDoneIsToldNoneWaitsNow) {
+    user->Character().SetUserLevel(GameVariables::LevelMissionStartUserLevel);
+    user->Records().levelMissionGroupInfo.LastLevelMissionLevel = GameVariables::LevelMissionStartUserLevel;
+    OpenLevelTab();
+    EXPECT_EQ(WordsOf("EmptySlotText"), "There is no level mission now. New ones come every ten levels.");
 }
 
 TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt) {
