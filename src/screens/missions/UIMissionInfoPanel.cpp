@@ -221,7 +221,7 @@ void UIMissionInfoPanel::RefreshLevelMissions() {
     EmptySlotText->SetActive(isEmpty);
     if (isEmpty) {
         const int startLevel = GameVariables::LevelMissionStartUserLevel;
-        EmptySlotText->SetText(Player().Character().GetUserLevel() > startLevel
+        EmptySlotText->SetText(Player().Character().GetUserLevel() >= startLevel
                                    ? Localization::Dev(NO_LEVEL_MISSION_TEXT)
                                    : Localization::Dev(LEVEL_MISSION_START_TEXT, startLevel));
     }
@@ -341,6 +341,9 @@ void UIMissionInfoPanel::ReceiveAdditionalLevelMissionReward(int64_t dbKey) {
     int64_t rewardId = 0;
     Decimal rewardValue;
     if (!missions.ReceiveAdditionalLevelMissionReward(dbKey, rewardId, rewardValue)) {
+        // The hour can run out while the ad plays: the player is told why the ad paid nothing.
+        UINoticeManager::ShowDefaultNotice(ADDITIONAL_TIME_OVER_TEXT);
+        RefreshUI(false);
         return;
     }
     if (const UserLevelMissionInfo* mission = missions.GetLevelMissionData(dbKey)) {

@@ -55,6 +55,7 @@ namespace {
 constexpr TextId REMAIN_TIME_TEXT{10814};
 constexpr TextId NOT_YET_COMPLETE_TEXT{9817};
 constexpr TextId CANNOT_RECEIVE_TEXT{9814};
+constexpr TextId OFFER_ENDED_TEXT{11014};
 constexpr TextId BUY_CONFIRM_TEXT{10670};
 constexpr TextId ITEM_TOAST_TEXT{9477};
 constexpr TextId MILEAGE_TOAST_TEXT{10101};
@@ -74,6 +75,11 @@ UserInfoManager& User() {
 
 const StoreInfoData* StoreRow(int64_t storeId) {
     return TableManager::StoreInfoTable().TryGetValue(storeId);
+}
+
+/// The offer sells for one day after the training; the panel may stay open past its end.
+bool IsOfferRunning() {
+    return User().TrainingMissions().GetRemainTutorialAddRewardTime() >= 1;
 }
 
 }  // namespace
@@ -232,19 +238,20 @@ void UITrainingMissionInfoPanel::ShowPrice() {
     CommonUI::SetCostImage(RewardCostImage, GameVariables::GemItemId);
     const StoreInfoData* pack = FindMatchingPack(offerId);
     paysThroughPack = pack && !User().Items().CheckItemEnough(GameVariables::GemItemId, price);
+    const bool isRunning = IsOfferRunning();
     CostText->SetActive(!paysThroughPack);
     CacheText->SetActive(paysThroughPack);
     if (paysThroughPack) {
         CacheText->SetText(LocalPriceOf(static_cast<int>(pack->CashItemType)));
-        AddRewardBtn->DoClick(true);
+        AddRewardBtn->DoClick(isRunning);
     } else {
         CostText->SetText(CommonUI::GetCostText(price));
-        AddRewardBtn->DoClick(User().TrainingMissions().CanReceiveTrainingMissionAddReward(offerId));
+        AddRewardBtn->DoClick(isRunning &&
+                              User().TrainingMissions().CanReceiveTrainingMissionAddReward(offerId));
     }
 
-    // Opened without a running offer, the panel has no countdown to show.
-    const bool hasTimeLeft = User().TrainingMissions().GetRemainTutorialAddRewardTime() >= 1;
-    RemainRewardTimeText->SetActive(hasTimeLeft);
+    // Without a running offer the panel has no countdown to show.
+    RemainRewardTimeText->SetActive(isRunning);
 }
 
 Routine UITrainingMissionInfoPanel::RemainTimer() {
@@ -253,6 +260,8 @@ Routine UITrainingMissionInfoPanel::RemainTimer() {
         RemainRewardTimeText->SetText(
             Localization::Dev(REMAIN_TIME_TEXT, CommonUI::GetRemainTimeText(remain)));
         if (remain < 1) {
+            // The offer has ended: the button and the countdown show it as a fresh opening would.
+            Redraw();
             co_return;
         }
         co_await WaitSecondsRealtime(1);
@@ -284,6 +293,10 @@ void UITrainingMissionInfoPanel::OnAddRewardBtnClick() {
     TrainingMissionRules& training = User().TrainingMissions();
     if (!training.IsLastTrainingMission()) {
         UINoticeManager::ShowDefaultNotice(NOT_YET_COMPLETE_TEXT);
+        return;
+    }
+    if (!IsOfferRunning()) {
+        UINoticeManager::ShowDefaultNotice(OFFER_ENDED_TEXT);
         return;
     }
     const bool holdsPrice = User().Items().CheckItemEnough(GameVariables::GemItemId, price);
@@ -322,6 +335,11 @@ void UITrainingMissionInfoPanel::OnPackPurchased(bool bought) {
 }
 
 void UITrainingMissionInfoPanel::Grant() {
+    // A confirmation answered after the day's end buys nothing: the gems stay with the player.
+    if (!IsOfferRunning()) {
+        UINoticeManager::ShowDefaultNotice(OFFER_ENDED_TEXT);
+        return;
+    }
     const Decimal price = Price();
     if (!User().Items().CheckItemEnough(GameVariables::GemItemId, price)) {
         CommonUI::ShowLackOfResourceNotice(GameVariables::GemItemId, false);

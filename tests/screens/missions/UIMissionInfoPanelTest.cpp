@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
@@ -19,10 +20,12 @@
 #include "screens/notices/IconNotice.h"
 #include "screens/top_bar/UITopBar.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/ApplovinMaxManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
 #include "tests/support/ButtonLooks.h"
+#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -313,6 +316,45 @@ TEST_F(UIMissionInfoPanelTest, ABonusWhoseAdCannotPlayPaysNothingAndFreesTheScre
     EXPECT_TRUE(IsTextShown(AdsManager::GetNotEnoughAdsMsg()));
     EXPECT_FALSE(InputManager::IsLocked());
     EXPECT_FALSE(Shown("UIMissionInfoPanel").FindDescendant("AdLoadingObj")->ActiveSelf());
+}
+
+TEST_F(UIMissionInfoPanelTest, ABonusWhoseHourEndsDuringItsAdSaysTheTimeRanOut) {
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    ScriptedAdNetwork* network = owned.get();
+    network->ready = true;
+    ApplovinMaxManager::InstallNetwork(std::move(owned));
+    AdsManager::Instance();
+    LevelMissionRules& missions = user->LevelMissions();
+    const int64_t dbKey = StartLevelMission();
+    missions.SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
+    OpenLevelTab();
+    Tap("RewardBtn");
+    const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
+
+    Tap("RewardBtn");
+    ASSERT_EQ(network->shows, 1);
+    ASSERT_NE(network->listener, nullptr);
+    ASSERT_NE(missions.GetLevelMissionData(dbKey), nullptr);
+    // The bonus hour runs out while the ad plays to its end.
+    user->Records().levelMissionGroupInfo.ActiveMissionMap.At(dbKey).CompleteTime =
+        TimeManager::ServerTimeTick() - TimeSpan::TICKS_PER_HOUR - 1;
+    const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "mission", .revenue = 0};
+    network->listener->OnRewardedAdReceivedRewardEvent("unit", info);
+    network->listener->OnRewardedAdHiddenEvent("unit", info);
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore);
+    EXPECT_TRUE(IsTextShown("The time for the bonus reward has run out."));
+    // The tab follows: the mission whose hour is over is gone from it.
+    EXPECT_EQ(missions.GetLevelMissionData(dbKey), nullptr);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIMissionInfoPanelTest, APlayerAtTheFirstBatchLevelWithItsMissionsDoneIsToldNoneWaitsNow) {
+    user->Character().SetUserLevel(GameVariables::LevelMissionStartUserLevel);
+    user->Records().levelMissionGroupInfo.LastLevelMissionLevel = GameVariables::LevelMissionStartUserLevel;
+    OpenLevelTab();
+    EXPECT_EQ(WordsOf("EmptySlotText"), "There is no level mission now. New ones come every ten levels.");
 }
 
 TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt) {

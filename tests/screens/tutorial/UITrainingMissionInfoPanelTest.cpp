@@ -21,6 +21,7 @@
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/StoreRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -227,6 +228,43 @@ TEST_F(UITrainingMissionOfferTest, TheOpenOfferFollowsTheGemsSpentElsewhere) {
 
     EXPECT_TRUE(IsShown("CacheText"));
     EXPECT_FALSE(IsShown("AddRewardBtn/cost"));
+}
+
+TEST_F(UITrainingMissionOfferTest, AnOfferWhoseDayEndsWhileItIsOpenSellsNothingAndSaysSo) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+    user->TrainingMissions().SetTutorialCompleteTime(
+        TimeManager::ServerTimeTick() - (TimeSpan::FromDays(1) - TimeSpan::FromSeconds(2)).Ticks());
+    Open(FIRST);
+    StepSeconds(3);
+    ASSERT_EQ(user->TrainingMissions().GetRemainTutorialAddRewardTime(), 0);
+    const Node* buy = Below("AddRewardBtn");
+    ASSERT_NE(buy, nullptr);
+    const UIButton* button = buy->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(LooksOn(*button));
+    EXPECT_FALSE(IsShown("RemainRewardTimeText"));
+
+    Popup().OnAddRewardBtnClick();
+    Step();
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS));
+    EXPECT_EQ(LastNotice(), "The offer has ended.");
+}
+
+TEST_F(UITrainingMissionOfferTest, AConfirmationAnsweredAfterTheDaysEndBuysNothing) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+    user->TrainingMissions().SetTutorialCompleteTime(
+        TimeManager::ServerTimeTick() - (TimeSpan::FromDays(1) - TimeSpan::FromSeconds(2)).Ticks());
+    Open(FIRST);
+    Popup().OnAddRewardBtnClick();
+    Step();
+    ASSERT_TRUE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+    StepSeconds(3);
+    ASSERT_EQ(user->TrainingMissions().GetRemainTutorialAddRewardTime(), 0);
+
+    BuyAndConfirm();
+    EXPECT_EQ(Held(GameVariables::GemItemId), Decimal(GEMS));
+    EXPECT_EQ(LastNotice(), "The offer has ended.");
 }
 
 // A window over the panel hides it, which ends its countdown: it counts on once it shows again.
