@@ -173,6 +173,11 @@ const std::vector<ScreenGroup> GROUPS = {
          {"materials", {"tap tabItem", "tap text=Materials"}},
          {"manufacture", {"tap tabItem", "tap text=Manufacture"}},
          {"runes", {"tap tabItem", "tap text=Runes"}},
+         // The time deals lead to the package confirm. A player meets them where the rune summon lacks blue
+         // gems, by the store's offer; but whether it lacks them follows what the walk's uses gave meanwhile,
+         // and the offer is a two-button question that the walk passes over as walked when another came
+         // first. So the walk opens them as the offer does.
+         {"time deals", {"open UITimedealPopup", "wait 2"}},
      },
      GiveConsumablesOfEveryUse},
     {"skills", {{"skills", {"tap tabSkill"}}}},
