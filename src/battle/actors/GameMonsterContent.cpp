@@ -420,28 +420,36 @@ bool GameMonsterContent::EndsAttackRoutines(MonsterState state) {
            state == MonsterState::GROGGY || state == MonsterState::GROGGY_END;
 }
 
-GameMonsterContent::Zoom GameMonsterContent::ZoomIn(float share, float seconds) {
-    const float size = CameraSize();
-    const Zoom zoom{.top = TopPosition(), .startSize = size, .endSize = size * share};
-    StartRoutine(ChangeTopPosRoutine(zoom.top, zoom.top, zoom.startSize, zoom.endSize, seconds));
-    return zoom;
+GameMonsterContent::Zoom::Zoom(GameMonsterContent& owner, float share, float seconds)
+    : boss(owner), top(owner.TopPosition()), startSize(CameraSize()), endSize(startSize * share) {
+    boss.StartRoutine(zoomingIn, boss.ChangeTopPosRoutine(top, top, startSize, endSize, seconds));
 }
 
-void GameMonsterContent::ZoomBack(const Zoom& zoom, float seconds) {
-    StartRoutine(ChangeTopPosRoutine(zoom.top, zoom.top, zoom.endSize, zoom.startSize, seconds));
+GameMonsterContent::Zoom::~Zoom() {
+    if (isBack) {
+        return;
+    }
+    // The boss may be going with its scene: only the routine and the camera are touched.
+    zoomingIn.StopAndClear();
+    StepCameraSize(startSize, true);
+}
+
+void GameMonsterContent::Zoom::Back(float seconds) {
+    isBack = true;
+    boss.StartRoutine(boss.ChangeTopPosRoutine(top, top, endSize, startSize, seconds));
 }
 
 Routine GameMonsterContent::SpecialAttackRoutine() {
     std::optional<SlowMotion> slowMotion(std::in_place, SLOW_TIME_SCALE);
-    const Zoom zoom = ZoomIn(SPECIAL_ZOOM_SHARE, ZOOM_SECONDS);
+    Zoom zoom(*this, SPECIAL_ZOOM_SHARE, ZOOM_SECONDS);
     co_await WaitSecondsRealtime(SPECIAL_SLOW_SECONDS);
     slowMotion.reset();
-    ZoomBack(zoom, ZOOM_SECONDS);
+    zoom.Back(ZOOM_SECONDS);
 }
 
 Routine GameMonsterContent::SummonAttackRoutine(Summon summon) {
     co_await WaitSecondsRealtime(summon.firstWait);
-    const Zoom zoom = ZoomIn(SUMMON_ZOOM_SHARE, ZOOM_SECONDS);
+    Zoom zoom(*this, SUMMON_ZOOM_SHARE, ZOOM_SECONDS);
     std::optional<SlowMotion> slowMotion(std::in_place, SLOW_TIME_SCALE);
     co_await WaitSecondsRealtime(summon.slowSeconds);
 
@@ -451,7 +459,7 @@ Routine GameMonsterContent::SummonAttackRoutine(Summon summon) {
     }
     Fighter().StartKnockBack(summon.knockBack, true);
     SummonMinions(summon.minionId, summon.count);
-    ZoomBack(zoom, ZOOM_SECONDS);
+    zoom.Back(ZOOM_SECONDS);
 }
 
 void GameMonsterContent::SummonMinions(int64_t minionId, int count) {
@@ -530,12 +538,12 @@ Routine GameMonsterContent::StunAttackRoutine() {
     UserInfoManager::Instance().Effects().AddPlayerEffect(STUN_EFFECT_ID, 1, STUN_SECONDS);
     co_await WaitSecondsRealtime(STUN_HOLD_SECONDS);
 
-    const Zoom zoom = ZoomIn(STUN_ZOOM_SHARE, ZOOM_SECONDS);
+    Zoom zoom(*this, STUN_ZOOM_SHARE, ZOOM_SECONDS);
     std::optional<SlowMotion> slowMotion(std::in_place, SLOW_TIME_SCALE);
     co_await WaitSecondsRealtime(STUN_SLOW_SECONDS);
     slowMotion.reset();
     co_await WaitSecondsRealtime(STUN_AFTER_SECONDS);
-    ZoomBack(zoom, ZOOM_SECONDS);
+    zoom.Back(ZOOM_SECONDS);
 }
 
 Routine GameMonsterContent::HideAndAttackRoutine() {

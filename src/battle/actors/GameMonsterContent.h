@@ -101,11 +101,25 @@ protected:
         std::optional<float> animationSpeed;
     };
 
-    /// A zoom that leaves the top marker where it is, and remembers its sizes for the way back.
-    struct Zoom {
+    /// An attack's zoom to a share of the camera's size, which leaves the top marker where it is. Should the
+    /// attack stop before it zooms back, as a groggy or a fall stops it, the camera gets its size back at
+    /// once, so that the view the groggy starts from and returns to is the fight's own.
+    class Zoom {
+    public:
+        Zoom(GameMonsterContent& owner, float share, float seconds);
+        Zoom(const Zoom&) = delete;
+        Zoom& operator=(const Zoom&) = delete;
+        ~Zoom();
+
+        void Back(float seconds);
+
+    private:
+        GameMonsterContent& boss;
         Vector3 top;
         float startSize = 0;
         float endSize = 0;
+        RoutineSlot zoomingIn;
+        bool isBack = false;
     };
 
     /// A skill taken in turn: its place in the boss's skill row, and the row's length.
@@ -117,9 +131,6 @@ protected:
     /// Death and every groggy state stop a raid boss's attack routines.
     static bool EndsAttackRoutines(MonsterState state);
 
-    /// Starts a zoom to this share of the size, and returns what it takes to zoom back.
-    Zoom ZoomIn(float share, float seconds);
-    void ZoomBack(const Zoom& zoom, float seconds);
     /// The special attack of several raid bosses: a short zoom in slow motion while the attack plays.
     Routine SpecialAttackRoutine();
     Routine SummonAttackRoutine(Summon summon);

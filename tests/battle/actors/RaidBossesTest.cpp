@@ -19,6 +19,7 @@
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/BattleFieldStage.h"
 #include "battle/flow/EventDungeonStage.h"
+#include "core/camera/CameraHandler.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/AnimationLibrary.h"
@@ -415,6 +416,57 @@ TEST_F(RaidBossesTest, ABossThatFallsInTheSlowMotionOfItsAttackGivesTheGameItsSp
 
     boss.SetState(MonsterState::DIE);
     EXPECT_FLOAT_EQ(Time::TimeScale(), user.SpeedMode().GetGameSpeed());
+}
+
+TEST_F(RaidBossesTest, AGroggyThatCutsAZoomingAttackShortGivesTheCameraItsViewBack) {
+    Templates::Instantiate("CoreManagers");
+    const CameraHandler* camera = Templates::Instantiate<CameraHandler>("GameCamera");
+    ASSERT_NE(camera, nullptr);
+    struct Case {
+        const char* attack;
+        std::function<GameMonsterContent&()> start;
+        double secondsIntoZoom;
+    };
+    const std::vector<Case> cases{
+        {"summon",
+         [&]() -> GameMonsterContent& {
+             auto& boss = Entered<GameMonsterBossRaid3>();
+             Attacks(boss, 1);
+             return boss;
+         },
+         0.8},
+        {"special",
+         [&]() -> GameMonsterContent& {
+             auto& boss = Entered<GameMonsterBossRaid6>();
+             Attacks(boss, 3);
+             return boss;
+         },
+         0.3},
+        // The summon of the second attack is over before the stun of the fifth.
+        {"stun",
+         [&]() -> GameMonsterContent& {
+             auto& boss = Entered<GameMonsterBossRaid2>();
+             Attacks(boss, 4);
+             StepSeconds(3);
+             Attacks(boss, 1);
+             return boss;
+         },
+         1.9},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.attack);
+        const float view = camera->OrthographicValue();
+        GameMonsterContent& boss = each.start();
+        StepSeconds(each.secondsIntoZoom);
+        ASSERT_LT(camera->OrthographicValue(), view);
+
+        MakeGroggy(boss);
+        StepSeconds(15);
+        EXPECT_NEAR(camera->OrthographicValue(), view, 1e-3);
+        boss.GetNode().Destroy();
+        game->MonsterList().clear();
+        Step();
+    }
 }
 
 /// The guild's raid: its boss climbs the guild dungeon's levels of 1,000, 4,000 and 9,000 hit points.
