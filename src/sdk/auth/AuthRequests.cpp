@@ -41,12 +41,29 @@ Task<Record> Post(const Req& client, std::string url, RequestBody body, Cancella
                                                std::move(body), client);
 }
 
+/// The records of the sign-in have no `successCode`, so a refusal in the envelope of a 2xx answer would read
+/// as a blank success: a link made, a build not served. It counts as the call's refusal instead.
+Task<Answer> SendSignIn(Req client, HttpMethod method, std::string url, RequestBody body,
+                        CancellationToken token) {
+    co_return WithEnvelopeRefusal(co_await RequestHandler::EnqueueSigned(
+        std::move(token), method, std::move(url), std::move(body), std::move(client)));
+}
+
+/// A refusal enters the record's `error`.
+template <class Record>
+Task<Record> SignInCall(Req client, HttpMethod method, std::string url, RequestBody body,
+                        CancellationToken token) {
+    const Answer answer =
+        co_await SendSignIn(std::move(client), method, std::move(url), std::move(body), std::move(token));
+    co_return answer.As<Record>();
+}
+
 /// For a record that has no field to tell of failure: a refusal would read as a blank one, which the login
 /// takes for "no account" and answers with a sign-up, so the call fails instead.
 template <class Record>
 Task<Record> PostRefusable(Req client, std::string url, RequestBody body, CancellationToken token) {
-    const Answer answer = co_await RequestHandler::EnqueueSigned(std::move(token), HttpMethod::POST, url,
-                                                                 std::move(body), std::move(client));
+    const Answer answer =
+        co_await SendSignIn(std::move(client), HttpMethod::POST, url, std::move(body), std::move(token));
     if (answer.refusal) {
         throw InvalidOperationError(Format("{0} was refused with {1}", url, answer.refusal->code));
     }
@@ -98,7 +115,8 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsync(LoginProvi
                                                                       std::string password,
                                                                       CancellationToken token) {
     const ProviderLinkBody body{EnumName(loginProviderKey), providerValue, Version(), userUuid, password};
-    return Post<ResponsePostAuthProviderLink>(linkReq, AuthUrl(LINK_PATH), body, token);
+    return SignInCall<ResponsePostAuthProviderLink>(linkReq, HttpMethod::POST, AuthUrl(LINK_PATH), body,
+                                                    token);
 }
 
 Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviteCode(
@@ -106,19 +124,20 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviteC
     std::string password, std::string inviteCode, CancellationToken token) {
     const ProviderLinkWithInviterBody body{
         {EnumName(loginProviderKey), providerValue, Version(), userUuid, password}, std::move(inviteCode)};
-    return Post<ResponsePostAuthProviderLink>(linkReq, AuthUrl(LINK_PATH), body, token);
+    return SignInCall<ResponsePostAuthProviderLink>(linkReq, HttpMethod::POST, AuthUrl(LINK_PATH), body,
+                                                    token);
 }
 
 Task<ResponsePostUser> AuthRequests::RequestPostUserAsync(CancellationToken token) {
     signUpReq.NameInstallation(Device::Current().UniqueId());
     const SignUpBody body{UserBody(), Settings::Current().Invitation()};
-    return Post<ResponsePostUser>(signUpReq, AuthUrl(USER_PATH), body, token);
+    return SignInCall<ResponsePostUser>(signUpReq, HttpMethod::POST, AuthUrl(USER_PATH), body, token);
 }
 
 Task<ResponsePostUser> AuthRequests::RequestPatchUserAsync(CancellationToken token) {
     const PatchUserBody body{UserBody(), Device::Current().BuildId()};
-    co_return co_await RequestHandler::EnqueueHmac<ResponsePostUser>(
-        token, HttpMethod::PATCH, AuthUrl(USER_PATH), body, AuthenticatedReq());
+    co_return co_await SignInCall<ResponsePostUser>(AuthenticatedReq(), HttpMethod::PATCH, AuthUrl(USER_PATH),
+                                                    body, token);
 }
 
 Task<std::optional<ResponseGetCheaterData>> AuthRequests::RequestGetCheater(int64_t userId,

@@ -52,15 +52,8 @@ private:
 
     template <class Record>
     static Task<Record> ReadCheckingEnvelope(Task<Answer> answer) {
-        const Answer arrived = co_await std::move(answer);
-        if (!arrived.refusal && !arrived.body.empty()) {
-            const auto envelope = Json::Parse<ResponseBase>(arrived.body);
-            if (!envelope.IsSuccess()) {
-                throw RefusalError(Exception409{.code = envelope.successCode});
-            }
-        }
         Record record;
-        Fill(record, arrived);
+        Fill(record, WithEnvelopeRefusal(co_await std::move(answer)));
         co_return record;
     }
 

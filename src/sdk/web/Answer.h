@@ -48,6 +48,14 @@ struct Answer {
     }
 };
 
+/// The refusal that a body tells in the envelope that every answer carries, whatever its status: none when
+/// the body is empty or its `successCode` is 0. Throws when the body is not JSON.
+std::optional<Exception409> EnvelopeRefusalOf(const std::string& body);
+
+/// The answer, with a refusal in its envelope taken as its own. A record without a `successCode` would
+/// otherwise read that refusal as a blank success.
+Answer WithEnvelopeRefusal(Answer answer);
+
 template <class Record>
 Task<Record> ReadAnswer(Task<Answer> answer) {
     const Answer arrived = co_await std::move(answer);

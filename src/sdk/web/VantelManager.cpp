@@ -1,8 +1,11 @@
 #include "sdk/web/VantelManager.h"
 
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Resettable.h"
 #include "engine/json/Json.h"
 #include "engine/platform/DataFolder.h"
+#include "sdk/web/Answer.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/VantelSettings.h"
 
@@ -19,6 +22,10 @@ VantelManager& VantelManager::Get() {
 
 Task<> VantelManager::LoadConfigAsync(CancellationToken token) {
     const std::string body = co_await Req().GetBuffer(token, VantelSettings::Get().CurrentEnvConfigUrl());
+    // A refusal names no server: taken for the configuration, it would be kept and never asked for again.
+    if (const std::optional<Exception409> refusal = EnvelopeRefusalOf(body)) {
+        throw InvalidOperationError(Format("The configuration was refused with {0}", refusal->code));
+    }
     ResponseConfig loaded = Json::Parse<ResponseConfig>(body);
     // A backend that a friend's game joins by its invited link hands over the keys of its requests and files.
     if (!loaded.sdkKey.empty() && !loaded.fileKey.empty()) {

@@ -72,6 +72,15 @@ TEST_F(ConfigCallsTest, TheConfigurationIsTriedUntilItLoadsAndThenKept) {
     EXPECT_EQ(Await(calls.LoadGameStatusData("6.1.3")).serverState, ServerState::Maintenance);
 }
 
+TEST_F(ConfigCallsTest, ARefusedConfigurationFailsAndIsAskedForAgain) {
+    network.Answer("https://config.test/config.json", R"({"successCode":1})");
+    LoadConfig();
+    ServeConfig();
+    LoadConfig();
+    EXPECT_THAT(outcomes, ElementsAre("failed", "loaded"));
+    EXPECT_THAT(network.Sent(), SizeIs(2));
+}
+
 TEST_F(ConfigCallsTest, TheStaticDataIsTriedUntilItLoadsAndThenKept) {
     ServeConfig();
     Await(calls.LoadConfigFromVantel({}, {}));

@@ -16,6 +16,9 @@ namespace {
 using namespace testing;
 using enum vantel::LoginProviderKey;
 
+/// How the server refuses a call by a game rule: in the envelope of an answer that is otherwise a success.
+constexpr const char* REFUSED_BY_RULE = R"({"successCode":1})";
+
 /// A backend with one account, which the player's key reaches once it has been linked.
 class LoginCallsTest : public vantel::SdkTest {
 protected:
@@ -102,40 +105,57 @@ TEST_F(LoginCallsTest, ASignUpRefusedForWantOfAnInvitationIsToldApart) {
     EXPECT_FALSE(session.IsUninvited());
 }
 
+/// A refused account update says nothing of the build either: the login fails and may be tried again, and
+/// this version is not ended.
 TEST_F(LoginCallsTest, ARefusalAtAnyStepFailsTheLoginAndARetryWorks) {
+    const std::vector<std::pair<std::string, int>> refusals{{R"({"message":"oops"})", 500},
+                                                            {REFUSED_BY_RULE, 200}};
     for (const auto& [path, hasAccount] : std::vector<std::pair<std::string, bool>>{
              {"/user", false}, {"/auth/provider/link", false}, {"/auth/login", false}, {"/user", true}}) {
-        SCOPED_TRACE(path);
-        isLinked = hasAccount;
-        network->Answer(AUTH_URL + path, R"({"message":"oops"})", 500);
-        EXPECT_FALSE(LogIn());
+        for (const auto& [refusal, status] : refusals) {
+            SCOPED_TRACE(path + " " + refusal);
+            isLinked = hasAccount;
+            network->Answer(AUTH_URL + path, refusal, status);
+            EXPECT_EQ(LogIn(), std::nullopt);
 
-        Serve();
-        session.ClearLoginData();
-        EXPECT_EQ(LogIn(), "secret-token");
+            Serve();
+            session.ClearLoginData();
+            EXPECT_EQ(LogIn(), "secret-token");
+        }
     }
 }
 
-/// A find or a login that the server refuses says nothing of whether the account exists: the login fails
-/// and is tried again, the token kept on the device stays, and no account is made for a player who has one
-/// (on a backend that admits by invitation, the sign-up would be refused and the player told to come back
-/// with one).
+/// A find or a login that the server refuses, with an error or by a rule, says nothing of whether the
+/// account exists: the login fails and is tried again, the token kept on the device stays, and no account is
+/// made for a player who has one (on a backend that admits by invitation, the sign-up would be refused and
+/// the player told to come back with one).
 TEST_F(LoginCallsTest, ARefusedFindOrLoginOfAKnownAccountFailsWithoutASignUp) {
+    const std::vector<std::pair<std::string, int>> refusals{
+        {R"({"error":{"code":500,"systemMessage":"busy"}})", 500}, {REFUSED_BY_RULE, 200}};
     for (const std::string path : {"/auth/provider/find", "/auth/login"}) {
-        SCOPED_TRACE(path);
-        Serve();
-        isLinked = true;
-        ASSERT_EQ(LogIn(), "secret-token");
-        network->Answer(AUTH_URL + "/user", R"({"error":{"error":{"code":403,"systemMessage":"no"}}})", 403);
-        network->Answer(AUTH_URL + path, R"({"error":{"code":500,"systemMessage":"busy"}})", 500);
-        const size_t signUps = network->Sent(AUTH_URL + "/user").size();
-        const std::string storedToken = vantel::LocalCaching::AccessToken();
-        EXPECT_FALSE(LogIn());
-        EXPECT_EQ(vantel::LocalCaching::AccessToken(), storedToken);
+        for (const auto& [refusal, status] : refusals) {
+            SCOPED_TRACE(path + " " + refusal);
+            Serve();
+            isLinked = true;
+            ASSERT_EQ(LogIn(), "secret-token");
+            network->Answer(AUTH_URL + "/user", R"({"error":{"error":{"code":403,"systemMessage":"no"}}})",
+                            403);
+            network->Answer(AUTH_URL + path, refusal, status);
+            const size_t signUps = network->Sent(AUTH_URL + "/user").size();
+            const std::string storedToken = vantel::LocalCaching::AccessToken();
+            EXPECT_FALSE(LogIn());
+            EXPECT_EQ(vantel::LocalCaching::AccessToken(), storedToken);
 
-        EXPECT_FALSE(session.IsUninvited());
-        EXPECT_EQ(network->Sent(AUTH_URL + "/user").size(), signUps);
+            EXPECT_FALSE(session.IsUninvited());
+            EXPECT_EQ(network->Sent(AUTH_URL + "/user").size(), signUps);
+        }
     }
+}
+
+TEST_F(LoginCallsTest, ALinkThatTheServerRefusesIsNoLink) {
+    ASSERT_EQ(LogIn(), "secret-token");
+    network->Answer("/provider/link", REFUSED_BY_RULE);
+    EXPECT_TRUE(Await(calls.LinkUserAsync(Gmail, "google-key", {})).error.has_value());
 }
 
 TEST_F(LoginCallsTest, AfterASecondLoginTheCloudSendsWithTheNewToken) {
