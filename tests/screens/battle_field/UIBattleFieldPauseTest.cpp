@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "battle/GameState.h"
+#include "battle/ports/BattleHud.h"
 #include "engine/async/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -317,6 +319,20 @@ TEST_F(UIBattleFieldPauseTest, LeavingTheAppAfterTheFightIsLostOffersNothingAndS
     Engine::SetPaused(false);
     EXPECT_FALSE(Reservation().IsOpen());
     EXPECT_EQ(LastNotice(), "");
+}
+
+// A player who never paused ends the fight, and the finish's answer is slow: the wait is no pause, so the
+// fight is not given up under its own result.
+TEST_F(UIBattleFieldPauseTest, TheWaitForAFinishedFightsAnswerDrawsNothingFromThePause) {
+    int givenUp = 0;
+    Timer().Show(3, "Paused", [&] { ++givenUp; });
+    GameManager::Instance().SetCurState(GameState::END);
+    // As the defeat does at the fight's end.
+    BattleHud::CloseBattleFieldConfirmPopup();
+    StepSeconds(5);
+    EXPECT_GT(Time::TimeScale(), 0);
+    EXPECT_FALSE(Timer().IsTimeOut());
+    EXPECT_EQ(givenUp, 0);
 }
 
 }  // namespace
