@@ -27,6 +27,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
 
 namespace ember {
 namespace {
@@ -319,6 +320,24 @@ TEST_F(UIBattleFieldPauseTest, LeavingTheAppAfterTheFightIsLostOffersNothingAndS
     Engine::SetPaused(false);
     EXPECT_FALSE(Reservation().IsOpen());
     EXPECT_EQ(LastNotice(), "");
+}
+
+// The fight's strip stays under the result popup: a question of the ended fight must not wait there, paused,
+// over the next fight.
+TEST_F(UIBattleFieldPauseTest, TheStripAsksNothingOnceTheFightHasEnded) {
+    ASSERT_NE(view, nullptr);
+    GameManager::Instance().SetCurState(GameState::END);
+    view->Show();
+    Step();
+    for (const char* button : {"_buttonReservation", "_buttonSurrender"}) {
+        const size_t noticesBefore = Node::FindComponents<UINoticeDefault>().size();
+        Tap(button);
+        Step();
+        EXPECT_FALSE(Reservation().IsOpen()) << button;
+        EXPECT_FALSE(Confirm().ActiveSelf()) << button;
+        EXPECT_EQ(Node::FindComponents<UINoticeDefault>().size(), noticesBefore + 1) << button;
+        EXPECT_EQ(LastNotice(), "The fight is ending. Please wait.") << button;
+    }
 }
 
 // A player who never paused ends the fight, and the finish's answer is slow: the wait is no pause, so the
