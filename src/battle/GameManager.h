@@ -109,6 +109,9 @@ public:
     bool DemonTownAutoDefenceMode = false;
     ThemeContentsType ContentsType{};
     float GamePlayTimeTick = 0;  // Ticks; counts down in timed contents.
+    /// The day's playable seconds that a battle field fight's clock started from: the day's status may be
+    /// read again while the fight runs.
+    int BattleFieldStartSeconds = 0;
 
     /// The demon; throws when the scene has none.
     GamePlayer& ThePlayer() const;

@@ -152,7 +152,7 @@ Task<> PostFight(Ref<GameManager> fight) {
         co_return;
     }
     const InputLock lock(true);
-    const float played = static_cast<float>(PlayableSecondsOf<Kind>()) -
+    const float played = static_cast<float>(fight->BattleFieldStartSeconds) -
                          fight->GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
     const int consumedSeconds = static_cast<int>(std::floor(played));
     const double frozen = *BattleField::Score;
@@ -225,7 +225,8 @@ Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
     }
     co_await FadeIntoStage(fadeInTime);
     BattleHud::ShowBattleFieldView();
-    game.GamePlayTimeTick = static_cast<float>(DailyPlayableSeconds() * TICKS_PER_SECOND);
+    game.BattleFieldStartSeconds = DailyPlayableSeconds();
+    game.GamePlayTimeTick = static_cast<float>(game.BattleFieldStartSeconds * TICKS_PER_SECOND);
     co_await WalkInToBoss(stageId, &StageStarts::CreateBattleFieldStage, SWEEP_FROM);
     if (BattleHud::IsBattleFieldStopTimerOut()) {
         game.Selection().SurrenderGame();

@@ -8,13 +8,16 @@
 #include "player/models/invade/Invade.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "ui/notices/UINoticeManager.h"
 
 // The ends of the fights that the server started: the town's defences, the labyrinth gate's and the flags'.
 // Both sides' remaining hit points go to the server, which ties them to the fight it started. Only a result
-// the server took is shown; a refusal leads back to the farming stage.
+// the server took is shown; a refusal is told and leads back to the farming stage.
 
 namespace ember {
 namespace {
+
+constexpr TextId FLAG_FINISH_REFUSED_TEXT{11375};
 
 /// The two sides' hit points, as the server reads them.
 struct HpRatios {
@@ -83,6 +86,10 @@ Task<> GameManager::AsyncFlagBattleFinish() {
             : co_await Player::BattleField::AsyncBattleFieldFlagBattleFinish(
                   Player::BattleField::BattleFieldFlagBattleStatus->recordUuid, ratios.opponent,
                   ratios.player);
+    // Unlike the town's and the gate's, the flags' models say nothing of a refusal.
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(FLAG_FINISH_REFUSED_TEXT);
+    }
     ShowResultIfTaken(*this, answer.IsSuccess(), ThemeContentsType::FlagBattle);
 }
 

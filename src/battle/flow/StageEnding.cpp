@@ -121,7 +121,8 @@ void StageEnding::CheckGameOver() {
         // The fight under way is of the world battle field or else of the battle field.
         const bool isWorld = BattleFieldFightOf(true).IsInContent;
         const BattleFieldFight& day = BattleFieldFightOf(isWorld);
-        const double played = std::ceil(day.DailyPlayableSeconds - game.GamePlayTimeTick / TICKS_PER_SECOND);
+        const double played =
+            std::ceil(game.BattleFieldStartSeconds - game.GamePlayTimeTick / TICKS_PER_SECOND);
         if (game.GamePlayTimeTick < 0 || played > day.ReservationEndTime) {
             Kill(player);
         }

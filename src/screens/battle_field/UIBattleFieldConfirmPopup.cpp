@@ -84,10 +84,10 @@ void UIBattleFieldConfirmPopup::Open(std::string_view message, BtnType type,
 }
 
 void UIBattleFieldConfirmPopup::Close() {
-    if (*BattleField::IsBattleField) {
-        ResumeFight();
-    }
-    if (*WorldBattleField::IsWorldBattleField) {
+    // Only a question that stands holds the fight still; otherwise the saved time scale is stale, and the
+    // fight's end would freeze the game with it while the pause left runs down.
+    const bool wasOpen = ActiveSelf();
+    if (wasOpen && (*BattleField::IsBattleField || *WorldBattleField::IsWorldBattleField)) {
         ResumeFight();
     }
     GetNode().SetActive(false);

@@ -1,6 +1,7 @@
 #include "screens/battle_field/UIBattleFieldView.h"
 
 #include "battle/GameManager.h"
+#include "battle/GameState.h"
 #include "battle/flow/StageStarts.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -13,11 +14,23 @@
 #include "screens/battle_field/UIStopTimer.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIViewController.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
 
 constexpr TextId AUTO_END_TEXT{15469};
+constexpr TextId FIGHT_ENDING_TEXT{10657};
+
+/// The strip stays under the ended fight's result: a question asked there would wait, paused, over the next
+/// fight.
+bool RefuseOnceTheFightHasEnded() {
+    if (GameManager::Instance().CurState() != GameState::END) {
+        return false;
+    }
+    UINoticeManager::ShowDefaultNotice(FIGHT_ENDING_TEXT);
+    return true;
+}
 
 }  // namespace
 
@@ -65,11 +78,7 @@ void UIBattleFieldView::Hide() {
 
 void UIBattleFieldView::Init() {
     _buttonReservation->SetOnClick(this, &UIBattleFieldView::OnReservationBtnClick);
-    if (UIGamePanel* panel = UIGamePanel::Find()) {
-        _buttonSurrender->SetOnClick(panel, &UIGamePanel::OnSurrenderBtnClick);
-    } else {
-        _buttonSurrender->clicked.Clear();
-    }
+    _buttonSurrender->SetOnClick(this, &UIBattleFieldView::OnSurrenderBtnClick);
 }
 
 void UIBattleFieldView::SetAutoEndText() {
@@ -77,8 +86,20 @@ void UIBattleFieldView::SetAutoEndText() {
 }
 
 void UIBattleFieldView::OnReservationBtnClick() {
+    if (RefuseOnceTheFightHasEnded()) {
+        return;
+    }
     if (GameManager::Instance().Stages().CanStartStage(true)) {
         _uIBattleFieldReservationPopup->Open();
+    }
+}
+
+void UIBattleFieldView::OnSurrenderBtnClick() {
+    if (RefuseOnceTheFightHasEnded()) {
+        return;
+    }
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->OnSurrenderBtnClick();
     }
 }
 

@@ -35,6 +35,8 @@ private:
     void OnDisable() override;
     void Init();
     void OnReservationBtnClick();
+    /// The game panel's own give-up, which the battle field's display hides.
+    void OnSurrenderBtnClick();
     /// When the fight ends by itself, which the reservation popup changes.
     void Redraw() override { SetAutoEndText(); }
 

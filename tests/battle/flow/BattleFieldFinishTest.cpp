@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameManager.h"
+#include "battle/GameState.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/flow/StageEnding.h"
+#include "battle/flow/StageStarts.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 #include "engine/scene/Node.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/stats/StatSource.h"
 #include "screens/battle_field/UIBattleFieldView.h"
 #include "screens/battle_field/UIStopTimer.h"
+#include "tables/GameVariables.h"
 #include "tests/screens/profiles/SheetTest.h"
 #include "tests/support/Notices.h"
 
@@ -127,6 +134,45 @@ TEST_F(BattleFieldFinishTest, OwnDataThatCannotBeReadBackStillFinishesTheFight) 
         EXPECT_EQ(*BattleField::Score, 0) << each.finish;
         EXPECT_FALSE(InputManager::IsLocked()) << each.finish;
     }
+}
+
+TEST_F(BattleFieldFinishTest, TheSecondsPlayedAreThoseTheFightsClockRanThoughTheDaysStatusCameMeanwhile) {
+    constexpr double TICKS_PER_SECOND = 10'000'000;
+    constexpr double PLAYER_HP = 1000;
+    // The day's second entry: 200 seconds left, less 10 for the entry beyond the first.
+    BattleField::Init(Json::Parse<vantel::ResponseGetBattleFieldStatus>(
+        R"({"userStatus": {"dailyPlayableSeconds": 200, "dailyPlayableCount": 2}})"));
+    *BattleField::IsBattleField = true;
+    game->RootBackground = Node::Create("Background", &game->GetNode());
+    game->StartRoutine(game->Stages().StartBattleFieldStageRoutine(GameVariables::BattleFieldFireStageId, 0));
+    ASSERT_TRUE(StepUntil([this] { return game->GamePlayTimeTick > 0; }));
+    ASSERT_EQ(game->GamePlayTimeTick, static_cast<float>(190 * TICKS_PER_SECOND));
+    ASSERT_TRUE(StepUntil([this] { return game->CurStageId() == GameVariables::BattleFieldFireStageId; }));
+
+    // 90 seconds fought, and the day turns: the new day's status is read while the fight goes on.
+    game->GamePlayTimeTick = static_cast<float>(100 * TICKS_PER_SECOND);
+    ASSERT_NE(*BattleField::LastStatusCache, nullptr);
+    (*BattleField::LastStatusCache)
+        ->UpdateStatus(Json::Parse<vantel::ResponseGetBattleFieldStatus>(
+            R"({"userStatus": {"dailyPlayableSeconds": 300, "dailyPlayableCount": 0}})"));
+
+    // The automatic end at all the seconds the fight started with is still 100 seconds away.
+    *BattleField::ReservationEndTime = 190;
+    user->StatsOf(StatSource::BASE).Set(StatType::ADD_HP, PLAYER_HP);
+    user->TotalStats().UpdateUserBattlePower(false);
+    game->ThePlayer().CurHp = PLAYER_HP;
+    game->SetCurState(GameState::ROUNDING);
+    game->Ending().CheckGameOver();
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+
+    *BattleField::CurrentMonsterCache = BattleField::BattleFieldMonsterCache::Of({.id = 11}, std::nullopt);
+    network->Answer(FINISH, R"({"successCode": 500})");
+    game->AsyncBattleFieldBattleFinish();
+    StepSeconds(0.5);
+
+    const std::vector<HttpRequest> sent = network->Sent(FINISH);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(JsonValue::Parse(sent[0].body).At("consumedSeconds").As<int>(), 90);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/Notices.h"
 #include "tests/support/UITest.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/notices/TextNotice.h"
 
 namespace ember {
 namespace {
@@ -178,7 +180,7 @@ TEST_F(DemonTownFightEndTest, ARefusedFinishShowsTheModelsNoticeAndNoResult) {
     }
 }
 
-TEST_F(DemonTownFightEndTest, ARefusedFlagFinishEndsTheFlagFightsMarks) {
+TEST_F(DemonTownFightEndTest, ARefusedFlagFinishSaysSoAndEndsTheFlagFightsMarks) {
     using Player::BattleField;
     using Player::WorldBattleField;
     for (const bool isWorld : {false, true}) {
@@ -189,9 +191,14 @@ TEST_F(DemonTownFightEndTest, ARefusedFlagFinishEndsTheFlagFightsMarks) {
         WorldBattleField::IsWorldBattleFieldFlag = isWorld;
         selections = 0;
         Ended(PVPState::USER_WIN, MAX_HP, 0);
+        const size_t noticesBefore = Node::FindComponents<UINoticeDefault>().size();
         Await(game->AsyncFlagBattleFinish());
         ASSERT_EQ(network->Sent(route).size(), 1u) << route;
+        EXPECT_FALSE(IsResultShown()) << route;
         EXPECT_EQ(selections, 1) << route << ": back to the farming stage";
+        // With no result, the player hears why.
+        EXPECT_EQ(Node::FindComponents<UINoticeDefault>().size(), noticesBefore + 1) << route;
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << route;
         // Left on, the next duel would be fought as a flag fight.
         EXPECT_FALSE(*BattleField::IsBattleField) << route;
         EXPECT_FALSE(*BattleField::IsBattleFieldFlag) << route;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "battle/GameState.h"
+#include "battle/ports/BattleHud.h"
 #include "engine/async/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -25,6 +27,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
 
 namespace ember {
 namespace {
@@ -317,6 +320,38 @@ TEST_F(UIBattleFieldPauseTest, LeavingTheAppAfterTheFightIsLostOffersNothingAndS
     Engine::SetPaused(false);
     EXPECT_FALSE(Reservation().IsOpen());
     EXPECT_EQ(LastNotice(), "");
+}
+
+// The fight's strip stays under the result popup: a question of the ended fight must not wait there, paused,
+// over the next fight.
+TEST_F(UIBattleFieldPauseTest, TheStripAsksNothingOnceTheFightHasEnded) {
+    ASSERT_NE(view, nullptr);
+    GameManager::Instance().SetCurState(GameState::END);
+    view->Show();
+    Step();
+    for (const char* button : {"_buttonReservation", "_buttonSurrender"}) {
+        const size_t noticesBefore = Node::FindComponents<UINoticeDefault>().size();
+        Tap(button);
+        Step();
+        EXPECT_FALSE(Reservation().IsOpen()) << button;
+        EXPECT_FALSE(Confirm().ActiveSelf()) << button;
+        EXPECT_EQ(Node::FindComponents<UINoticeDefault>().size(), noticesBefore + 1) << button;
+        EXPECT_EQ(LastNotice(), "The fight is ending. Please wait.") << button;
+    }
+}
+
+// A player who never paused ends the fight, and the finish's answer is slow: the wait is no pause, so the
+// fight is not given up under its own result.
+TEST_F(UIBattleFieldPauseTest, TheWaitForAFinishedFightsAnswerDrawsNothingFromThePause) {
+    int givenUp = 0;
+    Timer().Show(3, "Paused", [&] { ++givenUp; });
+    GameManager::Instance().SetCurState(GameState::END);
+    // As the defeat does at the fight's end.
+    BattleHud::CloseBattleFieldConfirmPopup();
+    StepSeconds(5);
+    EXPECT_GT(Time::TimeScale(), 0);
+    EXPECT_FALSE(Timer().IsTimeOut());
+    EXPECT_EQ(givenUp, 0);
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ struct BattleFieldFight {
     bool IsFlagBattle = false;  // `IsBattleFieldFlag`, or `IsWorldBattleFieldFlag`.
     int StartIncreasingWave = 0;
     double BattleFieldDamagerRate = 0;
-    double DailyPlayableSeconds = 0;  // `GetCorrectionDailyPlayableSeconds` of its status.
-    double ReservationEndTime = 0;    // Seconds.
+    double ReservationEndTime = 0;  // Seconds.
     BattleFieldFlagBattleStatus FlagBattleStatus;
 };
 

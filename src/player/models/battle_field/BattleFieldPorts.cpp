@@ -37,15 +37,12 @@ const BattleFieldFight& BattleFieldFightOf(bool isWorld) {
         return notInContent;
     }
     static BattleFieldFight fight;
-    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
     fight = {.IsInContent = *BattleField::IsBattleField,
              .EnableFlag = BattleField::EnableFlag(),
              .CurrentMonsterCache = FightMonsterOf(*BattleField::CurrentMonsterCache),
              .IsFlagBattle = *BattleField::IsBattleFieldFlag,
              .StartIncreasingWave = static_cast<int>(BattleField::StartIncreasingWave()),
              .BattleFieldDamagerRate = BattleField::BattleFieldDamagerRate(),
-             .DailyPlayableSeconds =
-                 status ? static_cast<double>(status->GetCorrectionDailyPlayableSeconds()) : 0.0,
              .ReservationEndTime = static_cast<double>(*BattleField::ReservationEndTime),
              .FlagBattleStatus = FightFlagBattleOf(*BattleField::BattleFieldFlagBattleStatus)};
     SetFightFlags(*BattleField::MapBattleFieldFlagStatusById, fight);

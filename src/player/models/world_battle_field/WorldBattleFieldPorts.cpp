@@ -34,8 +34,6 @@ const BattleFieldFight& WorldBattleFieldFight() {
              .IsFlagBattle = *WorldBattleField::IsWorldBattleFieldFlag,
              .StartIncreasingWave = static_cast<int>(BattleField::StartIncreasingWave()),
              .BattleFieldDamagerRate = BattleField::BattleFieldDamagerRate(),
-             .DailyPlayableSeconds =
-                 static_cast<double>(WorldBattleField::Status().GetCorrectionDailyPlayableSeconds()),
              .ReservationEndTime = static_cast<double>(*BattleField::ReservationEndTime),
              .FlagBattleStatus = FightFlagBattleOf(*WorldBattleField::BattleFieldFlagBattleStatus)};
     SetFightFlags(*WorldBattleField::MapBattleFieldFlagStatusById, fight);
