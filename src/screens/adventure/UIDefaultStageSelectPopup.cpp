@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/stages/StageClearRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "player/wording/PlayerTexts.h"
@@ -170,8 +171,10 @@ void UIDefaultStageSelectPopup::OnStartStage(int64_t stageId) {
         return;
     }
     if (CommonGame::IsAvailableAutoPlayStage(stageId)) {
-        // Without a key there is no run to choose: the refusal comes before the choice.
-        if (!User().Stages().CheckThemeCostItemEnough(stageId, true)) {
+        // With neither a key to fight nor a ticket to clear there is no run to choose: the refusal comes
+        // before the choice. Tickets alone still open the clears of a cleared stage.
+        const bool canClear = User().StageClears().CanAutoPlayStage(stageId);
+        if (!canClear && !User().Stages().CheckThemeCostItemEnough(stageId, true)) {
             return;
         }
         if (Ref<UIAutoPlayConfirmPopup> popup = PushPanel<UIAutoPlayConfirmPopup>()) {

@@ -125,7 +125,9 @@ void UISoulTowerSweepPopup::OnAdCheckClick() {
     _goAdCheck->SetActive(Flags().IsSoulTowerAdBatch());
 }
 
+// The keys pay for the floor shown here, not for whichever floor was fought or swept last.
 void UISoulTowerSweepPopup::OnUseKeyClick() {
+    *Player::Soul::CurentDungeonId = _curIndex;
     UIManagedPanel::Get<UISoulTowerConfirmPopup>()->Open();
 }
 

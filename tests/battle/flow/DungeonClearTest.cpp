@@ -20,7 +20,9 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
+#include "screens/soul_tower/UISoulTowerConfirmPopup.h"
 #include "screens/soul_tower/UISoulTowerDungeonPanel.h"
+#include "screens/soul_tower/UISoulTowerSweepPopup.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
@@ -418,6 +420,35 @@ TEST_F(DungeonClearTest, ADailyRewardOfOneKindReadsTheRecordAgainEvenWhenRefused
         EXPECT_EQ(Player::Ego::egoDungeonCache->MaxClearLevel(), 4);
         UIPanelStackManager::Instance().PopPanelAll();
     }
+}
+
+// The keys pay for the floor that the sweep popup shows, whatever floor was fought last.
+TEST_F(DungeonClearTest, APaidSweepSettlesTheFloorItsSweepPopupShows) {
+    constexpr int SWEPT_FLOOR = 4;
+    // The floor above the highest cleared, fought and lost.
+    constexpr int LAST_FOUGHT_FLOOR = SWEPT_FLOOR + 1;
+    vantel::SoulDungeonDto dungeon;
+    dungeon.maxClearDungeonId = SWEPT_FLOOR;
+    *Player::Soul::soulDungeonCache = Player::SoulDungeonCache(dungeon, 3, 3);
+    *Player::Soul::CurentDungeonId = LAST_FOUGHT_FLOOR;
+    user->Items().SetItem(SoulTowerSweeps::KEY_ITEM_ID, Decimal(3));
+    network->Answer(CLEAR_MANY, NOTHING_RECEIVED);
+
+    const auto tap = [this](UIManagedPanel& panel, const char* name) {
+        Node* button = panel.GetNode().FindDescendant(name);
+        ASSERT_NE(button, nullptr) << name;
+        Input::InjectTap(RectTransform::Of(*button).WorldRect().Center());
+        Step();
+    };
+    Ref<UISoulTowerSweepPopup> sweep = UIManagedPanel::Get<UISoulTowerSweepPopup>();
+    sweep->Open(SWEPT_FLOOR);
+    Step();
+    tap(*sweep, "_buttonUseKey");
+    tap(*UIManagedPanel::Get<UISoulTowerConfirmPopup>(), "_uiButtonSweep");
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_FALSE(network->Sent(CLEAR_MANY).empty());
+    EXPECT_THAT(network->Sent(CLEAR_MANY).back().body,
+                testing::HasSubstr("\"dungeonId\":" + std::to_string(SWEPT_FLOOR)));
 }
 
 }  // namespace

@@ -862,18 +862,29 @@ TEST_F(AutoPlayTest, TheCountIsWhatTheHeldKeysPayFor) {
     }
 }
 
-TEST_F(AutoPlayTest, AnOpenDungeonWithoutKeysSaysSoAndOffersNoRuns) {
+// Tickets settle only a cleared stage: without a key, the want of either still refuses.
+TEST_F(AutoPlayTest, AnOpenDungeonWithoutKeysOrATicketedClearSaysSoAndOffersNoRuns) {
     EditRow(TableManager::StageInfoTable(), VAULT_STAGE_1,
             [](StageInfoData& row) { row.ActivateStageId = 0; });
     user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0);
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 0);
     Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
     map->OnThemeIsSelected(CommonGame::FindStageRows(VAULT_STAGE_1)->theme.Id);
     Ref<UIDefaultStageSelectPopup> stages = UIManagedPanel::Get<UIDefaultStageSelectPopup>();
     ASSERT_TRUE(stages->GetNode().ActiveInHierarchy());
+    const auto expectRefused = [&](const char* state) {
+        SCOPED_TRACE(state);
+        stages->OnStartStage(VAULT_STAGE_1);
+        EXPECT_FALSE(UIManagedPanel::Get<UIAutoPlayConfirmPopup>()->GetNode().ActiveInHierarchy());
+        EXPECT_THAT(LastNotice(), testing::StartsWith("Not enough"));
+    };
 
-    stages->OnStartStage(VAULT_STAGE_1);
-    EXPECT_FALSE(UIManagedPanel::Get<UIAutoPlayConfirmPopup>()->GetNode().ActiveInHierarchy());
-    EXPECT_THAT(LastNotice(), testing::StartsWith("Not enough"));
+    expectRefused("no clear and no ticket");
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 5);
+    expectRefused("tickets but no clear");
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 0);
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    expectRefused("a clear but no ticket");
 
     user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
     stages->OnStartStage(VAULT_STAGE_1);
@@ -1078,6 +1089,28 @@ TEST_F(AutoPlayTest, UnderItsResultsAnAutoClearCountsFromTheTicketsLeft) {
     ASSERT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
     EXPECT_EQ(popup->MaxCount(), 4);
     EXPECT_EQ(WordsOf("RetryCountText", &popup->GetNode()), "Clears: 3 / 4");
+}
+
+// Clears are paid in tickets: a cleared dungeon stays open to them once the keys are spent.
+TEST_F(AutoPlayTest, AClearedDungeonOpensItsClearsToTicketsWithoutKeys) {
+    EditRow(TableManager::StageInfoTable(), VAULT_STAGE_1,
+            [](StageInfoData& row) { row.ActivateStageId = 0; });
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0);
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 5);
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->OnThemeIsSelected(CommonGame::FindStageRows(VAULT_STAGE_1)->theme.Id);
+    Ref<UIDefaultStageSelectPopup> stages = UIManagedPanel::Get<UIDefaultStageSelectPopup>();
+    ASSERT_TRUE(stages->GetNode().ActiveInHierarchy());
+
+    stages->OnStartStage(VAULT_STAGE_1);
+    Ref<UIAutoPlayConfirmPopup> popup = UIManagedPanel::Get<UIAutoPlayConfirmPopup>();
+    ASSERT_TRUE(popup->GetNode().ActiveInHierarchy());
+    popup->OnTabBtnClick(1);
+    EXPECT_EQ(popup->MaxCount(), 5);
+    popup->OnEnterBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 4);
 }
 
 }  // namespace
