@@ -2,17 +2,22 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -131,6 +136,34 @@ TEST_F(UIMystericPowerPanelTest, TheOpenPanelFollowsThePowderAndTheLevelsRaisedE
             },
             change.make);
     }
+}
+
+constexpr TextId NONE_LEFT_TEXT{923304};
+
+/// A group whose acquisitions and powers stand where the test puts them.
+void SetGroup(UserInfoManager& user, int acquisitions, int level) {
+    const auto* rows = TableManager::CachedMystericPowerTable().GetValue(FIRST_GROUP);
+    ASSERT_NE(rows, nullptr);
+    UserMystericPowerInfo group{.GroupNo = FIRST_GROUP, .AcquireCount = acquisitions};
+    for (const MystericPowerInfoData* row : *rows) {
+        group.LevelMap.Set(row->Id, level);
+    }
+    user.Records().mystericPowerMap.Set(FIRST_GROUP, group);
+    user.Items().SetItem(POWDER, user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP) * 100);
+}
+
+TEST_F(UIMystericPowerPanelTest, AGroupWithItsAcquisitionsSpentIsToldThatAResetGivesMore) {
+    ASSERT_NO_FATAL_FAILURE(SetGroup(user, GameVariables::MaxMystericPowerAcquireCount,
+                                     GameVariables::MaxMystericPowerStatLv - 1));
+    panel->SetUI();
+    const Decimal powder = Powder();
+    for (const char* button : {"AcquireBtn", "AcquireAllBtn"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        EXPECT_EQ(LastNotice(), Localization::Dev(NONE_LEFT_TEXT)) << "its powers stand below the top";
+        EXPECT_FALSE(InputManager::IsLocked());
+    }
+    EXPECT_EQ(Powder(), powder);
 }
 
 }  // namespace
