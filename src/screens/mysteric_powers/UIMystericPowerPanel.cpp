@@ -413,12 +413,9 @@ void UIMystericPowerPanel::OnAcquireAllBtnClick() {
         return;
     }
     const int remain = powers.GetMystericPowerRemainCount(groupNo);
-    if (remain <= 0) {
-        UINoticeManager::ShowDefaultNotice(RefusedAcquisitionText(groupNo));
-        return;
-    }
     std::vector<int64_t> raised;
-    for (int i = 0; i < remain; ++i) {
+    int acquired = 0;
+    for (; acquired < remain; ++acquired) {
         const Decimal cost = powers.GetMystericPowerAcquireCost(groupNo);
         // The rule refuses once the powder no longer pays, which ends the batch.
         std::vector<int64_t> ids;
@@ -427,6 +424,11 @@ void UIMystericPowerPanel::OnAcquireAllBtnClick() {
         }
         User().Items().UseItem(GameVariables::MystericPowderId, cost, LogSourceType::mysteric_power);
         raised.insert(raised.end(), ids.begin(), ids.end());
+    }
+    // No acquisition left, or a group already at the top: nothing was acquired, so no show plays.
+    if (acquired == 0) {
+        UINoticeManager::ShowDefaultNotice(RefusedAcquisitionText(groupNo));
+        return;
     }
     RestartRoutine(showRoutine, ShowRoutine(std::move(raised)));
 }

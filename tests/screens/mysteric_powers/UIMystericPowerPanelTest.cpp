@@ -37,6 +37,11 @@ protected:
     }
 
     Decimal Powder() const { return user.Items().GetItemCount(POWDER); }
+    /// Taps once the notice of the tap before has passed, so that what it says is its own.
+    void TapAfterTheNotices(const char* button) {
+        ASSERT_TRUE(StepUntil([] { return LastNotice().empty(); }));
+        Tap(button);
+    }
     int Acquisitions() const { return user.MystericPowers().GetMystericPowerAcquireCount(FIRST_GROUP); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -138,6 +143,7 @@ TEST_F(UIMystericPowerPanelTest, TheOpenPanelFollowsThePowderAndTheLevelsRaisedE
     }
 }
 
+constexpr TextId AT_THE_TOP_TEXT{10216};
 constexpr TextId NONE_LEFT_TEXT{923304};
 
 /// A group whose acquisitions and powers stand where the test puts them.
@@ -159,11 +165,28 @@ TEST_F(UIMystericPowerPanelTest, AGroupWithItsAcquisitionsSpentIsToldThatAResetG
     const Decimal powder = Powder();
     for (const char* button : {"AcquireBtn", "AcquireAllBtn"}) {
         SCOPED_TRACE(button);
-        Tap(button);
+        ASSERT_NO_FATAL_FAILURE(TapAfterTheNotices(button));
         EXPECT_EQ(LastNotice(), Localization::Dev(NONE_LEFT_TEXT)) << "its powers stand below the top";
         EXPECT_FALSE(InputManager::IsLocked());
     }
     EXPECT_EQ(Powder(), powder);
+}
+
+/// A group at the top, with acquisitions left or spent, is refused before anything is paid.
+TEST_F(UIMystericPowerPanelTest, AcquiringAGroupAtTheTopSaysSoAndPlaysNoShow) {
+    for (const int acquisitions : {1, GameVariables::MaxMystericPowerAcquireCount}) {
+        ASSERT_NO_FATAL_FAILURE(SetGroup(user, acquisitions, GameVariables::MaxMystericPowerStatLv));
+        panel->SetUI();
+        const Decimal powder = Powder();
+        for (const char* button : {"AcquireBtn", "AcquireAllBtn"}) {
+            SCOPED_TRACE(testing::Message() << button << " after " << acquisitions << " acquisitions");
+            ASSERT_NO_FATAL_FAILURE(TapAfterTheNotices(button));
+            EXPECT_EQ(LastNotice(), Localization::Dev(AT_THE_TOP_TEXT));
+            EXPECT_FALSE(InputManager::IsLocked()) << "an empty show played";
+        }
+        EXPECT_EQ(Powder(), powder);
+        EXPECT_EQ(Acquisitions(), acquisitions);
+    }
 }
 
 }  // namespace
