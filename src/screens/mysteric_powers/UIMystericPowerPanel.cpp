@@ -49,7 +49,8 @@ constexpr TextId REMAIN_TEXT{9681};
 constexpr TextId COMPLETE_TEXT{9497};
 constexpr TextId INCOMPLETE_TEXT{10401};
 constexpr TextId CLOSED_GROUP_TEXT{10309};
-constexpr TextId NONE_LEFT_TEXT{10216};
+constexpr TextId AT_THE_TOP_TEXT{10216};
+constexpr TextId NONE_LEFT_TEXT{923304};
 constexpr TextId GROUP_COMPLETE_TEXT{9727};
 constexpr TextId NOTHING_TO_RESET_TEXT{10127};
 constexpr TextId RESET_QUESTION_TEXT{9524};
@@ -78,6 +79,13 @@ UserInfoManager& User() {
 
 MystericPowerRules& Powers() {
     return User().MystericPowers();
+}
+
+/// A group refused short of the top has spent its acquisitions, and only a reset gives more.
+TextId RefusedAcquisitionText(int groupNo) {
+    MystericPowerRules& powers = Powers();
+    const bool spent = powers.GetMystericPowerRemainCount(groupNo) <= 0;
+    return spent && !powers.IsMystericPowerMaxLevelAll(groupNo) ? NONE_LEFT_TEXT : AT_THE_TOP_TEXT;
 }
 
 /// The waits between the steps of the level-up show: slow at first, with one pause late on.
@@ -380,7 +388,7 @@ void UIMystericPowerPanel::OnAcquireBtnClick() {
     }
     std::vector<int64_t> raised;
     if (!powers.AcquireMystericPower(groupNo, raised)) {
-        UINoticeManager::ShowDefaultNotice(NONE_LEFT_TEXT);
+        UINoticeManager::ShowDefaultNotice(RefusedAcquisitionText(groupNo));
         return;
     }
     User().Items().UseItem(GameVariables::MystericPowderId, cost, LogSourceType::mysteric_power);
@@ -405,12 +413,9 @@ void UIMystericPowerPanel::OnAcquireAllBtnClick() {
         return;
     }
     const int remain = powers.GetMystericPowerRemainCount(groupNo);
-    if (remain == 0) {
-        UINoticeManager::ShowDefaultNotice(NONE_LEFT_TEXT);
-        return;
-    }
     std::vector<int64_t> raised;
-    for (int i = 0; i < remain; ++i) {
+    int acquired = 0;
+    for (; acquired < remain; ++acquired) {
         const Decimal cost = powers.GetMystericPowerAcquireCost(groupNo);
         // The rule refuses once the powder no longer pays, which ends the batch.
         std::vector<int64_t> ids;
@@ -419,6 +424,11 @@ void UIMystericPowerPanel::OnAcquireAllBtnClick() {
         }
         User().Items().UseItem(GameVariables::MystericPowderId, cost, LogSourceType::mysteric_power);
         raised.insert(raised.end(), ids.begin(), ids.end());
+    }
+    // No acquisition left, or a group already at the top: nothing was acquired, so no show plays.
+    if (acquired == 0) {
+        UINoticeManager::ShowDefaultNotice(RefusedAcquisitionText(groupNo));
+        return;
     }
     RestartRoutine(showRoutine, ShowRoutine(std::move(raised)));
 }

@@ -146,7 +146,13 @@ void UIRuneInfoPanelComposePage::RefreshUI(bool reset) {
             Localization::Dev(NO_RUNES_OF_GRADE_TEXT, CommonUI::GetGradeString(CurGrade())));
     }
     ComposeSlotCountText->SetText(Format("{0}/{1}", sortedComposeDataList.size(), MAX_COMPOSITIONS));
-    RuneComposeChanceText->SetText(Localization::Dev(CHANCE_TEXT, GameVariables::RuneComposeSuccessChance));
+    // Mythic runes compose into mythic runes: no grade lies above to promise a chance of.
+    const bool hasHigherGrade = CurGrade() < MYTH_GRADE;
+    RuneComposeChanceText->GetNode().SetActive(hasHigherGrade);
+    if (hasHigherGrade) {
+        RuneComposeChanceText->SetText(
+            Localization::Dev(CHANCE_TEXT, GameVariables::RuneComposeSuccessChance));
+    }
 }
 
 void UIRuneInfoPanelComposePage::Redraw() {

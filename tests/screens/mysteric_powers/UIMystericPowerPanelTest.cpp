@@ -2,17 +2,22 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/screens/CoveringWindow.h"
 #include "tests/support/Flashes.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -32,6 +37,11 @@ protected:
     }
 
     Decimal Powder() const { return user.Items().GetItemCount(POWDER); }
+    /// Taps once the notice of the tap before has passed, so that what it says is its own.
+    void TapAfterTheNotices(const char* button) {
+        ASSERT_TRUE(StepUntil([] { return LastNotice().empty(); }));
+        Tap(button);
+    }
     int Acquisitions() const { return user.MystericPowers().GetMystericPowerAcquireCount(FIRST_GROUP); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -130,6 +140,52 @@ TEST_F(UIMystericPowerPanelTest, TheOpenPanelFollowsThePowderAndTheLevelsRaisedE
                 return *panel;
             },
             change.make);
+    }
+}
+
+constexpr TextId AT_THE_TOP_TEXT{10216};
+constexpr TextId NONE_LEFT_TEXT{923304};
+
+/// A group whose acquisitions and powers stand where the test puts them.
+void SetGroup(UserInfoManager& user, int acquisitions, int level) {
+    const auto* rows = TableManager::CachedMystericPowerTable().GetValue(FIRST_GROUP);
+    ASSERT_NE(rows, nullptr);
+    UserMystericPowerInfo group{.GroupNo = FIRST_GROUP, .AcquireCount = acquisitions};
+    for (const MystericPowerInfoData* row : *rows) {
+        group.LevelMap.Set(row->Id, level);
+    }
+    user.Records().mystericPowerMap.Set(FIRST_GROUP, group);
+    user.Items().SetItem(POWDER, user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP) * 100);
+}
+
+TEST_F(UIMystericPowerPanelTest, AGroupWithItsAcquisitionsSpentIsToldThatAResetGivesMore) {
+    ASSERT_NO_FATAL_FAILURE(SetGroup(user, GameVariables::MaxMystericPowerAcquireCount,
+                                     GameVariables::MaxMystericPowerStatLv - 1));
+    panel->SetUI();
+    const Decimal powder = Powder();
+    for (const char* button : {"AcquireBtn", "AcquireAllBtn"}) {
+        SCOPED_TRACE(button);
+        ASSERT_NO_FATAL_FAILURE(TapAfterTheNotices(button));
+        EXPECT_EQ(LastNotice(), Localization::Dev(NONE_LEFT_TEXT)) << "its powers stand below the top";
+        EXPECT_FALSE(InputManager::IsLocked());
+    }
+    EXPECT_EQ(Powder(), powder);
+}
+
+/// A group at the top, with acquisitions left or spent, is refused before anything is paid.
+TEST_F(UIMystericPowerPanelTest, AcquiringAGroupAtTheTopSaysSoAndPlaysNoShow) {
+    for (const int acquisitions : {1, GameVariables::MaxMystericPowerAcquireCount}) {
+        ASSERT_NO_FATAL_FAILURE(SetGroup(user, acquisitions, GameVariables::MaxMystericPowerStatLv));
+        panel->SetUI();
+        const Decimal powder = Powder();
+        for (const char* button : {"AcquireBtn", "AcquireAllBtn"}) {
+            SCOPED_TRACE(testing::Message() << button << " after " << acquisitions << " acquisitions");
+            ASSERT_NO_FATAL_FAILURE(TapAfterTheNotices(button));
+            EXPECT_EQ(LastNotice(), Localization::Dev(AT_THE_TOP_TEXT));
+            EXPECT_FALSE(InputManager::IsLocked()) << "an empty show played";
+        }
+        EXPECT_EQ(Powder(), powder);
+        EXPECT_EQ(Acquisitions(), acquisitions);
     }
 }
 

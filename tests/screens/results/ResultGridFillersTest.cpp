@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -23,6 +25,7 @@
 #include "tables/values/SummonData.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/ScreenReport.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -116,6 +119,21 @@ TEST_F(ResultGridFillersTest, DollsStandInARowUntilThereAreFiveAndOnlyOneRootIsS
     EXPECT_EQ(ShownRoots(), "RootSlot");
     EXPECT_EQ(ShownSlots<UIMonsterRelationshipSlot>(), 2);
     EXPECT_EQ(ShownSlots<UISpecialEquipmentSlot>(), 0);
+}
+
+// A food card stands taller than the other cards: the lines of the scrolling grid make room for it.
+TEST_F(ResultGridFillersTest, TheCardsOfManyCookedFoodsStandWholeInTheirLines) {
+    constexpr int COOKED_KINDS = 7;
+    std::vector<SummonData> foods;
+    for (int i = 0; i < COOKED_KINDS; ++i) {
+        user->Foods().AddFood(FIRST_FOOD + i, 1);
+        foods.push_back({SummonItemType::FOOD, FIRST_FOOD + i, Decimal(1), 0});
+    }
+    popup->SetFoodUI(foods, "Cooked", "");
+    StepSeconds(REVEAL_SECONDS);
+    ASSERT_EQ(ShownRoots(), "ItemSlotScrollViewObj");
+    ASSERT_EQ(ShownSlots<UIFoodSlot>(), COOKED_KINDS);
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 // Foods take their counts as whole numbers; skill stones write theirs as costs are written.

@@ -317,6 +317,20 @@ TEST_F(UIRuneComposePageTest, ThePageFollowsTheRunesHeldAndKeepsWhatIsStillChose
     EXPECT_EQ(WordsOf("ComposeSlotCountText"), "1/35");
 }
 
+/// Grade 6 runes compose into a grade 6 rune, and no grade lies above it.
+TEST_F(UIRuneComposePageTest, TheMythicTabPromisesNoChanceOfAHigherGrade) {
+    constexpr int MYTH_GRADE = 6;
+    const std::string chance = "Chance of a higher grade: 15%";
+    UIRuneInfoPanelComposePage& page = OpenWith(0);
+    page.SetTabIndex(MYTH_GRADE - 2);
+    EXPECT_TRUE(IsTextShown(chance)) << "grade 5 runes may compose into grade 6";
+    page.SetTabIndex(MYTH_GRADE - 1);
+    ASSERT_EQ(page.CurGrade(), MYTH_GRADE);
+    EXPECT_FALSE(IsTextShown(chance));
+    page.SetTabIndex(MYTH_GRADE - 2);
+    EXPECT_TRUE(IsTextShown(chance)) << "the line stays hidden after the mythic tab";
+}
+
 TEST_F(UIRuneComposePageTest, BackLeavesThePageAndThenTheWindow) {
     OpenWith(1);
     PressBack();
