@@ -55,6 +55,7 @@ namespace {
 constexpr TextId COMPOSE_TEXT{10007};
 constexpr TextId UPGRADE_TEXT{10975};
 constexpr TextId SUMMON_LEVEL_TEXT{10715};
+constexpr TextId MAX_TEXT{9903};
 constexpr TextId UPGRADE_TITLE_TEXT{9883};
 constexpr TextId UPGRADE_DESC_TEXT{10400};
 constexpr TextId UPGRADE_ALL_DESC_TEXT{10340};
@@ -281,11 +282,17 @@ void UIMonsterRelationshipPanel::RefreshSummon() {
         SUMMON_LEVEL_TEXT,
         CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen,
                                    std::to_string(bonds.GetMonsterRelationshipGachaLevel()))));
-    const int exp = bonds.GetMonsterRelationshipGachaExp();
-    const int needed = bonds.GetMaxMonsterRelationshipGachaExp();
-    GachaExpImage->SetFillAmount(
-        needed > 0 ? std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f) : 0.0f);
-    GachaExpText->SetText(CountGauge::Pair(exp, needed));
+    // At the top draws no longer count, so the bar stands full with no count to move.
+    if (bonds.GetMonsterRelationshipGachaLevel() >= Bonds::GetMaxMonsterRelationshipGachaLevel()) {
+        GachaExpImage->SetFillAmount(1.0f);
+        GachaExpText->SetText(Localization::Dev(MAX_TEXT));
+    } else {
+        const int exp = bonds.GetMonsterRelationshipGachaExp();
+        const int needed = bonds.GetMaxMonsterRelationshipGachaExp();
+        GachaExpImage->SetFillAmount(
+            needed > 0 ? std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f) : 0.0f);
+        GachaExpText->SetText(CountGauge::Pair(exp, needed));
+    }
 
     CommonUI::SetCostImage(GachaCostImage, GameVariables::SummonMonsterRelationshipCostId);
     CommonUI::SetCostText(GachaCostText, GameVariables::SummonMonsterRelationshipCost11);

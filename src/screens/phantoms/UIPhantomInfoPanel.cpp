@@ -59,7 +59,7 @@ constexpr TextId AWAKE_LEVEL_TEXT{9874};
 constexpr TextId LEVEL_TEXT{10734};
 constexpr TextId AWAKEN_TEXT{10979};
 constexpr TextId SUMMON_LEVEL_TEXT{10244};
-constexpr TextId TOP_SUMMON_LEVEL_TEXT{9903};
+constexpr TextId MAX_TEXT{9903};
 constexpr TextId LEVELLED_UP_TEXT{10741};
 constexpr TextId AWAKENED_TEXT{9757};
 constexpr TextId SUMMON_QUESTION_TEXT{11768};
@@ -263,14 +263,20 @@ void UIPhantomInfoPanel::Draw(bool reset, bool showModel) {
     CommonUI::SetCostImage(LevelUpCostImage, GameVariables::LevelUpPhantomCostId);
     CommonUI::SetCostText(LevelUpCostText, PhantomRules::GetLevelUpPhantomCost(id, level));
     CommonUI::SetCostImage(AwakeCostImage, GameVariables::AwakePhantomCostId);
-    CommonUI::SetCostText(AwakeCostText, PhantomRules::GetAwakePhantomCostValue(id, awake));
+    // Past the last awakening there is no next one to price or to wait a level for.
+    const bool fullyAwakened = awake >= GameVariables::MaxPhantomAwakeLevel;
+    if (fullyAwakened) {
+        AwakeCostText->SetText(Localization::Dev(MAX_TEXT));
+    } else {
+        CommonUI::SetCostText(AwakeCostText, PhantomRules::GetAwakePhantomCostValue(id, awake));
+    }
     CanLevelUpPhantomErrorType levelError{};
     LevelUpBtn->DoClick(phantoms.CanLevelUpPhantom(id, levelError));
     CanAwakePhantomErrorType awakeError{};
     AwakeBtn->DoClick(phantoms.CanAwakePhantom(id, awakeError));
     const int needLevel = PhantomRules::GetNeedAwakePhantomLevel(awake);
-    AwakeBtnText->SetText(level < needLevel ? Localization::Dev(LEVEL_TEXT, needLevel)
-                                            : Localization::Dev(AWAKEN_TEXT));
+    AwakeBtnText->SetText(!fullyAwakened && level < needLevel ? Localization::Dev(LEVEL_TEXT, needLevel)
+                                                              : Localization::Dev(AWAKEN_TEXT));
     SlotListView->Refresh(reset);
     RefreshSummonArea();
 }
@@ -305,7 +311,7 @@ void UIPhantomInfoPanel::RefreshSummonArea() {
     const int needed = PhantomRules::GetMaxPhantomGachaExp(summonLevel);
     GachaExpText->SetText(summonLevel < GameVariables::MaxPhantomGachaLevel
                               ? "(" + CountGauge::Pair(exp, needed) + ")"
-                              : Localization::Dev(TOP_SUMMON_LEVEL_TEXT));
+                              : Localization::Dev(MAX_TEXT));
     GachaExpGauge->SetFillAmount(
         needed > 0 ? std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f) : 0.0f);
     if (!TableManager::ItemInfoTable().TryGetValue(GameVariables::GachaPhantomCostId)) {

@@ -38,6 +38,7 @@ constexpr TextId RAISED_TEXT{9445};
 constexpr TextId LINE_RAISED_TEXT{9697};
 constexpr const char* CELL_FX = "UI_Fx_Universal";
 constexpr int FIRST_LINE_KEY = 17;
+constexpr TextId MAX_TEXT{9903};
 const Color UNGRADED_LINE_COLOR = Color::Parse("#0E283FFF");
 
 UserInfoManager& User() {
@@ -146,7 +147,12 @@ void UISoldierInfoPanel_Trait::RefreshUI() {
     }
 
     CommonUI::SetCostImage(CostImage, GameVariables::AddSoldierTraitCostId);
-    CommonUI::SetCostText(CostText, SoulStones().GetSoldierTraitCostValue(SoldierId));
+    // A full board has no next roll to price.
+    if (SoulStones().IsMaxSoldierTraitLevel(SoldierId)) {
+        CostText->SetText(Localization::Dev(MAX_TEXT));
+    } else {
+        CommonUI::SetCostText(CostText, SoulStones().GetSoldierTraitCostValue(SoldierId));
+    }
     CanAddSoldierTraitErrorType error{};
     TraitBtn->DoClick(SoulStones().CanAddSoldierTrait(SoldierId, error));
     const auto at = std::ranges::find(soldierIdList, SoldierId);

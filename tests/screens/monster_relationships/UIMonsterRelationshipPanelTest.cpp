@@ -170,6 +170,25 @@ TEST_F(UIMonsterRelationshipPanelTest, TheCopiesAndTheSummonsDrawsAreGrouped) {
     EXPECT_EQ(WordsOf("GachaExpText"), "1,200/3,000");
 }
 
+// Draws at the last summon level count towards nothing, so the bar shows no count that they never move.
+TEST_F(UIMonsterRelationshipPanelTest, TheLastSummonLevelShowsNoProgressThatDrawsNeverMake) {
+    int lastLevel = 0;
+    for (const int level : TableManager::CachedGachaMonsterRelationshipTable().Keys()) {
+        lastLevel = std::max(lastLevel, level);
+    }
+    user.Records().userSubDataInfo.MonsterRelationshipGachaLevel = lastLevel;
+    user.Records().userSubDataInfo.MonsterRelationshipGachaExp = 1491;
+    panel->SetUI();
+    Step();
+    user.Items().SetItem(BLOOD, FIXED_PRICE);
+    BuyFixedSummon();
+    panel->SetUI();
+    Step();
+
+    const std::string words = WordsOf("GachaExpText");
+    EXPECT_EQ(words.find('/'), std::string::npos) << words;
+}
+
 TEST_F(UIMonsterRelationshipPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyChange) {
     struct Change {
         const char* what;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "battle/GameManager.h"
+#include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/records/CompanionRecords.h"
 #include "player/records/PlayerRecords.h"
@@ -33,6 +34,8 @@ constexpr int PURSE = 100'000;
 constexpr int HEAP = 1500;
 constexpr int SUMMON_COUNT = 11;
 constexpr int SUMMON_PRICE = GameVariables::SummonPhantomCost11;
+constexpr TextId AWAKEN_TEXT{10979};
+constexpr TextId MAX_TEXT{9903};
 
 class UIPhantomInfoPanelTest : public UITest {
 protected:
@@ -190,6 +193,24 @@ TEST_F(UIPhantomInfoPanelTest, TheOpenPanelShowsWhatAFreshOpeningWouldAfterAnyCh
             },
             change.make);
     }
+}
+
+TEST_F(UIPhantomInfoPanelTest, AFullyAwakenedPhantomAsksForNoLevelAndNoPrice) {
+    constexpr int BELOW_A_SIXTH_AWAKENING = 16;
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    const int64_t chosen = panel->SelectedPhantomId();
+    user.Phantoms().AddPhantom(chosen);
+    UserPhantomInfoData* phantom = user.Phantoms().GetPhantomData(chosen);
+    ASSERT_NE(phantom, nullptr);
+    phantom->Level = BELOW_A_SIXTH_AWAKENING;
+    phantom->AwakeLevel = GameVariables::MaxPhantomAwakeLevel;
+    user.Items().SetItem(GameVariables::AwakePhantomCostId, PURSE);
+    panel->RefreshUI(false);
+
+    const Node& button = Shown("AwakeBtn", &panel->GetNode());
+    EXPECT_EQ(WordsOf("label", &button), Localization::Dev(AWAKEN_TEXT));
+    EXPECT_EQ(WordsOf("cost", &button), Localization::Dev(MAX_TEXT));
 }
 
 TEST_F(UIPhantomInfoPanelTest, TheChosenPhantomOutlastsADrop) {

@@ -10,6 +10,8 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/CompanionRecords.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -44,6 +46,7 @@ constexpr int64_t SECOND_SOLDIERS_FIRST_STONE = 2001;
 constexpr int64_t SWORD = 10101;
 constexpr int STRONG_UPGRADE = 3;
 constexpr const char* SOLDIER_KEY = "SoldierInfoPanel_SoldierKey";
+constexpr TextId MAX_TEXT{9903};
 
 class UISoldierInfoPanelTest : public UITest {
 protected:
@@ -319,6 +322,23 @@ TEST_F(UISoldierInfoPanelTest, TheTraitTabFollowsItsPriceAndStoneHeldAndKeepsAFl
     user.Items().AddItemCount(GameVariables::GoldItemId, 1, LogSourceType::item_use);
     Step();
     EXPECT_GT(litFlashes(), 0U);
+}
+
+TEST_F(UISoldierInfoPanelTest, AFullBoardShowsNoPriceAndATapSaysItIsFull) {
+    constexpr int FULL_BOARD = 96;
+    constexpr TextId BOARD_FULL_NOTICE{10395};
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    UserSoldierInfoData* soldier = user.Records().soldierInfoMap.Find(FIRST_SOLDIER);
+    ASSERT_NE(soldier, nullptr);
+    soldier->TraitLevel = FULL_BOARD;
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::TRAIT));
+    Step();
+
+    EXPECT_EQ(WordsOf("cost", &Shown("TraitBtn")), Localization::Dev(MAX_TEXT));
+    Tap("TraitBtn");
+    EXPECT_TRUE(IsTextShown(Localization::Dev(BOARD_FULL_NOTICE)));
+    EXPECT_EQ(user.SoulStones().GetSoldierTraitLevel(FIRST_SOLDIER), FULL_BOARD);
 }
 
 TEST_F(UISoldierInfoPanelTest, TheSoldierListFollowsTheSoldiersHeld) {

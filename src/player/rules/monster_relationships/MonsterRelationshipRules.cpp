@@ -225,8 +225,9 @@ int MonsterRelationshipRules::GetMaxMonsterRelationshipGachaExp() const {
     return GetMonsterRelationshipGachaLevel() * EXP_PER_SUMMON_LEVEL + EXP_OF_FIRST_SUMMON_LEVEL;
 }
 
+// The top is the level progress stops at, so that a caller can tell when draws no longer count.
 int MonsterRelationshipRules::GetMaxMonsterRelationshipGachaLevel() {
-    return TableManager::CachedGachaMonsterRelationshipTable().Count();
+    return LastSummonLevel();
 }
 
 // A tier is drawn by its weight, then a bond of it by its order's weight.
@@ -259,7 +260,7 @@ std::vector<BondChance> MonsterRelationshipRules::GetSummonChances(int gachaLeve
 void MonsterRelationshipRules::AddMonsterRelationshipGachaExp() {
     UserSubInfo& sub = records.userSubDataInfo;
     const int level = GetMonsterRelationshipGachaLevel();
-    if (level >= LastSummonLevel()) {
+    if (level >= GetMaxMonsterRelationshipGachaLevel()) {
         return;
     }
 

@@ -357,11 +357,12 @@ bool PhantomRules::CanAwakePhantom(int64_t phantomId, CanAwakePhantomErrorType& 
     if (!phantom) {
         return Refuse(error, DONT_HAVE_PHANTOM);
     }
-    if (phantom->Level < GetNeedAwakePhantomLevel(phantom->AwakeLevel)) {
-        return Refuse(error, NOT_ENOUGH_LEVEL);
-    }
+    // With every awakening done there is no next one whose level could be wanting.
     if (phantom->AwakeLevel >= GameVariables::MaxPhantomAwakeLevel) {
         return Refuse(error, MAX_AWAKE_LEVEL);
+    }
+    if (phantom->Level < GetNeedAwakePhantomLevel(phantom->AwakeLevel)) {
+        return Refuse(error, NOT_ENOUGH_LEVEL);
     }
     if (!state.Items().CheckItemEnough(GameVariables::AwakePhantomCostId,
                                        GetAwakePhantomCostValue(phantomId, phantom->AwakeLevel))) {

@@ -334,6 +334,10 @@ bool SoulStoneRules::CanAddSoldierTrait(int64_t soldierId, CanAddSoldierTraitErr
     if (!state.Soldiers().HasSoldier(soldierId)) {
         return Refuse(error, DONT_HAVE_SOLDIER);
     }
+    // A full board has no next roll, so neither its price nor its stone can be what is missing.
+    if (GetSoldierTraitLevel(soldierId) >= MAX_TRAIT_LEVEL) {
+        return Refuse(error, IS_MAX_TRAIT_LEVEL);
+    }
     if (!state.Items().CheckItemEnough(GameVariables::AddSoldierTraitCostId,
                                        GetSoldierTraitCostValue(soldierId))) {
         return Refuse(error, NOT_ENOUGH_COST);
@@ -344,9 +348,6 @@ bool SoulStoneRules::CanAddSoldierTrait(int64_t soldierId, CanAddSoldierTraitErr
     }
     if (!state.Soldiers().HasSoulStone(neededId)) {
         return Refuse(error, DONT_HAVE_SOULSTONE);
-    }
-    if (GetSoldierTraitLevel(soldierId) >= MAX_TRAIT_LEVEL) {
-        return Refuse(error, IS_MAX_TRAIT_LEVEL);
     }
     return Allow(error);
 }

@@ -222,6 +222,7 @@ TEST_F(MonsterRelationshipRulesTest, TheSummonChancesWeighEachTierAndThenEachOrd
 TEST_F(MonsterRelationshipRulesTest, TheLastLevelDrawsOnWithoutCountingTheDraws) {
     records.userSubDataInfo.MonsterRelationshipGachaLevel = 1;
     records.userSubDataInfo.MonsterRelationshipGachaExp = 4499;
+    EXPECT_EQ(MonsterRelationshipRules::GetMaxMonsterRelationshipGachaLevel(), 1);
     ExpectNoChange([&] { bonds.AddMonsterRelationshipGachaExp(); });
     SummonData result;
     EXPECT_TRUE(bonds.GachaMonsterRelationship(result, gachaError));

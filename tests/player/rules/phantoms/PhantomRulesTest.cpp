@@ -159,6 +159,16 @@ TEST_F(PhantomRulesTest, AwakeningNeedsLevelsFirst) {
     EXPECT_EQ(awakeError, CanAwakePhantomErrorType::MAX_AWAKE_LEVEL);
 }
 
+// The fifth awakening comes at level 15; there is no sixth, so no level is still wanting for it.
+TEST_F(PhantomRulesTest, AFullyAwakenedPhantomIsRefusedAsFullBelowLevelEighteen) {
+    phantoms.AddPhantom(MYTH);
+    Give(AWAKE_MATERIAL, 1'000'000);
+    records.phantomGroupData.PhantomMap.At(MYTH).Level = 16;
+    records.phantomGroupData.PhantomMap.At(MYTH).AwakeLevel = GameVariables::MaxPhantomAwakeLevel;
+    EXPECT_FALSE(phantoms.CanAwakePhantom(MYTH, awakeError));
+    EXPECT_EQ(awakeError, CanAwakePhantomErrorType::MAX_AWAKE_LEVEL);
+}
+
 TEST_F(PhantomRulesTest, AHigherGradeTakesItsPassivesFurtherAlong) {
     EXPECT_THAT(phantoms.GetPhantomPassiveIdList(MYTH), ElementsAre(106));
     EXPECT_THAT(phantoms.GetPhantomPassiveIdList(RARE), ElementsAre(102));

@@ -264,6 +264,15 @@ TEST_F(SoldierRulesTest, EachPassAsksForTheNextOfTheLastSixStones) {
     EXPECT_EQ(traitError, CanAddSoldierTraitErrorType::IS_MAX_TRAIT_LEVEL);
 }
 
+// A full board has no next roll to pay for: its refusal says it is full, not that the purse is short.
+TEST_F(SoldierRulesTest, AFullBoardIsRefusedAsFullWhateverThePurseHolds) {
+    Hold(1, 1, STONES);
+    records.soldierInfoMap.At(1).TraitLevel = 96;
+    Give(TRAIT_COST_ID, 350 * 96);
+    EXPECT_FALSE(stones.CanAddSoldierTrait(1, traitError));
+    EXPECT_EQ(traitError, CanAddSoldierTraitErrorType::IS_MAX_TRAIT_LEVEL);
+}
+
 TEST_F(SoldierRulesTest, ASavedTraitLevelOutsideTheBoardIsNeverPaidBackAndAsksForAStoneOfTheBoard) {
     const struct {
         int level;
