@@ -173,6 +173,7 @@ void UIBossDollSlotUpgradePopup::Bind(Bindings& b) {
     b("prevIcon", prev.icon);
     b("prevStar", prev.star);
     b("prevStarNum", prev.starNum);
+    b("arrow", arrow);
     b("nextSlot", next.slot);
     b("nextIcon", next.icon);
     b("nextStar", next.star);
@@ -220,6 +221,21 @@ void UIBossDollSlotUpgradePopup::ShowLook(const Look& look, int itemType, int64_
     CommonUI::SetDefaultEquipmentIcon(look.icon, static_cast<ItemType>(itemType));
 }
 
+void UIBossDollSlotUpgradePopup::ShowTopSlot() {
+    // The doll's own rows only, and its slot's level: a row holds the star it raises the slot from.
+    const vantel::BossDollEquipmentSlotUpgradeData* last = nullptr;
+    for (const auto& row : SharedData().bossDollEquipmentSlotUpgradeData) {
+        if (row.successRates != 0 && static_cast<BossDollType>(row.bossDollType) == bossDollType) {
+            last = &row;
+        }
+    }
+    if (!last) {
+        return;
+    }
+    const auto itemType = static_cast<ItemType>(last->itemType);
+    ShowLook(single, last->itemType, Slots().GetBossDollSlotLevel(bossDollType, itemType), true);
+}
+
 void UIBossDollSlotUpgradePopup::Redraw() {
     // The upgrade's flash hides the slots until its result draws them.
     if (!upgradeRoutine.IsRunning()) {
@@ -237,6 +253,7 @@ void UIBossDollSlotUpgradePopup::Draw(bool resetList) {
         const vantel::BossDollEquipmentSlotUpgradeData& row = *upgradeData;
         upgrade.slot->SetActive(false);
         single.slot->SetActive(false);
+        arrow->SetActive(true);
         ShowLook(prev, row.itemType, row.star, false);
         ShowLook(next, row.itemType, row.star + 1, false);
         desc->SetActive(true);
@@ -260,12 +277,9 @@ void UIBossDollSlotUpgradePopup::Draw(bool resetList) {
     }
     upgrade.slot->SetActive(false);
     prev.slot->SetActive(false);
+    arrow->SetActive(false);
     next.slot->SetActive(false);
-    const auto& rows = SharedData().bossDollEquipmentSlotUpgradeData;
-    if (!rows.empty()) {
-        const vantel::BossDollEquipmentSlotUpgradeData& last = rows[rows.size() - 1];
-        ShowLook(single, last.itemType, last.star, true);
-    }
+    ShowTopSlot();
     desc->SetActive(false);
     descIsMaxLevel->SetActive(true);
     showUpgradePerList->SetActive(false);

@@ -91,6 +91,8 @@ private:
     void OnUpdateItem(int index, ViewBossDollUpgradeMaterialItemSlot& row);
     int OnGetItemCount() const { return static_cast<int>(mailBundleDtos.size()); }
     void ShowLook(const Look& look, int itemType, int64_t stars, bool alwaysShowStar);
+    /// The doll's last slot at the star it reached, once no row is left to raise it.
+    void ShowTopSlot();
     /// Uploads what the roll wrote, then plays the outcome.
     void SaveAndShow(bool isSuccess, int64_t levelAfter,
                      const vantel::BossDollEquipmentSlotUpgradeData& tried);
@@ -106,6 +108,7 @@ private:
     Ref<Node> bossDollCanvas;
     Look prev;
     Look next;
+    Ref<Node> arrow;
     Look single;
     Look upgrade;
     Ref<Node> desc;

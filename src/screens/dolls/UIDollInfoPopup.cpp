@@ -202,6 +202,8 @@ void UIDollInfoPopup::OnComposeBtnClick() {
         return;
     }
     User().Items().UseItem(GameVariables::GoldItemId, cost, LogSourceType::doll);
+    // A doll made for the first time brings its holding bonus.
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     UINoticeManager::ShowDollNotice(DollRules::GetNextDollId(DollId), Localization::Dev(COMPOSED_TEXT));
     RefreshUI(false);
 }

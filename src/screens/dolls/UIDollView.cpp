@@ -211,6 +211,8 @@ void UIDollView::ComposeDollAll() {
     std::vector<int64_t> results;
     const Decimal spent = user.Dolls().ComposeDollChain(total, results);
     user.Items().UseItem(GameVariables::GoldItemId, spent, LogSourceType::doll);
+    // Dolls made for the first time bring their holding bonus.
+    user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     RewardScreens::ShowDollResults(std::move(results));
     UpdateDefaultDollUI(false);
 }

@@ -165,6 +165,33 @@ TEST_F(UIBossDollSlotUpgradePopupTest, TheStarsAndTheChanceShowUntilTheLastStarI
     EXPECT_FALSE(isShown("singleSlot"));
 }
 
+/// Once every star is raised, the slot alone shows the star that it stands at, not the one its last row
+/// raised it from nor another doll's, and no arrow points from it.
+TEST_F(UIBossDollSlotUpgradePopupTest, AtTheTopTheSlotAloneShowsTheStarItReached) {
+    UseRow(100, 1);
+    std::vector<vantel::BossDollEquipmentSlotUpgradeData> rows =
+        shared->bossDollEquipmentSlotUpgradeData.Rows();
+    rows.push_back({.id = 2,
+                    .bossDollType = vantel::BossDollType::RARE,
+                    .itemType = static_cast<int>(ItemType::BOOTS),
+                    .maxUpgradeCnt = 1,
+                    .requireMailBundleId = MATERIALS,
+                    .star = 3,
+                    .successRates = 100});
+    shared->bossDollEquipmentSlotUpgradeData.Replace(std::move(rows));
+    GiveMaterials(STONES_PER_TRY, 100'000'000);
+    Upgrade(0);
+    StepSeconds(3);
+    ASSERT_EQ(Stars(), 1);
+    ASSERT_NE(FindShown("singleSlot"), nullptr);
+    EXPECT_EQ(WordsOf("singleStarNum"), "1");
+    EXPECT_EQ(FindShown("arrow"), nullptr);
+
+    user.BossDollEquipment().SetBossDollSlotLevel(DOLL, SLOT, 0);
+    UIManagedPanel::Get<UIBossDollSlotUpgradePopup>()->SetUI(DOLL);
+    EXPECT_NE(FindShown("arrow"), nullptr);
+}
+
 TEST_F(UIBossDollSlotUpgradePopupTest, AMaterialListedTwiceMustBeHeldForBoth) {
     // A bundle of its own, since the others are read already.
     std::vector<vantel::MailBundleData> bundles = shared->mailBundleData.Rows();

@@ -201,6 +201,46 @@ TEST_F(UIDollViewTest, UpgradingTheSummonedLastDollRaisesTheBattlePowerShown) {
     EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
 }
 
+// A doll made for the first time by composing brings its holding bonus, which the power shown takes in,
+// whether composed in the info popup or by composing all.
+TEST_F(UIDollViewTest, ComposingANewDollRaisesTheBattlePowerShown) {
+    struct Case {
+        int64_t from;
+        int64_t made;
+        std::function<void()> compose;
+    };
+    const std::vector<Case> cases = {
+        {.from = 101,
+         .made = 102,
+         .compose =
+             [&] {
+                 Ref<UIDollInfoPopup> popup = PushPanel<UIDollInfoPopup>();
+                 popup->SetUI(101, 0, {&TableManager::DollInfoTable()[101]});
+                 Step();
+                 Tap("UpgradeBtn");
+                 UIPanelStackManager::Instance().ClosePanel(*popup);
+             }},
+        {.from = 102, .made = 103, .compose = [&] { ComposeAll(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.made);
+        PutRows(TableManager::DollInfoTable(), {{.Id = each.made,
+                                                 .IconResName = "gallery_gem",
+                                                 .Grade = 1,
+                                                 .Step = static_cast<int>(each.made % 100),
+                                                 .BonusStatType1 = StatType::ADD_POWER,
+                                                 .BonusStatValue1 = 100}});
+        user.Dolls().AddDoll(each.from, GameVariables::NeedDollCountForUpgrade);
+        const double before = user.TotalStats().UpdateUserBattlePower(/*showNotice=*/false);
+        user.Items().SetItem(GOLD, 100'000);
+
+        each.compose();
+        ASSERT_TRUE(user.Dolls().HasDoll(each.made));
+        EXPECT_GT(user.TotalStats().GetUserFinalPower(), before);
+        EXPECT_EQ(user.TotalStats().GetUserBattlePower(), user.TotalStats().GetUserFinalPower());
+    }
+}
+
 /// The arrows look off where the browsed list ends, and on where there is a doll further.
 TEST_F(UIDollViewTest, TheArrowsOfTheDollPopupLookOffAtTheEndsOfTheList) {
     const std::vector<const DollInfoData*> dolls = {&TableManager::DollInfoTable()[101],

@@ -344,6 +344,11 @@ std::vector<ManufactureRules::Outcome> ManufactureRules::DrawBulkUpgrade(int64_t
         runningSum += static_cast<int>(multiplier * (Random::Range(LEAST_SPREAD, MOST_SPREAD) * share));
         thresholds[level] = runningSum;
     }
+    // A single upgrade never fails up to the safe level, so no piece is lost on the way to it.
+    const int lastSafeLevel = std::min(targetUpgrade, GameVariables::SafeEquipmentUpgrade);
+    for (int level = startUpgrade + 1; level <= lastSafeLevel; ++level) {
+        thresholds[level] = std::max(thresholds[level], count);
+    }
 
     const Decimal stepCost = EquipmentUpgradeRules::GetEquipmentUpgradeCost(itemId);
     Decimal gold = state.Items().GetItemCount(GOLD);

@@ -19,6 +19,8 @@ constexpr int64_t POWDER = GameVariables::MystericPowderId;
 
 /// Every spread of a bulk upgrade is then 1.01, and no new piece comes at +7.
 constexpr double STEADY = 0.6;
+/// Every spread is then 0.97, which leaves some pieces past each share.
+constexpr double LOW_SPREAD = 0.2;
 
 class ManufactureRulesTest : public EquipmentTest {
 protected:
@@ -177,6 +179,34 @@ TEST_F(ManufactureRulesTest, PiecesThatCannotBePaidForStayAsTheyWere) {
     EXPECT_EQ(CountOf(STONE), 0);
     EXPECT_EQ(Piece(pieces[0]->DBKey).Upgrade, 7);
     EXPECT_EQ(Piece(pieces[12]->DBKey).Upgrade, 4);
+}
+
+// A level up to the safe one is always won, in a bulk upgrade as in a single one, whatever the spread.
+TEST_F(ManufactureRulesTest, ABulkUpgradeWithinTheSafeLevelsKeepsEveryPiece) {
+    DrawAlways(LOW_SPREAD);
+    Give(STONE, 1000);
+    Give(GOLD, 1'000'000'000);
+    for (const int target : {1, GameVariables::SafeEquipmentUpgrade}) {
+        SCOPED_TRACE(target);
+        const int before = state.Equipment().GetTotalEquipmentCount();
+        const ManufactureRules::BulkResult result =
+            manufacture.AutoUpgrade(WEAPON_1, 0, target, Pieces(5, 0));
+        EXPECT_EQ(result.summons.size(), 5u);
+        EXPECT_EQ(state.Equipment().GetTotalEquipmentCount(), before + 5);
+    }
+}
+
+// Past the safe level the spread still decides: every piece reaches +4, and those beyond the share of +5
+// break on that step.
+TEST_F(ManufactureRulesTest, ABulkUpgradePastTheSafeLevelsLosesPiecesOnlyOnTheRiskySteps) {
+    DrawAlways(LOW_SPREAD);
+    Give(STONE, 1000);
+    Give(GOLD, 1'000'000'000);
+
+    const ManufactureRules::BulkResult result = manufacture.AutoUpgrade(WEAPON_1, 0, 5, Pieces(5, 0));
+
+    EXPECT_EQ(result.summons.size(), 1u);
+    EXPECT_THAT(result.upgrades, ElementsAre(0, 5, 5, 5, 5, 1));
 }
 
 TEST_F(ManufactureRulesTest, UpgradingAllLeavesPiecesInUseAndLockedOnesAlone) {
