@@ -28,6 +28,23 @@ struct DamageFontTest : UITest {
         fonts->ShowDamageFont(type, 1234, monster, monster->Position());
     }
 
+    // Hangs a bar just over where a number of this type starts, lower than a number rises, and returns its
+    // bottom edge.
+    float HangCeilingOverTheNumbers(DamageFontType type) {
+        Hit(type);
+        Step();
+        const float start = fonts->ActiveFonts().back()->Rt().WorldRect().Center().y;
+        StepSeconds(2);
+
+        const float bottom = start + 60;
+        Node* ceiling = Node::Create("Ceiling", &UICanvas::Instance().GetNode());
+        RectTransform& bar = RectTransform::Of(*ceiling);
+        bar.SetAnchors({}, {});
+        bar.SetOffsets({0, bottom}, {Screen::CanvasSize().x, bottom + 100});
+        fonts->Ceiling = &bar;
+        return bottom;
+    }
+
     UIDamageFontManager* fonts = nullptr;
     Ref<Node> monster = Node::Create("Monster");
 };
@@ -108,18 +125,7 @@ TEST_F(DamageFontTest, ANumberLeftBehindAtTheEdgeStaysWholeOnTheScreen) {
 }
 
 TEST_F(DamageFontTest, NumbersStayUnderTheCeilingAndThosePushedPastItGo) {
-    Hit();
-    Step();
-    const float start = fonts->ActiveFonts().back()->Rt().WorldRect().Center().y;
-    StepSeconds(2);
-
-    // Just over the numbers' start, lower than a number rises.
-    const float bottom = start + 60;
-    Node* ceiling = Node::Create("Ceiling", &UICanvas::Instance().GetNode());
-    RectTransform& bar = RectTransform::Of(*ceiling);
-    bar.SetAnchors({}, {});
-    bar.SetOffsets({0, bottom}, {Screen::CanvasSize().x, bottom + 100});
-    fonts->Ceiling = &bar;
+    const float bottom = HangCeilingOverTheNumbers(DamageFontType::NORMAL_DAMAGE);
 
     Hit();
     Ref<DamageFontBase> first = fonts->ActiveFonts().back();
@@ -138,17 +144,7 @@ TEST_F(DamageFontTest, NumbersStayUnderTheCeilingAndThosePushedPastItGo) {
 // In the compact view the ceiling stands just over the fighters, where every fresh number waits.
 TEST_F(DamageFontTest, NumbersHeldUnderTheCeilingDoNotRunIntoOneAnother) {
     monster->SetPosition({0.01f, 0, 0});
-    Hit(DamageFontType::NORMAL_HEAL);
-    Step();
-    const float start = fonts->ActiveFonts().back()->Rt().WorldRect().Center().y;
-    StepSeconds(2);
-
-    const float bottom = start + 60;
-    Node* ceiling = Node::Create("Ceiling", &UICanvas::Instance().GetNode());
-    RectTransform& bar = RectTransform::Of(*ceiling);
-    bar.SetAnchors({}, {});
-    bar.SetOffsets({0, bottom}, {Screen::CanvasSize().x, bottom + 100});
-    fonts->Ceiling = &bar;
+    HangCeilingOverTheNumbers(DamageFontType::NORMAL_HEAL);
 
     // Two heals a step apart, as the player walks on: the first is left behind, not pushed.
     Hit(DamageFontType::NORMAL_HEAL);

@@ -66,6 +66,15 @@ protected:
         Tap("levelTab");
     }
 
+    /// A level mission done, its reward taken on the open panel and its bonus left to claim.
+    int64_t TakeAMissionsRewardLeavingItsBonus() {
+        const int64_t dbKey = StartLevelMission();
+        user->LevelMissions().SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
+        OpenLevelTab();
+        Tap("RewardBtn");
+        return dbKey;
+    }
+
     /// The daily missions of the rows that play the receipt's effect.
     static std::vector<MissionType> HighlightedDayMissions() {
         std::vector<MissionType> types;
@@ -302,10 +311,7 @@ TEST_F(UIMissionInfoPanelTest, ALevelMissionPaysOnceAndWithTheAdPassItsBonusAtOn
 
 TEST_F(UIMissionInfoPanelTest, ABonusWhoseAdCannotPlayPaysNothingAndFreesTheScreen) {
     LevelMissionRules& missions = user->LevelMissions();
-    const int64_t dbKey = StartLevelMission();
-    missions.SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
-    OpenLevelTab();
-    Tap("RewardBtn");
+    const int64_t dbKey = TakeAMissionsRewardLeavingItsBonus();
     const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
 
     // No ad network is ready here, so the ad ends at once with its error.
@@ -325,10 +331,7 @@ TEST_F(UIMissionInfoPanelTest, ABonusWhoseHourEndsDuringItsAdSaysTheTimeRanOut) 
     ApplovinMaxManager::InstallNetwork(std::move(owned));
     AdsManager::Instance();
     LevelMissionRules& missions = user->LevelMissions();
-    const int64_t dbKey = StartLevelMission();
-    missions.SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
-    OpenLevelTab();
-    Tap("RewardBtn");
+    const int64_t dbKey = TakeAMissionsRewardLeavingItsBonus();
     const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
 
     Tap("RewardBtn");

@@ -65,6 +65,14 @@ protected:
         OpenStorage();
         Click("storagePage/list/rows/divideButton");
     }
+
+    // Ten to share, split evenly (3, 3, 2, 2), and the first member's quantity popup open.
+    Ref<UIDivisionPopup> OpenTheFirstShareOfTen() {
+        StartDivision(10);
+        Click("divisionPage/evenButton");
+        Click("divisionPage/rows/_buttonDivision");
+        return UIManagedPanel::Get<UIDivisionPopup>();
+    }
 };
 
 TEST_F(ShockTroopStorageTest, TheStorageSortsByTimeLeftAndEachHeaderReversesItsOwnOrder) {
@@ -304,10 +312,7 @@ TEST_F(ShockTroopStorageTest, ARefusedDivisionSaysSoAndReturnsToTheStorage) {
 }
 
 TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsFreeAndClampsWhatIsTyped) {
-    StartDivision(10);
-    Click("divisionPage/evenButton");  // 3, 3, 2, 2
-    Click("divisionPage/rows/_buttonDivision");
-    const Ref<UIDivisionPopup> popup = UIManagedPanel::Get<UIDivisionPopup>();
+    const Ref<UIDivisionPopup> popup = OpenTheFirstShareOfTen();
     ASSERT_TRUE(popup && popup->IsOpen());
     EXPECT_EQ(popup->MaxQuantity, 3);
     Popup().OnClickDivisionInit();
@@ -339,10 +344,7 @@ TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsF
 }
 
 TEST_F(ShockTroopStorageTest, TheQuantityPopupOpenedTheFirstTimeKeepsTheShareItShows) {
-    StartDivision(10);
-    Click("divisionPage/evenButton");  // 3, 3, 2, 2
-    Click("divisionPage/rows/_buttonDivision");
-    const Ref<UIDivisionPopup> popup = UIManagedPanel::Get<UIDivisionPopup>();
+    const Ref<UIDivisionPopup> popup = OpenTheFirstShareOfTen();
     ASSERT_TRUE(popup && popup->IsOpen());
     const Node* pickerNode = popup->GetNode().FindDescendant("_quantityController");
     const Node* fieldNode = popup->GetNode().FindDescendant("amountField");
