@@ -33,6 +33,8 @@ using enum HttpMethod;
 constexpr const char* SHARED_PERIOD_ORIGIN = "2024-01-01T00:00:00+09:00";
 /// More of one action than the game reports at once: its largest summon is far smaller.
 constexpr int64_t MAX_PROCESS_AT_ONCE = 1000;
+/// The mission list's Claim names no mission: the server takes each one done.
+constexpr int ANY_MISSION = -1;
 /// The game reports one summon or one use of keys at a time, each with its own animation.
 constexpr ReportedActions::Pace REPORTS{.feature = "mission pass missions", .burst = 1};
 
@@ -351,25 +353,53 @@ ResponseGetMyMissionPass ClearMission(Call& call, const ClearMissionBody& body) 
     return StateOf(call, call.characterId);
 }
 
-ServerDataMissionPass MissionReward(Call& call, const MissionBody& body) {
-    const RunningPass pass = RunningOrRefuse(call, body.missionPassId);
-    const std::vector<const MissionPassMissionData*> missions = MissionsOf(call, pass.row.id);
-    const auto mission = std::ranges::find(missions, body.missionId, &MissionPassMissionData::id);
+/// Why a mission's experience can't be taken now, or nothing when it can.
+const char* WhyNotTakeable(const MissionPassMissionData& mission, const MissionProgress& progress,
+                           bool active) {
+    if (progress.taken || progress.progress < mission.missionValue) {
+        return "The mission is not done or was taken";
+    }
+    if (mission.passOnlyMission && !active) {
+        return "The mission is for the pass's buyers";
+    }
+    return nullptr;
+}
+
+/// The missions that a claim names: one by its id, or all of the pass's for the list's Claim.
+std::vector<const MissionPassMissionData*> ClaimedMissions(Call& call, int passId, int missionId) {
+    std::vector<const MissionPassMissionData*> missions = MissionsOf(call, passId);
+    if (missionId == ANY_MISSION) {
+        return missions;
+    }
+    const auto mission = std::ranges::find(missions, missionId, &MissionPassMissionData::id);
     if (mission == missions.end()) {
         throw Refusal::ByRule("The pass has no such mission");
     }
-    const Row state = StateRow(call, call.characterId, pass);
-    MissionProgress progress = ProgressOf(call, call.characterId, pass.row.id, body.missionId);
-    if (progress.taken || progress.progress < (*mission)->missionValue) {
-        throw Refusal::ByRule("The mission is not done or was taken");
+    return {*mission};
+}
+
+ServerDataMissionPass MissionReward(Call& call, const MissionBody& body) {
+    const RunningPass pass = RunningOrRefuse(call, body.missionPassId);
+    const bool active = StateRow(call, call.characterId, pass).Bool("active");
+    int taken = 0;
+    int exp = 0;
+    const char* refusal = nullptr;
+    for (const MissionPassMissionData* mission : ClaimedMissions(call, pass.row.id, body.missionId)) {
+        MissionProgress progress = ProgressOf(call, call.characterId, pass.row.id, mission->id);
+        if (const char* why = WhyNotTakeable(*mission, progress, active)) {
+            refusal = why;
+            continue;
+        }
+        progress.taken = true;
+        StoreProgress(call, call.characterId, pass.row.id, mission->id, progress);
+        exp += mission->exp;
+        ++taken;
     }
-    if ((*mission)->passOnlyMission && !state.Bool("active")) {
-        throw Refusal::ByRule("The mission is for the pass's buyers");
+    if (taken == 0) {
+        throw Refusal::ByRule(body.missionId == ANY_MISSION ? "No mission of the pass is done" : refusal);
     }
-    progress.taken = true;
-    StoreProgress(call, call.characterId, pass.row.id, body.missionId, progress);
     call.db.Run("UPDATE mission_passes SET exp = exp + ? WHERE character = ? AND pass = ?",
-                {(*mission)->exp, call.characterId, pass.row.id});
+                {exp, call.characterId, pass.row.id});
     return RecordOf(call, call.characterId, pass);
 }
 

@@ -12,6 +12,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Egos.h"
@@ -111,11 +112,19 @@ struct ScrollBody : OrbBody {
     }
 };
 
+/// Each orb with its holder's kind as `holder_kind`: a beast demon holds it by its own id, and its kind
+/// follows its promotions and replacements. The first parameter is the beast demon holder type.
+constexpr SqlPart ORBS_WITH_HOLDER_KIND{
+    "SELECT orbs.*, COALESCE(holder.beast_demon, orbs.holder_id) AS holder_kind FROM orbs "
+    "LEFT JOIN beast_demons holder ON orbs.holder_type = ? AND holder.pk = orbs.holder_pk"};
+constexpr int BEAST_DEMON_HOLDER = static_cast<int>(Holder::BEAST_DEMON);
+
+/// A row of `ORBS_WITH_HOLDER_KIND`.
 OrdDto OrbOf(const Row& row) {
     const int holder = row.Int("holder_type");
     return {.orbPkId = row.Int("pk"),
             .equippedObjectType = holder,
-            .equippedObjectId = row.Int("holder_id"),
+            .equippedObjectId = row.Int("holder_kind"),
             .equippedObjectPkId = row.Int("holder_pk"),
             .equippedPositionIndex = row.Int("position"),
             .setEffectId = row.Int("set_id"),
@@ -132,7 +141,8 @@ OrdDto OrbOf(const Row& row) {
 
 OrdDto HeldOrb(Context& context, int characterId, int orbPkId) {
     const std::optional<Row> row =
-        context.db.First("SELECT * FROM orbs WHERE character = ? AND pk = ?", {characterId, orbPkId});
+        context.db.First(JOINED_SQL<ORBS_WITH_HOLDER_KIND, " WHERE orbs.character = ? AND orbs.pk = ?">,
+                         {BEAST_DEMON_HOLDER, characterId, orbPkId});
     if (!row) {
         throw Refusal::ByRule("The character has no such orb");
     }
@@ -320,10 +330,12 @@ ResponseBase Equip(Call& call, const EquipBody& body) {
         throw Refusal::ByRule("The orb is set already");
     }
     // A companion never holds two orbs of one kind; the one in the chosen slot is replaced.
-    for (const Row& other : call.db.Rows(
-             "SELECT * FROM orbs WHERE character = ? AND holder_type = ? AND holder_id = ? AND position <> ?",
-             {call.characterId, body.equippedObjectType, body.equippedObjectId,
-              body.equippedPositionIndex})) {
+    for (const Row& other :
+         call.db.Rows(JOINED_SQL<ORBS_WITH_HOLDER_KIND,
+                                 " WHERE orbs.character = ? AND orbs.holder_type = ? AND orbs.holder_id = ? "
+                                 "AND orbs.position <> ?">,
+                      {BEAST_DEMON_HOLDER, call.characterId, body.equippedObjectType, body.equippedObjectId,
+                       body.equippedPositionIndex})) {
         if (RowOf(call, OrbOf(other)).orbType == row.orbType) {
             throw Refusal::ByRule("The companion holds an orb of that kind");
         }
@@ -496,7 +508,8 @@ int Orbs::Give(Context& context, int characterId, const OrdDto& orb, bool checkR
 ResponseGetOrbList Orbs::List(Context& context, int characterId) {
     ResponseGetOrbList answer;
     for (const Row& row :
-         context.db.Rows("SELECT * FROM orbs WHERE character = ? ORDER BY pk", {characterId})) {
+         context.db.Rows(JOINED_SQL<ORBS_WITH_HOLDER_KIND, " WHERE orbs.character = ? ORDER BY orbs.pk">,
+                         {BEAST_DEMON_HOLDER, characterId})) {
         answer.orbList.push_back(OrbOf(row));
     }
     return answer;
@@ -506,7 +519,7 @@ void Orbs::ReturnFromBeastDemon(Context& context, int characterId, int beastDemo
     context.db.Run(
         "UPDATE orbs SET holder_type = -1, holder_id = -1, holder_pk = -1, position = -1 "
         "WHERE character = ? AND holder_type = ? AND holder_pk = ?",
-        {characterId, static_cast<int>(Holder::BEAST_DEMON), beastDemonPkId});
+        {characterId, BEAST_DEMON_HOLDER, beastDemonPkId});
 }
 
 }  // namespace ember::backend

@@ -193,6 +193,22 @@ TEST_F(BackendBeastDemonsTest, APromotionSpendsOnlyFreeMaterialsAndReturnsTheirO
     EXPECT_EQ(returned.equippedObjectPkId, -1);
 }
 
+// The equip names the beast demon by its own id; the orb's record names its kind and, apart, that id.
+TEST_F(BackendBeastDemonsTest, AnOrbOnABeastDemonNamesItsKindAndItsOwnId) {
+    const int pkId = Summon(ann, 1).at(0);
+    const int kind = Held(ann).at(0).beastDemonId;
+    backend->Operate([&](Context& context) { Orbs::Grant(context, ann.characterId, 0); });
+    const OrbRequests orbs = CloudOf(ann).Of<OrbRequests>();
+    const int orb = Await(orbs.GetOrbList({})).orbList.at(0).orbPkId;
+    ASSERT_TRUE(Await(orbs.EquipOrb(orb, BEAST_DEMON_HOLDER, pkId, 0, {})).IsSuccess());
+    ASSERT_NE(pkId, kind) << "the two ids must differ for the record to tell them apart";
+
+    const OrdDto set = Await(orbs.GetOrbList({})).orbList.at(0);
+    EXPECT_EQ(set.equippedObjectType, BEAST_DEMON_HOLDER);
+    EXPECT_EQ(set.equippedObjectPkId, pkId);
+    EXPECT_EQ(set.equippedObjectId, kind);
+}
+
 TEST_F(BackendBeastDemonsTest, ReplacingAndAwakeningArePaidBeforeTheyChangeAnything) {
     const int held = Summon(ann, 1).at(0);
     const BeastDemonRequests beasts = Beasts(ann);

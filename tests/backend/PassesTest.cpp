@@ -366,6 +366,25 @@ TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {
     EXPECT_FALSE(Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, 99, {})).IsSuccess());
 }
 
+// The mission list's Claim names no mission: the server takes each one done, the buyers' one included.
+TEST_F(BackendPassesTest, AClaimOfAnyMissionTakesEachMissionDone) {
+    constexpr int ANY_MISSION = -1;
+    GiveItem(ann, PAID_GEM, GROWTH_PASS_PRICE);
+    ASSERT_TRUE(Await(Mission(ann).RequestPurchaseMissionPass(GROWTH_PASS, {})).IsSuccess());
+    EXPECT_FALSE(
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, ANY_MISSION, {})).IsSuccess());
+    ASSERT_TRUE(Report(SUMMON, MISSION_GOAL));
+    ASSERT_TRUE(Report(KEY, 1));
+    ASSERT_EQ(ProgressOf(ann, BUYERS_MISSION), 1);
+    const ServerDataMissionPass taken =
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, ANY_MISSION, {}));
+    ASSERT_TRUE(taken.IsSuccess());
+    EXPECT_EQ(taken.exp, 2 * MISSION_EXP);
+    EXPECT_FALSE(
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, ANY_MISSION, {})).IsSuccess());
+    EXPECT_EQ(GrowthOf(ann).exp, 2 * MISSION_EXP);
+}
+
 /// A level's experience is what completes it: the level counts the levels completed, as the pass's screen
 /// unlocks their rows and fills its bar towards the next, and the rest is what lies past the last level,
 /// which fills the bonus bar.

@@ -66,6 +66,7 @@ constexpr TextId NEXT_FLOOR_TEXT{21082};
 constexpr TextId FLOOR_TEXT{21021};
 /// Any refusal of a dig but the lack of a pickaxe: the floor has moved on or the block is no longer there.
 constexpr TextId DIG_REFUSED_TEXT{968000};
+constexpr TextId CHARGE_REFUSED_TEXT{11375};
 constexpr int PICKAXE = GameVariables::PickaxItemId;
 /// The goal's reward: where it shows, the floor is cleared.
 constexpr int GOAL_CURRENCY = 20196;
@@ -620,6 +621,9 @@ Task<> DemonTownBuildingMine::ChargingRoutine(int type) {
     if (res.IsSuccess()) {
         TakePickaxes(res.pickaxe);
         IconNotices::ShowItemNotice(PICKAXE, Decimal(res.chargingAmount), Localization::Dev(CHARGED_TEXT));
+    } else {
+        // An ad charge comes here once the ad was watched: the player must learn that it gave nothing.
+        UINoticeManager::ShowDefaultNotice(CHARGE_REFUSED_TEXT);
     }
     SetUI();
 }

@@ -33,6 +33,7 @@ constexpr TextId NO_PICKAXE_TEXT{21032};
 constexpr TextId NO_RUN_LEFT_TEXT{20991};
 constexpr TextId RESULT_TITLE_TEXT{21035};
 constexpr TextId RESULT_TEXT{21036};
+constexpr TextId RUN_REFUSED_TEXT{11375};
 constexpr int PICKAXE = GameVariables::PickaxItemId;
 constexpr int FREE_RUN = 0;
 constexpr int AD_RUN = 1;
@@ -167,6 +168,9 @@ Task<> UIAutoMiningPopup::AutoMiningRoutine(int type, int64_t pickaxCount) {
         PushPanel<UIBulkUpgradeResultPopup>()->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT),
                                                          Localization::Dev(RESULT_TEXT), RESULT_DELAY_SECONDS,
                                                          /*showFx=*/true, /*isNewEvent=*/true);
+    } else {
+        // The popup has closed all the same, and an ad run's ad was watched for it.
+        UINoticeManager::ShowDefaultNotice(RUN_REFUSED_TEXT);
     }
     if (const std::function<void()> callback = _callback) {
         callback();

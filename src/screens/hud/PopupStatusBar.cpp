@@ -2,7 +2,6 @@
 
 #include "engine/async/Ref.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/RectTransform.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "ui/panels/UICanvas.h"
@@ -19,15 +18,6 @@ UIManagedPanel* PanelOf(const Component& owner) {
 UITopStatusBar* Bar() {
     UIGamePanel* panel = UIGamePanel::Find();
     return panel ? &panel->PopupTopStatusBar() : nullptr;
-}
-
-/// The main bar stacks three counters and a popup's fewer: the popup's takes the main one's height, so that
-/// none of the main bar's counters shows below it.
-void CoverMainBar(UIGamePanel& panel) {
-    RectTransform& cover = RectTransform::Of(panel.PopupTopStatusBar().GetNode());
-    LayoutElement element = cover.Element();
-    element.height.min = RectTransform::Of(panel.GetTopStatusBar().GetNode()).WorldRect().height;
-    cover.SetElement(element);
 }
 
 /// Where the bar's frame lies in the game panel while no panel shows the bar.
@@ -98,7 +88,6 @@ void Show(const Component& owner, const std::vector<int64_t>& itemIds) {
     bar.SetUI(nullptr, /*moveToLast=*/true, itemIds);
     bar.SetShownFor(PanelOf(owner));
     LiftAboveWindows(*panel);
-    CoverMainBar(*panel);
 }
 
 void ShowCurrency(const Component& owner, int64_t itemId) {

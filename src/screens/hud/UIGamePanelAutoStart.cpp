@@ -10,6 +10,7 @@
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/hud/StageButtonsClearance.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITopStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "tables/StageKinds.h"
 #include "tables/wording/ColorHelpers.h"
@@ -42,6 +43,7 @@ void ReplayScaleTween(Text& text) {
 
 void UIGamePanel::OnCreate() {
     SingletonObject::OnCreate();
+    popupTopStatusBar->Cover(*TopStatusBar);
     DropItemListView->Init<UIItemSlot>(this, &UIGamePanel::OnUpdateDropItem,
                                        &UIGamePanel::OnGetDropItemCount);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -64,6 +65,24 @@ void UITopStatusBar::OnDisable() {
     UIEventManager::UnregisterAll(this);
 }
 
+void UITopStatusBar::LateUpdate() {
+    // The bar below grows as its counters come, which may be after this one showed.
+    FollowCovered();
+}
+
+void UITopStatusBar::FollowCovered() {
+    if (!covered) {
+        return;
+    }
+    RectTransform& cover = RectTransform::Of(GetNode());
+    const float height = RectTransform::Of(covered->GetNode()).WorldRect().height;
+    LayoutElement element = cover.Element();
+    if (element.height.min != height) {
+        element.height.min = height;
+        cover.SetElement(element);
+    }
+}
+
 void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
                            const std::vector<int64_t>& resIds) {
     // A screen may set up its bar again at each of its redraws: the gauge flashes only when the bar comes
@@ -89,6 +108,7 @@ void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
     if (moveToLast) {
         GetNode().SetAsLastSibling();
     }
+    FollowCovered();
 }
 
 void UITopStatusBar::Hide() {

@@ -29,6 +29,9 @@ public:
     /// The panel whose counters a bar that panels share shows; null for none or one that is gone.
     void SetShownFor(UIManagedPanel* panel) { shownFor = panel; }
     UIManagedPanel* ShownFor() const { return shownFor.Get(); }
+    /// Keeps this bar at least as tall as the other while it shows, whenever the other's height changes: the
+    /// popups' bar, with fewer counters, still hides all of the main bar under it.
+    void Cover(UITopStatusBar& under) { covered = &under; }
     /// What a tap on the counters does; with none they are only a picture.
     void SetOnResValuesClick(std::function<void()> onClick);
     void OnResValuesClick();
@@ -44,6 +47,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
+    /// Takes the height of the bar it covers.
+    void FollowCovered();
     /// The portrait, the name, the level and the gauge, from the player's state.
     void Redraw() override;
     Routine ShowExpEffect();
@@ -70,6 +76,7 @@ private:
     bool _isEffect = false;
     std::optional<GaugeState> flashedGauge;
     Ref<UIManagedPanel> shownFor;
+    Ref<UITopStatusBar> covered;
 };
 
 }  // namespace ember

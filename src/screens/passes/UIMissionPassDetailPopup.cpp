@@ -52,6 +52,7 @@ constexpr TextId REMAIN_TIME_TEXT{10573};
 constexpr TextId NOTHING_TO_RECEIVE_TEXT{12086};
 constexpr TextId MISSION_NOT_DONE_TEXT{21421};
 constexpr TextId MISSION_CLAIMED_TEXT{21422};
+constexpr TextId CLAIM_REFUSED_TEXT{11375};
 constexpr TextId MINE_CLOSED_TEXT{8157};
 constexpr TextId MINE_NOT_BUILT_TEXT{21583};
 /// Sent for a mission reward: the server credits every complete mission.
@@ -434,9 +435,8 @@ Task<> UIMissionPassDetailPopup::TryClearMissionAsync() {
     const InputLock lock(true);
     const vantel::ServerDataMissionPass answer =
         co_await Player::MissionPass::AsyncMissionPassMissionReward(_missionPassCache->Id(), ANY_MISSION);
-    if (answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(MISSION_CLAIMED_TEXT);
-    }
+    // A refusal leaves the missions as they were, still to claim.
+    UINoticeManager::ShowDefaultNotice(answer.IsSuccess() ? MISSION_CLAIMED_TEXT : CLAIM_REFUSED_TEXT);
     RefreshUI();
 }
 

@@ -380,6 +380,7 @@ Task<> UISeasonPassDetailPopup::PurchaseMissionPassWithRedGem(int missionPassId,
                                                               int price, bool logs) {
     const TextId titleLmk = _missionPassCache->TitleLmk();
     if (!co_await Player::MissionPass::AsyncPurchaseMissionPass(missionPassId)) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return;
     }
     User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass);
@@ -393,6 +394,7 @@ Task<> UISeasonPassDetailPopup::PurchaseSeasonPassWithRedGem(int seasonPassId, i
                                                              int price) {
     const TextId titleLmk = _seasonPassCache->TitleLmk();
     if (!co_await Player::SeasonPass::AsyncPurchaseSeasonPass(seasonPassId)) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return;
     }
     User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass);

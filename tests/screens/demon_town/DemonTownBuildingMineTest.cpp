@@ -251,6 +251,30 @@ TEST_F(DemonTownBuildingMineTest, TheChargeIsRefusedWhilePickaxesAreHeldAndWhenN
     EXPECT_EQ(network->Sent(CHARGING_URL).size(), 1U);
 }
 
+TEST_F(DemonTownBuildingMineTest, ARefusedChargeSaysSo) {
+    DemonTownBuildingMine& mine = OpenMine(0);
+    network->Answer(CHARGING_URL, RULE_REFUSAL);
+    Node* charge = mine.GetNode().FindDescendant("_buttonCharging");
+    ASSERT_TRUE(charge && charge->GetComponent<Button>());
+    charge->GetComponent<Button>()->clicked.Emit();
+    Step(5);
+    ASSERT_EQ(network->Sent(CHARGING_URL).size(), 1U);
+    EXPECT_FALSE(LastNotice().empty());
+}
+
+TEST_F(DemonTownBuildingMineTest, ARefusedAutoMiningRunSaysSo) {
+    OpenMine(10);
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    ASSERT_TRUE(popup);
+    popup->Open([] {});
+    Step();
+    network->Answer(AUTO_MINING_URL, RULE_REFUSAL);
+    popup->OnClickAutoMining();
+    Step(10);
+    ASSERT_EQ(network->Sent(AUTO_MINING_URL).size(), 1U);
+    EXPECT_FALSE(LastNotice().empty());
+}
+
 TEST_F(DemonTownBuildingMineTest, AutoMiningOpensFromItsFloorAndLevelAndWantsItsPickaxes) {
     DemonTownBuildingMine& mine = OpenMine(3);  // floor 3, level 3: the shipped gate is floor 5
     mine.OnClickAutoMining();

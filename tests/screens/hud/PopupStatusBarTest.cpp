@@ -2,6 +2,7 @@
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
@@ -87,6 +88,22 @@ TEST_F(PopupStatusBarTest, ShowsTheGivenCurrenciesInFrontAndHides) {
     EXPECT_EQ(bar->SiblingIndex() + 1, bar->Parent()->ChildCount());
     PopupStatusBar::Hide(user);
     EXPECT_FALSE(IsBarShown());
+}
+
+// A popup opened as the game starts, before the main bar holds its counters, still covers the bar they
+// make taller.
+TEST_F(PopupStatusBarTest, TheBarCoversTheMainBarThatGrowsUnderIt) {
+    ShowGamePanel();
+    UITopStatusBar& mainBar = UIGamePanel::Instance().GetTopStatusBar();
+    mainBar.SetUI({}, false, {GOLD});
+    Step();
+    PopupStatusBar::Show(user, {GOLD});
+    Step();
+    mainBar.SetUI({}, false, {GOLD, GEM, GOLD});
+    Step(3);
+    ASSERT_TRUE(IsBarShown());
+    EXPECT_GE(RectTransform::Of(*bar).WorldRect().height,
+              RectTransform::Of(mainBar.GetNode()).WorldRect().height);
 }
 
 TEST_F(PopupStatusBarTest, APriceShowsItsCurrencyAloneAndAFreeOneHidesTheBar) {

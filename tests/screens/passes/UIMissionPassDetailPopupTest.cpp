@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/options/OptionManager.h"
@@ -13,6 +14,7 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -180,6 +182,28 @@ TEST_F(UIMissionPassDetailPopupTest, TheRewardTracksPlaceAndTheTabOutlastAChange
     Step();
     EXPECT_EQ(track.ContentPosition(), place) << "a gold drop leaves the track where the finger left it";
     EXPECT_EQ(Popup().GetNode().FindDescendant("_goRewardWrap")->ActiveSelf(), true);
+}
+
+TEST_F(UIMissionPassDetailPopupTest, ARefusedMissionClaimSaysSoAndKeepsTheMission) {
+    constexpr int DONE_MISSION = 2;
+    vantel::ServerDataMissionPass record = Record();
+    ASSERT_GE(record.missionInfo.size(), 2U);
+    record.missionInfo[1].processAmount = record.missionInfo[1].missionValue;
+    OpenOn(record);
+    Popup().OnTabBtnClick(static_cast<int>(UIMissionPassDetailPopup::TabType::MISSION));
+    StepSeconds(ANSWER_SECONDS);
+    network->Answer("/mission-pass/7/receive/mission/reward", R"({"successCode": 1})");
+    Popup().OnClickMissionClear();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(LastNotice().empty()) << "the player is told that the claim did not go through";
+
+    const std::shared_ptr<Player::MissionPassCache> pass = Player::MissionPass::GetMissionPassCacheById(1);
+    ASSERT_TRUE(pass);
+    const auto done =
+        std::ranges::find(pass->MissionPassMissions, DONE_MISSION, &Player::MissionPassMissionCache::Id);
+    ASSERT_NE(done, pass->MissionPassMissions.end());
+    EXPECT_FALSE((*done)->IsRewarded());
+    EXPECT_TRUE((*done)->CanReceive()) << "the mission stays to claim";
 }
 
 /// The demon growth pass, whose shortcut the popup shows while its premium track is not bought.

@@ -202,6 +202,21 @@ TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {
     EXPECT_EQ(network->Sent(PURCHASE_URL).size(), 2U);
 }
 
+TEST_F(UISeasonPassPopupTest, ARefusedRedGemPurchaseSaysSo) {
+    Open();
+    Ref<UISeasonPassDetailPopup> detail = UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    ASSERT_TRUE(detail);
+    ASSERT_FALSE(Player::SeasonPass::SeasonPassCaches->empty());
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(PRICE));
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    detail->Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    detail->OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(PURCHASE_URL).size(), 1U);
+    EXPECT_FALSE(LastNotice().empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(PRICE)) << "the gems stay";
+}
+
 TEST_F(UISeasonPassPopupTest, ThePassesRedGemsAreBackInTheBarOnceTheGemStoreOpenedOverItCloses) {
     const Node& bar = BuildPopupBar();
     Open();
