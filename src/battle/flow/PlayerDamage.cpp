@@ -137,9 +137,9 @@ void PlayerDamage::RollFighterProcs(GamePlayerUser& user, GamePlayerUser& enemy,
             if (Stat(attacker, chance) > BlowProcs::Roll() &&
                 !defender.Effects().HasPlayerEffectCoolTime(effect)) {
                 const auto [time, coolTime] = BlowProcs::OrbSetDebuff(attacker, orbSet);
+                // The effect shows its own icon on the fighter that it lands on.
                 defender.Effects().AddPlayerEffect(static_cast<int64_t>(effect), 1,
                                                    static_cast<float>(duration * time), enemy, coolTime);
-                game.Hits().ShowBuffIcon(static_cast<int>(effect), "rage", enemy.GetNode());
             }
         };
         orbDebuff(StatType::MOD_SET_HIT_SILENCE_CHANCE, EffectType::SILENCE, BlowProcs::SILENCE_ORB_SET);

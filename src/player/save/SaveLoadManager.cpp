@@ -113,6 +113,25 @@ Task<bool> SaveLoadManager::UploadNow(LocalSaveDataType type) {
     return CloudSave().SaveDataToServer(type, {});
 }
 
+Task<bool> SaveLoadManager::UploadChanges() {
+    SaveLoadManager* manager = Find();
+    return manager ? manager->SendChanges() : TaskFromResult(true);
+}
+
+Task<bool> SaveLoadManager::SendChanges() {
+    if (isLock) {
+        return TaskFromResult(false);
+    }
+    if (!NeedsUpload(changedDataTypes.Keys())) {
+        return TaskFromResult(true);
+    }
+    Upload upload;
+    BringUpToDate(upload);
+    const CompletionSource<bool> stored;
+    Send(std::move(upload), [stored](bool isStored) { stored.SetResult(isStored); });
+    return stored.GetTask();
+}
+
 bool SaveLoadManager::NeedsUpload(const std::vector<LocalSaveDataType>& types) const {
     const auto isNews = [this](LocalSaveDataType type) {
         return changedDataTypes.ValueOr(type, stampMark) != stampMark;
@@ -164,13 +183,22 @@ Routine SaveLoadManager::UpdateDataToServerRoutine() {
     }
 }
 
-void SaveLoadManager::Send(Upload upload) {
+void SaveLoadManager::Send(Upload upload, SaveCallback onStored) {
     if (upload.dataMap.empty()) {
+        // Only records that cannot be read were changed: there is nothing that the server could store.
+        if (onStored) {
+            onStored(true);
+        }
         return;
     }
 
     stampMark = markCount + 1;
-    const auto onFinish = [this, sent = upload.marks](bool success) { OnUploadEnded(sent, success); };
+    const auto onFinish = [this, sent = upload.marks, onStored = std::move(onStored)](bool success) {
+        OnUploadEnded(sent, success);
+        if (onStored) {
+            onStored(success);
+        }
+    };
     CloudSave().UpdateUserDataToServer(std::move(upload.dataMap), Callback(this, onFinish));
 }
 

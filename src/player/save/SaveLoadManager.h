@@ -56,6 +56,10 @@ public:
     static void SaveDataToServer(LocalSaveDataType type, SaveCallback onSend = {});
     /// The same, to be awaited: true once the server has stored it. False without a player's state.
     static Task<bool> UploadNow(LocalSaveDataType type);
+    /// Uploads every record changed since the last upload at once, to be awaited: true once the server has
+    /// stored them, or when no change can be sent. False when it did not store them, which the player has
+    /// heard and the retries go on from, or when the run is ending.
+    static Task<bool> UploadChanges();
 
     /// For those who end the run. There is nothing to stop, since all saving is on the main thread.
     static void StopThread() {}
@@ -108,7 +112,9 @@ private:
     void ClearMarks(const Marks& stored);
 
     Routine UpdateDataToServerRoutine();
-    void Send(Upload upload);
+    Task<bool> SendChanges();
+    /// The callback hears of this upload alone, after its marks are settled.
+    void Send(Upload upload, SaveCallback onStored = {});
     void OnUploadEnded(const Marks& sent, bool success);
     Routine UpdateFailedDelaySave(std::vector<LocalSaveDataType> types);
 

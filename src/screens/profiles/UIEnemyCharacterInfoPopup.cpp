@@ -14,6 +14,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/hud/UICharacterIcon.h"
@@ -146,6 +147,11 @@ Task<bool> UIEnemyCharacterInfoPopup::LoadEnemyDataFromVantel(int64_t characterI
 
 Task<bool> UIEnemyCharacterInfoPopup::LoadUserDataFromVantel(int contentId) {
     const InputLock lock(true);
+    // The own side is the server's copy: what the player changed since the last upload goes up first, or the
+    // fight is fought with the strength of before. A failed upload has told the player already.
+    if (!co_await SaveLoadManager::UploadChanges()) {
+        co_return false;
+    }
     const int ownId = QXVantelManager::Instance().CharacterId();
     const OpponentCalls::EnemyLoadData view = co_await Opponents().GetEnemyLoadData(ownId, contentId);
     if (!view) {

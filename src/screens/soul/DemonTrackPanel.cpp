@@ -154,7 +154,9 @@ void DemonTrackPanel::ChooseSteps(const std::vector<DemonStep>& steps, const Dem
     const std::vector<DemonStep>& source = grade.empty() ? steps : grade;
     _current = source[static_cast<size_t>(ClampIndex(state.level, source.size()))];
     _next = steps[static_cast<size_t>(ClampIndex(_current.id + 1, steps.size()))];
-    _isMax = _current.id >= Track().lastId();
+    // The server takes the last row's cost and grants its reward like any other's: the track is complete
+    // only once its level lies past the rows of its grade.
+    _isMax = state.level >= static_cast<int>(grade.size());
 }
 
 void DemonTrackPanel::SetUi() {

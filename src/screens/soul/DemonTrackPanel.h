@@ -88,7 +88,6 @@ struct DemonTrack {
 
     std::function<std::vector<DemonStep>()> steps;
     std::function<DemonTrackState()> state;
-    std::function<int()> lastId;
     std::function<std::string(const DemonStep&)> levelText;
     /// The step whose reward the panel shows; absent when it shows none.
     std::function<std::optional<DemonStep>(const std::vector<DemonStep>& grade, int serverLevel)> rewardStep;

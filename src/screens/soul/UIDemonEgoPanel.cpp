@@ -51,7 +51,6 @@ const DemonTrack DEMON_EGO{
     .redDot = static_cast<int>(ContentsOpenType::EGO),
     .steps = Calls::Steps,
     .state = [] { return DemonTrackStateOf(*Player::Ego::demonEgoCache); },
-    .lastId = [] { return *Player::Ego::LastDemonEgoId; },
     .levelText = [](const DemonStep& step) { return Localization::Dev(LEVEL_TEXT, step.level); },
     .rewardStep = RewardStep,
     .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },

@@ -53,7 +53,6 @@ const DemonTrack DEMON_WING{
     .checksHoldings = true,
     .steps = Calls::Steps,
     .state = [] { return DemonTrackStateOf(*Player::Wing::demonWingCache); },
-    .lastId = [] { return *Player::Wing::LastDemonWingId; },
     .levelText = [](const DemonStep& step) { return Localization::Dev(LEVEL_TEXT, step.level); },
     .rewardStep = RewardStep,
     .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },

@@ -50,7 +50,6 @@ const DemonTrack DEMON_DEAL{
     .costFromGauge = true,
     .steps = Calls::Steps,
     .state = [] { return DemonTrackStateOf(*Player::Soul::demonDealCache); },
-    .lastId = [] { return *Player::Soul::LastDemonDealId; },
     .levelText =
         [](const DemonStep& step) {
             return Localization::Dev(LEVEL_TEXT, step.grade + 1, step.level + 1, step.maxLevel + 1);

@@ -1,12 +1,18 @@
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/damage/PlayerUserDamage.h"
+#include "battle/flow/PlayerDamage.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/invade/Invade.h"
+#include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
@@ -73,6 +79,14 @@ protected:
     double Blow() {
         DamageType type{};
         return Blow(type);
+    }
+
+    /// The effects shown on the fighter, as sprites that ride on it.
+    static size_t GlowsOn(const GamePlayerUser& fighter) {
+        const std::vector<SpriteRenderer*> sprites = Node::FindComponents<SpriteRenderer>(Inactive::INCLUDE);
+        return static_cast<size_t>(std::ranges::count_if(sprites, [&](const SpriteRenderer* sprite) {
+            return sprite->GetNode().Parent() == &fighter.GetNode();
+        }));
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -262,6 +276,35 @@ TEST_F(PlayerUserDamageTest, TheInvasionPassAddsTheUsersOwnBonusAndTheServedRowF
                                                                .isInvaderActivePass = c.invaderHasPass};
         EXPECT_NEAR(CommonGame::InvadeFinalDamageBonus(c.isUserSide, c.isAutoDefence), c.bonus, 1e-6)
             << c.isUserSide << c.isAutoDefence << c.invaderHasPass;
+    }
+}
+
+// The effect itself shows its icon and its glow on the fighter that it lands on: the blow adds no second one.
+TEST_F(PlayerUserDamageTest, AnOrbSetsSilenceOrStunIsShownOnceOnTheFighterHit) {
+    Templates::Define("rage", "<Node><SpriteRenderer/></Node>");
+    PutRows(TableManager::EffectInfoTable(), {{.Id = static_cast<int64_t>(EffectType::SILENCE)},
+                                              {.Id = static_cast<int64_t>(EffectType::STUN)}});
+    const struct {
+        StatType chance;
+        EffectType effect;
+    } cases[] = {
+        {StatType::MOD_SET_HIT_SILENCE_CHANCE, EffectType::SILENCE},
+        {StatType::MOD_SET_HIT_STUN_CHANCE, EffectType::STUN},
+    };
+    for (const auto& c : cases) {
+        game->SetEnemyData(std::make_unique<EnemyInfoManager>());
+        game->SetUserData(std::make_unique<EnemyInfoManager>());
+        Give(game->UserData(), {{StatType::ADD_POWER, POWER}, {c.chance, SURE}});
+        theirs->CurHp = POWER;
+        const size_t glowsBefore = GlowsOn(*theirs);
+        MissileData hit;
+        hit.SkillId = NORMAL_ATTACK;
+        hit.DamageToTarget = 1;
+
+        game->PlayerHits().DamageToPlayerUser(mine, *theirs, hit);
+
+        ASSERT_TRUE(game->EnemyData().Effects().HasPlayerEffect(c.effect)) << static_cast<int>(c.effect);
+        EXPECT_EQ(GlowsOn(*theirs) - glowsBefore, 1u) << static_cast<int>(c.effect);
     }
 }
 

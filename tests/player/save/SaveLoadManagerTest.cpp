@@ -194,6 +194,35 @@ TEST_F(SaveLoadManagerTest, OnceLockedItNeitherMarksNorUploadsNorRetries) {
     EXPECT_THAT(server->exitMessages, IsEmpty());
 }
 
+// Whoever waits on the upload of the changes hears of it: at once when there is nothing to send or the run is
+// ending, else with the server's answer to an upload that holds every change.
+TEST_F(SaveLoadManagerTest, TheChangesUploadedNowAnswerWhenTheServerHas) {
+    const Task<bool> nothingChanged = SaveLoadManager::UploadChanges();
+    ASSERT_TRUE(nothingChanged.IsDone());
+    EXPECT_TRUE(nothingChanged.Result());
+    EXPECT_THAT(server->requests, IsEmpty());
+
+    for (const bool isStored : {true, false}) {
+        SaveLoadManager::Save(STAT);
+        SaveLoadManager::Save(DOLL);
+        const Task<bool> upload = SaveLoadManager::UploadChanges();
+        ASSERT_THAT(server->requests, Not(IsEmpty()));
+        EXPECT_THAT(server->requests.back().dataMap.Keys(), testing::IsSupersetOf({"stat", "doll"}));
+        EXPECT_FALSE(upload.IsDone());
+
+        Answer(server->requests.size() - 1, isStored);
+        ASSERT_TRUE(upload.IsDone()) << isStored;
+        EXPECT_EQ(upload.Result(), isStored);
+        EXPECT_NE(Saves().IsChanged(STAT), isStored) << "a change stays marked until it is stored";
+    }
+
+    Saves().SetIsLock(true);
+    const Task<bool> locked = SaveLoadManager::UploadChanges();
+    ASSERT_TRUE(locked.IsDone());
+    EXPECT_FALSE(locked.Result());
+    TakeErrors();
+}
+
 TEST_F(SaveLoadManagerTest, UploadsAfterEverLongerIdleTimesUntilTheScreenIsTouched) {
     Edit(shared.gameStatus, [](auto& status) { status.nontouchTimer = {2, 5}; });
     User().Account().SetUserName("Idle");

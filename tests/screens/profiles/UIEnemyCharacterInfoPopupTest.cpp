@@ -1,7 +1,12 @@
 #include "core/input/InputManager.h"
 #include "player/EnemyInfoManager.h"
 #include "player/rules/account/AccountRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "tests/screens/profiles/SheetTest.h"
+#include "tests/support/AnsweringSaveServer.h"
+#include "tests/support/HeldUploads.h"
+#include "tests/support/Notices.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -15,6 +20,12 @@ protected:
                       : sheet->LoadEnemyDataFromVantel(OTHER, false,
                                                        UIEnemyCharacterInfoPopup::VIEW_CONTENT_ID, true);
         return Await(loading);
+    }
+
+    void SpendAPoint() {
+        user->Character().SetUserLevel(10);
+        user->Character().LevelUpUserStat(StatType::ADD_LUK);
+        ASSERT_TRUE(SaveLoadManager::Instance().IsChanged(LocalSaveDataType::STAT));
     }
 };
 
@@ -73,6 +84,57 @@ TEST_F(UIEnemyCharacterInfoPopupTest, OnlyAnotherPlayerOfTheOwnServerOffersAFigh
         UIPanelStackManager::Instance().PopPanel();
         StepSeconds(0.5);
     }
+}
+
+// The player's own side of a fight is the server's copy: what the player changed since the last upload must
+// reach it first, or the fight is fought with the strength that the player had before.
+TEST_F(UIEnemyCharacterInfoPopupTest, TheOwnSideIsLoadedOnlyOnceThePlayersChangesAreUploaded) {
+    Make<SaveLoadManager>();
+    AnsweringSaveServer& server = user->Services().Install<SaveServices, AnsweringSaveServer>();
+    server.isStoring = true;
+    SpendAPoint();
+    int uploadsBeforeTheView = -1;
+    network->Route(VIEW_URL, [&](const HttpRequest&) {
+        uploadsBeforeTheView = server.uploads;
+        return HttpResponse{.status = 200, .body = ViewOf("Demon0001")};
+    });
+
+    ASSERT_TRUE(Load(/*isOwnSide=*/true));
+    EXPECT_GT(uploadsBeforeTheView, 0) << "the own side was read before the spent point was uploaded";
+}
+
+TEST_F(UIEnemyCharacterInfoPopupTest, TheOwnSideWaitsForTheUploadsAnswerWithTheInputLocked) {
+    Make<SaveLoadManager>();
+    HeldUploads& server = user->Services().Install<SaveServices, HeldUploads>();
+    SpendAPoint();
+    network->Answer(VIEW_URL, ViewOf("Demon0001"));
+
+    const Task<bool> loading = sheet->LoadUserDataFromVantel(UIEnemyCharacterInfoPopup::PRACTICE_CONTENT_ID);
+    Step();
+    ASSERT_EQ(server.answers.size(), 1u);
+    EXPECT_TRUE(network->Sent(VIEW_URL).empty()) << "the own side was asked before the upload was stored";
+    EXPECT_TRUE(InputManager::IsLocked());
+
+    server.answers[0].SetResult(true);
+    EXPECT_TRUE(Await(loading));
+    EXPECT_EQ(network->Sent(VIEW_URL).size(), 1u);
+    EXPECT_EQ(game->UserData().Account().GetUserName(), "Demon0001");
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+// The server's copy would be the player before the change: no fight starts on it, and the player hears why.
+TEST_F(UIEnemyCharacterInfoPopupTest, AnUploadThatIsNotStoredStartsNoFightAndSaysSo) {
+    Make<SaveLoadManager>();
+    AnsweringSaveServer& server = user->Services().Install<SaveServices, AnsweringSaveServer>();
+    SpendAPoint();
+    network->Answer(VIEW_URL, ViewOf("Demon0001"));
+
+    EXPECT_FALSE(Load(/*isOwnSide=*/true));
+    EXPECT_EQ(server.uploads, 1);
+    EXPECT_TRUE(network->Sent(VIEW_URL).empty());
+    EXPECT_EQ(LastNotice(),
+              "Your progress could not be saved on the server just now.\nThe game will try again.");
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 }  // namespace

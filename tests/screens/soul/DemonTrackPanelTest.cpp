@@ -234,6 +234,19 @@ TEST_F(DemonTrackPanelTest, AtTheTopNothingIsSentAndTheCostIsHidden) {
     EXPECT_TRUE(network->Sent("/demon-deal").empty());
 }
 
+// The server takes the last row's cost and grants its reward like any other's; only a track past its last row
+// is complete. Held at the last row, the track's last soul, wing and ego could never be had.
+TEST_F(DemonTrackPanelTest, TheLastRowIsPaidInAndOnlyATrackPastItIsAtTheTop) {
+    UseDeal(DealSteps(10, 9), DealAt(0, 9, 0, 50));
+    UISoulPanel& panel = Open<UISoulPanel>();
+    EXPECT_EQ(panel.CurrentStep().id, 9);
+    EXPECT_FALSE(panel.IsMax());
+
+    UseDeal(DealSteps(10, 9), DealAt(0, 10));
+    panel.SetUi();
+    EXPECT_TRUE(panel.IsMax());
+}
+
 // The server's level counts within its grade; one past the grade's end shows the grade's last step.
 TEST_F(DemonTrackPanelTest, TheStepShownIsTheServersLevelWithinItsGrade) {
     std::vector<vantel::DemonDealData> steps = DealSteps(6, 2);
