@@ -874,6 +874,33 @@ TEST_F(DemonBlowTest, ASkillsHitEffectAppearsOverItsTargetsAsItsRowAndTheOptionS
     EXPECT_THAT(effectsAfterABlow(false, 0), testing::IsEmpty());
 }
 
+// A paused battle field fight runs its frames with no time passing: a blow whose effect is due shows it once.
+TEST_F(DemonBlowTest, ABlowsEffectShowsOnceWhileTheFightStandsPaused) {
+    Templates::Define("test_hit_fx", "<Node><SpriteRenderer/></Node>");
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_SKILL_EFFECT, 1);
+    game->RootSkill = Node::Create("RootSkill", &game->GetNode());
+    user.Skills().AddSkill(SKILL);
+    EditRow(TableManager::SkillInfoTable(), SKILL, [](SkillInfoData& row) {
+        row.FxName = "test_hit_fx";
+        row.PlayFxOnce = true;
+    });
+    game->SetState(GameState::END, GameResult::NONE);  // Only the test counts the hits down.
+    game->Hits().AttackMonster(SKILL, 0, 0, 0, 0, 0, 0, false, &pair);
+    Time::SetTimeScale(0);
+    Step();
+
+    for (int frame = 0; frame < 3; ++frame) {
+        game->Hits().UpdateMissileData();
+    }
+    // The blows land meanwhile with their own hit marks: only the skill's effect is counted.
+    const auto shown = std::ranges::count_if(game->RootSkill->Children(), [](const Node* effect) {
+        return effect->ActiveSelf() && effect->Name() == "test_hit_fx";
+    });
+    Time::SetTimeScale(1);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(DemonBlowTest, ADebuffLandsOnAnOrdinaryMonsterButNoBossAndEachChanceIsSpentByItsRoll) {
     game->SetState(GameState::ROUNDING, GameResult::NONE);
     GameMonster* boss = game->Stages().CreateMonster(BOSS, 1, true, 0);
