@@ -107,12 +107,16 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
         return;
     }
 
-    // Set before the content's own checks, so a refused request still changes them.
+    // Set before the content's own checks, so a refused request still changes them. A retry is how a run goes
+    // on and keeps its count; a run chosen afresh counts from its own first stage.
     if (eventData.AutoPlayCount <= 1) {
         game.curAutoPlayCount = 0;
         game.maxAutoPlayCount = 0;
     } else {
         game.maxAutoPlayCount = eventData.AutoPlayCount;
+        if (!eventData.IsRetry) {
+            game.curAutoPlayCount = 0;
+        }
     }
 
     const bool closePanelAll = !eventData.IsRetry;

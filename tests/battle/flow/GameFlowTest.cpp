@@ -581,6 +581,26 @@ TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
     EXPECT_EQ(game->CurAutoPlayCount(), 0);
 }
 
+// A run chosen afresh while another still goes on counts its own stages: five runs asked for are five played.
+TEST_F(GameFlowTest, ARunChosenDuringAnotherCountsFromItsOwnFirstStage) {
+    game->SetCurStageId(FARMING_STAGE);
+    user.Items().SetItem(ENTRY_ITEM, 100);
+    StageSelection& selection = game->Selection();
+    selection.OnSelectStage({.StageId = FARMING_STAGE, .IsRetry = true, .AutoPlayCount = 3});
+    selection.AddAutoPlayCount();
+    selection.AddAutoPlayCount();
+
+    selection.OnSelectStage({.StageId = PAID_STAGE, .IsRetry = false, .AutoPlayCount = 5});
+    selection.AddAutoPlayCount();
+
+    EXPECT_EQ(game->MaxAutoPlayCount(), 5);
+    EXPECT_EQ(game->CurAutoPlayCount(), 1);
+
+    game->SetCurStageId(PAID_STAGE);
+    selection.OnSelectStage({.StageId = PAID_STAGE, .IsRetry = true, .AutoPlayCount = 5});
+    EXPECT_EQ(game->CurAutoPlayCount(), 1) << "the run going on to its next stage keeps its count";
+}
+
 TEST_F(GameFlowTest, AMonsterBlowIsTakenByTheSoulTheBeastDemonAndTheWingInTurn) {
     GamePlayer& player = *game->Player;
     player.Soul.SoulBarrier = 10;
