@@ -510,6 +510,42 @@ TEST_F(GameFlowTest, TheWaveGaugeCountsTheStartAndEachKillOutOfOneTotal) {
     EXPECT_EQ(gauge(), Format("{0}/{1}", total - 1, total));
 }
 
+// A castle's wave has no boss: its last foe standing leaves the count at one, not a full gauge.
+TEST_F(GameFlowTest, TheLastOrdinaryMonsterStandingReadsAsOneLeft) {
+    constexpr int64_t CASTLE_THEME = 9500;
+    constexpr int64_t CASTLE_STAGE = 950001;
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = CASTLE_THEME, .ThemeContentsType = ThemeContentsType::SIEGE}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = CASTLE_STAGE,
+                                              .ThemeId = CASTLE_THEME,
+                                              .StageNo = 1,
+                                              .Round = 1,
+                                              .MonsterLv = 1,
+                                              .ArrangementIds = {ARRANGEMENT},
+                                              .MonsterIds = {MONSTER}}});
+    for (const char* name : {"UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+    UIGamePanel::Instance().SetUI(CASTLE_STAGE);
+    game->Stages().CreateStage(CASTLE_STAGE);
+    ASSERT_EQ(game->MonsterList().size(), 2u);
+    UIGamePanel::Instance().SetMonsterGaugeBar(2, 2);
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+    }
+    GameMonster& first = *game->MonsterList().front();
+
+    game->MonsterHits().DamageToMonster(first, {.SkillId = 0, .Target = &first, .DamageToTarget = 20});
+    StepSeconds(2);
+
+    const Node* bar = UIGamePanel::Instance().GetNode().FindDescendant("MonsterGauge");
+    ASSERT_TRUE(bar);
+    const Text* count = bar->GetComponentInChildren<Text>();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetText(), "1/2");
+}
+
 TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimitWhateverTheSoulsImmunity) {
     game->Stages().StartStage(FARMING_STAGE, 0);
     ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
