@@ -66,6 +66,8 @@ constexpr int64_t MONSTER = 9101;
 constexpr int64_t BOSS = 9102;
 constexpr int64_t ENTRY_ITEM = 9301;
 constexpr int64_t WEAPON = 10101;
+constexpr int64_t CASTLE_THEME = 9500;
+constexpr int64_t CASTLE_STAGE = 950001;
 
 /// A scene with the game manager and the demon, over a farming stage of two waves and a boss.
 class GameFlowTest : public PlayerTest {
@@ -132,6 +134,51 @@ protected:
 
     bool IsFarming() {
         return game->CurState() == GameState::ROUNDING && game->CurStageId() == FARMING_STAGE;
+    }
+
+    /// A castle's stage of one wave of two monsters, and a wave of its boss when it names one, built under
+    /// the fight's screen.
+    void ShowCastleStage(int64_t bossId = 0) {
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = CASTLE_THEME, .ThemeContentsType = ThemeContentsType::SIEGE}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = CASTLE_STAGE,
+                                                  .ThemeId = CASTLE_THEME,
+                                                  .StageNo = 1,
+                                                  .Round = bossId == 0 ? 1 : 2,
+                                                  .MonsterLv = 1,
+                                                  .ArrangementIds = {ARRANGEMENT},
+                                                  .MonsterIds = {MONSTER},
+                                                  .BossId = bossId}});
+        for (const char* name : {"UIManagers", "UICanvas"}) {
+            Templates::Instantiate(name);
+        }
+        Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+        UIGamePanel::Instance().SetUI(CASTLE_STAGE);
+        game->Stages().CreateStage(CASTLE_STAGE);
+    }
+
+    /// Kills all but the castle's last monster and walks the demon up to it, where the banner may show.
+    void MeetTheLastMonsterOfCastle(int64_t bossId, bool bannerShows) {
+        ShowCastleStage(bossId);
+        ASSERT_GE(game->MonsterList().size(), 2u);
+        game->SetState(GameState::ROUNDING, GameResult::NONE);
+        GameMonster& last = *game->MonsterList().back();
+        ASSERT_EQ(last.IsBoss, bossId != 0);
+        for (GameMonster* monster : game->MonsterList()) {
+            if (monster != &last) {
+                monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+                game->MonsterHits().DamageToMonster(*monster,
+                                                    {.SkillId = 0, .Target = monster, .DamageToTarget = 20});
+            }
+        }
+        game->Player->GetNode().SetPosition(last.GetNode().Position());
+        const Node* banner = UIGamePanel::Instance().GetNode().FindDescendant("BossStart");
+        ASSERT_TRUE(banner);
+        ASSERT_FALSE(banner->ActiveInHierarchy());
+
+        game->Stages().ShowBossName();
+
+        EXPECT_EQ(banner->ActiveInHierarchy(), bannerShows);
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -512,23 +559,7 @@ TEST_F(GameFlowTest, TheWaveGaugeCountsTheStartAndEachKillOutOfOneTotal) {
 
 // A castle's wave has no boss: its last foe standing leaves the count at one, not a full gauge.
 TEST_F(GameFlowTest, TheLastOrdinaryMonsterStandingReadsAsOneLeft) {
-    constexpr int64_t CASTLE_THEME = 9500;
-    constexpr int64_t CASTLE_STAGE = 950001;
-    PutRows(TableManager::ThemeInfoTable(),
-            {{.Id = CASTLE_THEME, .ThemeContentsType = ThemeContentsType::SIEGE}});
-    PutRows(TableManager::StageInfoTable(), {{.Id = CASTLE_STAGE,
-                                              .ThemeId = CASTLE_THEME,
-                                              .StageNo = 1,
-                                              .Round = 1,
-                                              .MonsterLv = 1,
-                                              .ArrangementIds = {ARRANGEMENT},
-                                              .MonsterIds = {MONSTER}}});
-    for (const char* name : {"UIManagers", "UICanvas"}) {
-        Templates::Instantiate(name);
-    }
-    Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
-    UIGamePanel::Instance().SetUI(CASTLE_STAGE);
-    game->Stages().CreateStage(CASTLE_STAGE);
+    ShowCastleStage();
     ASSERT_EQ(game->MonsterList().size(), 2u);
     UIGamePanel::Instance().SetMonsterGaugeBar(2, 2);
     for (GameMonster* monster : game->MonsterList()) {
@@ -544,6 +575,15 @@ TEST_F(GameFlowTest, TheLastOrdinaryMonsterStandingReadsAsOneLeft) {
     const Text* count = bar->GetComponentInChildren<Text>();
     ASSERT_TRUE(count);
     EXPECT_EQ(count->GetText(), "1/2");
+}
+
+// No boss fights in a castle's wave: its last monster is met without a boss's banner.
+TEST_F(GameFlowTest, TheLastOrdinaryMonsterIsMetWithoutABossBanner) {
+    MeetTheLastMonsterOfCastle(0, false);
+}
+
+TEST_F(GameFlowTest, ACastlesBossIsMetWithItsBanner) {
+    MeetTheLastMonsterOfCastle(BOSS, true);
 }
 
 TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimitWhateverTheSoulsImmunity) {
