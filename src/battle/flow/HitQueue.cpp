@@ -1,5 +1,6 @@
 #include "battle/flow/HitQueue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -43,6 +44,8 @@ constexpr double PERCENT = 100;
 constexpr float RANGE_SLACK = 0.01F;
 constexpr float FOLLOWING_TARGET_SLACK = 0.1F;
 constexpr float BUFF_ICON_RISE = 0.15F;
+/// A create delay below 0 means the effect has shown and the hit waits to land.
+constexpr float EFFECT_SHOWN = -1;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -487,6 +490,8 @@ void HitQueue::UpdateMissileData() {
             }
             if (hit.CreateDelayTime <= 0) {
                 ShowHitEffect(hit, *skill);
+                // A delay run out to exactly 0, as in a paused fight's frames, would show the effect again.
+                hit.CreateDelayTime = std::min(hit.CreateDelayTime, EFFECT_SHOWN);
             }
             game.missileDataList[n] = hit;
         } else if (hit.DamageDelayTime >= 0) {

@@ -219,11 +219,15 @@ int MonsterDamage::CountRemaining() const {
 }
 
 void MonsterDamage::RefillForLastMonster() {
-    // A boss left alone reads its own hit points from the start of the refill, not the count of the wave.
+    // The refill hands the gauge over to a boss's hit points, which it reads from the start of the refill.
+    // An ordinary monster left alone keeps the count of the wave: no hit points of its own follow.
     const auto standing = std::ranges::find_if(game.monsterList, [](const GameMonster* monster) {
         return !monster->IsDead() && !monster->WillDie();
     });
-    if (standing != game.monsterList.end() && (*standing)->IsBoss) {
+    if (standing != game.monsterList.end()) {
+        if (!(*standing)->IsBoss) {
+            return;
+        }
         BattleHud::SetMonsterGaugeBar(0, (*standing)->MaxHp);
     }
     BattleHud::FillMonsterGaugeBar(LAST_MONSTER_REFILL_DELAY, LAST_MONSTER_REFILL_SECONDS, 1);

@@ -107,12 +107,16 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
         return;
     }
 
-    // Set before the content's own checks, so a refused request still changes them.
+    // Set before the content's own checks, so a refused request still changes them. A retry is how a run goes
+    // on and keeps its count; a run chosen afresh counts from its own first stage.
     if (eventData.AutoPlayCount <= 1) {
         game.curAutoPlayCount = 0;
         game.maxAutoPlayCount = 0;
     } else {
         game.maxAutoPlayCount = eventData.AutoPlayCount;
+        if (!eventData.IsRetry) {
+            game.curAutoPlayCount = 0;
+        }
     }
 
     const bool closePanelAll = !eventData.IsRetry;
@@ -138,10 +142,7 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
             if (eventData.IsRetry) {
                 StartNextStage(nextId, false);
             } else {
-                UIConfirmPopupManager::CreateConfirmPopup(
-                    Localization::Dev(SIEGE_CONFIRM_TEXT), BtnType::TWO_BTN,
-                    {.onLeftClick = Callback(
-                         this, [this, nextId, closePanelAll] { StartNextStage(nextId, closePanelAll); })});
+                AskSiege(nextId, closePanelAll);
             }
             return;
         case ThemeContentsType::THEME_BOSS:
@@ -162,6 +163,19 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
     } else if (IsFreeContent(next->ContentsType())) {
         start();
     }
+}
+
+void StageSelection::AskSiege(int64_t stageId, bool closePanelAll) {
+    // The map asks for the castle's run before the question: only a yes may start it, a no or the back key
+    // leaves none going on by itself.
+    const bool autoRun = game.autoStageBossMode;
+    game.autoStageBossMode = false;
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(SIEGE_CONFIRM_TEXT), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, stageId, closePanelAll, autoRun] {
+             game.autoStageBossMode = autoRun;
+             StartNextStage(stageId, closePanelAll);
+         })});
 }
 
 bool StageSelection::RefuseLockedStage(const StageInfoData& stage) {

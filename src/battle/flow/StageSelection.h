@@ -37,6 +37,8 @@ public:
 private:
     static bool IsFreeContent(ThemeContentsType type);
     void StartPromotion(const StageInfoData& next, bool isRetry);
+    /// The castle's question, whose yes starts the stage.
+    void AskSiege(int64_t stageId, bool closePanelAll);
 
     GameManager& game;
 };

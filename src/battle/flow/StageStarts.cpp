@@ -603,7 +603,12 @@ void StageStarts::ShowBossName() {
     if (game.monsterList.empty()) {
         return;
     }
+    // The boss comes last of the stage; a stage whose last is an ordinary monster has none to announce.
     const GameMonster& last = *game.monsterList.back();
+    if (!last.IsBoss) {
+        game.showBossName = true;
+        return;
+    }
     const float distance = std::abs(last.GetNode().Position().x - game.ThePlayer().GetNode().Position().x);
     if (distance <= BOSS_BANNER_DISTANCE) {
         game.showBossName = true;

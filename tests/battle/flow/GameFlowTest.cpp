@@ -66,6 +66,8 @@ constexpr int64_t MONSTER = 9101;
 constexpr int64_t BOSS = 9102;
 constexpr int64_t ENTRY_ITEM = 9301;
 constexpr int64_t WEAPON = 10101;
+constexpr int64_t CASTLE_THEME = 9500;
+constexpr int64_t CASTLE_STAGE = 950001;
 
 /// A scene with the game manager and the demon, over a farming stage of two waves and a boss.
 class GameFlowTest : public PlayerTest {
@@ -132,6 +134,51 @@ protected:
 
     bool IsFarming() {
         return game->CurState() == GameState::ROUNDING && game->CurStageId() == FARMING_STAGE;
+    }
+
+    /// A castle's stage of one wave of two monsters, and a wave of its boss when it names one, built under
+    /// the fight's screen.
+    void ShowCastleStage(int64_t bossId = 0) {
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = CASTLE_THEME, .ThemeContentsType = ThemeContentsType::SIEGE}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = CASTLE_STAGE,
+                                                  .ThemeId = CASTLE_THEME,
+                                                  .StageNo = 1,
+                                                  .Round = bossId == 0 ? 1 : 2,
+                                                  .MonsterLv = 1,
+                                                  .ArrangementIds = {ARRANGEMENT},
+                                                  .MonsterIds = {MONSTER},
+                                                  .BossId = bossId}});
+        for (const char* name : {"UIManagers", "UICanvas"}) {
+            Templates::Instantiate(name);
+        }
+        Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+        UIGamePanel::Instance().SetUI(CASTLE_STAGE);
+        game->Stages().CreateStage(CASTLE_STAGE);
+    }
+
+    /// Kills all but the castle's last monster and walks the demon up to it, where the banner may show.
+    void MeetTheLastMonsterOfCastle(int64_t bossId, bool bannerShows) {
+        ShowCastleStage(bossId);
+        ASSERT_GE(game->MonsterList().size(), 2u);
+        game->SetState(GameState::ROUNDING, GameResult::NONE);
+        GameMonster& last = *game->MonsterList().back();
+        ASSERT_EQ(last.IsBoss, bossId != 0);
+        for (GameMonster* monster : game->MonsterList()) {
+            if (monster != &last) {
+                monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+                game->MonsterHits().DamageToMonster(*monster,
+                                                    {.SkillId = 0, .Target = monster, .DamageToTarget = 20});
+            }
+        }
+        game->Player->GetNode().SetPosition(last.GetNode().Position());
+        const Node* banner = UIGamePanel::Instance().GetNode().FindDescendant("BossStart");
+        ASSERT_TRUE(banner);
+        ASSERT_FALSE(banner->ActiveInHierarchy());
+
+        game->Stages().ShowBossName();
+
+        EXPECT_EQ(banner->ActiveInHierarchy(), bannerShows);
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -510,6 +557,35 @@ TEST_F(GameFlowTest, TheWaveGaugeCountsTheStartAndEachKillOutOfOneTotal) {
     EXPECT_EQ(gauge(), Format("{0}/{1}", total - 1, total));
 }
 
+// A castle's wave has no boss: its last foe standing leaves the count at one, not a full gauge.
+TEST_F(GameFlowTest, TheLastOrdinaryMonsterStandingReadsAsOneLeft) {
+    ShowCastleStage();
+    ASSERT_EQ(game->MonsterList().size(), 2u);
+    UIGamePanel::Instance().SetMonsterGaugeBar(2, 2);
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+    }
+    GameMonster& first = *game->MonsterList().front();
+
+    game->MonsterHits().DamageToMonster(first, {.SkillId = 0, .Target = &first, .DamageToTarget = 20});
+    StepSeconds(2);
+
+    const Node* bar = UIGamePanel::Instance().GetNode().FindDescendant("MonsterGauge");
+    ASSERT_TRUE(bar);
+    const Text* count = bar->GetComponentInChildren<Text>();
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetText(), "1/2");
+}
+
+// No boss fights in a castle's wave: its last monster is met without a boss's banner.
+TEST_F(GameFlowTest, TheLastOrdinaryMonsterIsMetWithoutABossBanner) {
+    MeetTheLastMonsterOfCastle(0, false);
+}
+
+TEST_F(GameFlowTest, ACastlesBossIsMetWithItsBanner) {
+    MeetTheLastMonsterOfCastle(BOSS, true);
+}
+
 TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimitWhateverTheSoulsImmunity) {
     game->Stages().StartStage(FARMING_STAGE, 0);
     ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
@@ -579,6 +655,26 @@ TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
     selection.AddAutoPlayCount();
     EXPECT_FALSE(selection.IsAutoPlayMode());
     EXPECT_EQ(game->CurAutoPlayCount(), 0);
+}
+
+// A run chosen afresh while another still goes on counts its own stages: five runs asked for are five played.
+TEST_F(GameFlowTest, ARunChosenDuringAnotherCountsFromItsOwnFirstStage) {
+    game->SetCurStageId(FARMING_STAGE);
+    user.Items().SetItem(ENTRY_ITEM, 100);
+    StageSelection& selection = game->Selection();
+    selection.OnSelectStage({.StageId = FARMING_STAGE, .IsRetry = true, .AutoPlayCount = 3});
+    selection.AddAutoPlayCount();
+    selection.AddAutoPlayCount();
+
+    selection.OnSelectStage({.StageId = PAID_STAGE, .IsRetry = false, .AutoPlayCount = 5});
+    selection.AddAutoPlayCount();
+
+    EXPECT_EQ(game->MaxAutoPlayCount(), 5);
+    EXPECT_EQ(game->CurAutoPlayCount(), 1);
+
+    game->SetCurStageId(PAID_STAGE);
+    selection.OnSelectStage({.StageId = PAID_STAGE, .IsRetry = true, .AutoPlayCount = 5});
+    EXPECT_EQ(game->CurAutoPlayCount(), 1) << "the run going on to its next stage keeps its count";
 }
 
 TEST_F(GameFlowTest, AMonsterBlowIsTakenByTheSoulTheBeastDemonAndTheWingInTurn) {
@@ -872,6 +968,33 @@ TEST_F(DemonBlowTest, ASkillsHitEffectAppearsOverItsTargetsAsItsRowAndTheOptionS
     EXPECT_THAT(effectsAfterABlow(false, 1),
                 testing::UnorderedElementsAre(testing::FloatEq(first), testing::FloatEq(second)));
     EXPECT_THAT(effectsAfterABlow(false, 0), testing::IsEmpty());
+}
+
+// A paused battle field fight runs its frames with no time passing: a blow whose effect is due shows it once.
+TEST_F(DemonBlowTest, ABlowsEffectShowsOnceWhileTheFightStandsPaused) {
+    Templates::Define("test_hit_fx", "<Node><SpriteRenderer/></Node>");
+    Make<OptionManager>();
+    OptionManager::SetOption(OptionType::TURN_ON_SKILL_EFFECT, 1);
+    game->RootSkill = Node::Create("RootSkill", &game->GetNode());
+    user.Skills().AddSkill(SKILL);
+    EditRow(TableManager::SkillInfoTable(), SKILL, [](SkillInfoData& row) {
+        row.FxName = "test_hit_fx";
+        row.PlayFxOnce = true;
+    });
+    game->SetState(GameState::END, GameResult::NONE);  // Only the test counts the hits down.
+    game->Hits().AttackMonster(SKILL, 0, 0, 0, 0, 0, 0, false, &pair);
+    Time::SetTimeScale(0);
+    Step();
+
+    for (int frame = 0; frame < 3; ++frame) {
+        game->Hits().UpdateMissileData();
+    }
+    // The blows land meanwhile with their own hit marks: only the skill's effect is counted.
+    const auto shown = std::ranges::count_if(game->RootSkill->Children(), [](const Node* effect) {
+        return effect->ActiveSelf() && effect->Name() == "test_hit_fx";
+    });
+    Time::SetTimeScale(1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(DemonBlowTest, ADebuffLandsOnAnOrdinaryMonsterButNoBossAndEachChanceIsSpentByItsRoll) {

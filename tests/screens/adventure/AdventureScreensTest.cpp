@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameBackground.h"
+#include "battle/flow/StageSelection.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
@@ -398,6 +399,41 @@ TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, siegeStage);
     EXPECT_FALSE(selected[0].IsRetry) << "a castle chosen on the map is fought once";
+}
+
+// The castle's question turned down leaves no run going on by itself: else the next dungeon entered by hand
+// climbs on to its next stage and spends another key.
+TEST_F(AdventureScreensTest, ACastleTurnedDownAtItsQuestionLeavesNoAutomaticRun) {
+    const int64_t siegeStage = CommonGame::StagesOfTheme(FIRST_CASTLE).front()->Id;
+    EditRow(TableManager::StageInfoTable(), siegeStage, [](StageInfoData& row) { row.ActivateStageId = 0; });
+    const Ref<GameManager> game = Make<GameManager>();
+    game->SetCurStageId(CommonGame::StagesOfTheme(ASHEN_WOOD).front()->Id);
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto ask = [&] {
+        selected.clear();
+        map->OnThemeIsSelected(FIRST_CASTLE);
+        EXPECT_EQ(selected.size(), 1u);
+        if (selected.empty()) {
+            return Ref<UIConfirmPopup>();
+        }
+        game->Selection().OnSelectStage(selected[0]);
+        return UIConfirmPopupManager::GetNowConfirmPopup();
+    };
+
+    Ref<UIConfirmPopup> confirm = ask();
+    ASSERT_TRUE(confirm);
+    Tap("second", &confirm->GetNode());
+    EXPECT_FALSE(game->AutoStageBossMode()) << "turned down";
+
+    confirm = ask();
+    ASSERT_TRUE(confirm);
+    confirm->OnBackBtnClick();
+    EXPECT_FALSE(game->AutoStageBossMode()) << "left with the back key";
+
+    confirm = ask();
+    ASSERT_TRUE(confirm);
+    Tap("first", &confirm->GetNode());
+    EXPECT_TRUE(game->AutoStageBossMode()) << "a yes fights the castle through";
 }
 
 // Each dungeon button says why it is shut, before its stage is reached and while the game is offline, and
