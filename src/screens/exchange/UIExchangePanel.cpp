@@ -344,7 +344,7 @@ void UIExchangePanel::RefreshUI() {
             RegisterPage->SetActive(false);
             RootRegiAllBtnObj->SetActive(false);
             ShowTorchPassObjects(false);
-            ReceiveAllBtn->DoClick(User().Reddots().ShowReddot(ReddotType::SELLED_ITEM, true));
+            ReceiveAllBtn->DoClick(User().Reddots().Evaluate(ReddotType::SELLED_ITEM));
             RefreshSellItemSlots();
             return;
     }

@@ -436,7 +436,7 @@ void UIEventInfoPanel::UpdateReceiveAllBtnUI() {
 }
 
 bool UIEventInfoPanel::CanReceiveRewardAll() {
-    return Player().Reddots().ShowReddot(TextsOf(curEventType).reddot);
+    return Player().Reddots().Evaluate(TextsOf(curEventType).reddot);
 }
 
 // The list

@@ -24,6 +24,7 @@
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
+#include "tests/support/LeftPlay.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
@@ -133,10 +134,11 @@ TEST_F(AdRemovalPurchaseTest, ARefusedOrFailedPurchaseGrantsNothing) {
         int gems;
         bool sheetConfirms;
         const char* spendAnswer;
+        bool leavesPlay;
     };
     const Case cases[] = {
-        {"cancelled on the store's sheet", 0, false, "{}"},
-        {"the server refuses the red gems", PRICE, true, R"({"successCode": 1})"},
+        {"cancelled on the store's sheet", 0, false, "{}", false},
+        {"the server refuses the red gems", PRICE, true, R"({"successCode": 1})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +158,11 @@ TEST_F(AdRemovalPurchaseTest, ARefusedOrFailedPurchaseGrantsNothing) {
         EXPECT_TRUE(Grants().empty());
         EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(c.gems));
         EXPECT_FALSE(InputManager::IsLocked());
-        UIPanelStackManager::Instance().PopPanelAll();
+        if (c.leavesPlay) {
+            EXPECT_TRUE(HasLeftPlayWith(PURCHASE_NOT_CONFIRMED_TEXT));
+        } else {
+            UIPanelStackManager::Instance().PopPanelAll();
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/passes/PassRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/crafting/UICraftingItemExchangePopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/store/UIStoreConfirmPopup.h"
@@ -24,9 +25,11 @@
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -274,6 +277,18 @@ TEST_F(UIExchangePanelTest, ASaleThatEndsLeavesTheSalesTab) {
         GameExtensions::TickToDateTime(end + TimeSpan::FromSeconds(1).Ticks()));
     StepSeconds(1.5);
     EXPECT_TRUE(IsTextShown(Localization::Dev(TextId{9669})));
+}
+
+TEST_F(UIExchangePanelTest, CollectAllLooksOnWhileASaleWaitsWhateverTheRedDotOptions) {
+    // The player has switched the dot of ended sales off; the gems wait all the same.
+    user.Reddots().SetReddotOption(ReddotType::SELLED_ITEM, false);
+    AddExchangeErrorType error{};
+    ASSERT_TRUE(user.Exchange().AddExchangeItem(AddPiece(), 10, /*isInstant=*/true, error));
+    Open(static_cast<int>(UIExchangePanel::TabType::SETTLEMENT));
+
+    const UIButton* claimAll = Shown("ReceiveAllBtn").GetComponent<UIButton>();
+    ASSERT_NE(claimAll, nullptr);
+    EXPECT_TRUE(LooksOn(*claimAll));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
@@ -23,6 +25,7 @@
 #include "services/store/QXIAPManager.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/LeftPlay.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UISliderToggle.h"
@@ -88,6 +91,15 @@ protected:
         return std::ranges::any_of(network->Sent(SAVE_URL), [](const HttpRequest& upload) {
             return upload.body.find(R"("instant_package")") != std::string::npos;
         });
+    }
+
+    /// A refused spend ends play, and the offer still runs for the next start.
+    void ExpectTheOfferRunsOnAfterPlayHasEnded() {
+        const std::optional<std::vector<UserInstantPackageData>> running =
+            user->InstantPackages().GetActivePackageDataList();
+        ASSERT_TRUE(running.has_value());
+        EXPECT_EQ(running->size(), 1u);
+        EXPECT_TRUE(HasLeftPlayWith(PURCHASE_NOT_CONFIRMED_TEXT));
     }
 
     UIInstantPackageIcon* icon = nullptr;
@@ -228,7 +240,7 @@ TEST_F(InstantPackageScreensTest, ARefusedSpendGrantsNothingAndLeavesTheOfferRun
     StepSeconds(1);
     EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0);
     EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits);
-    EXPECT_TRUE(icon->IsActive());
+    ExpectTheOfferRunsOnAfterPlayHasEnded();
 }
 
 /// A player short of red gems, with the app store ready to sell the red gems of exactly the price.
@@ -333,8 +345,7 @@ TEST_F(InstantPackageRedGemsFirstTest, ARefusedSpendOfTheBoughtRedGemsKeepsThemA
     EXPECT_EQ(RedGems(), Decimal(STEP_ZERO_PRICE));
     EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits);
     EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0);
-    EXPECT_TRUE(icon->IsActive());
-    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*below));
+    ExpectTheOfferRunsOnAfterPlayHasEnded();
 }
 
 TEST_F(InstantPackageScreensTest, OneOfferHasNoToggleBarAndThreeShowTheNewest) {

@@ -7,6 +7,7 @@
 #include "player/rules/events/UserEventRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/items/ItemServices.h"
+#include "player/rules/red_dots/ReddotRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/user_events/UIEventInfoPanel.h"
@@ -14,11 +15,13 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -279,6 +282,17 @@ TEST_F(UIEventInfoPanelTest, WhatATimeEndsUnderTheOpenPanelIsDrawnAsAFreshOpenin
         ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(c.kind); },
                               [&] { StepSeconds(SECONDS_LEFT + 1); });
     }
+}
+
+TEST_F(UIEventInfoPanelTest, ClaimAllLooksOnWhileARewardWaitsWhateverTheRedDotOptions) {
+    // The player has switched the event's dot off; the rewards wait all the same.
+    user->Reddots().SetReddotOption(ReddotType::USER_EVENT_LEVEL, false);
+    Record(GameEventType::LEVEL).EventValue = PAST_FOUR_GOALS;
+    Open();
+
+    const UIButton* claimAll = Shown("ReceiveAllBtn").GetComponent<UIButton>();
+    ASSERT_NE(claimAll, nullptr);
+    EXPECT_TRUE(LooksOn(*claimAll));
 }
 
 }  // namespace

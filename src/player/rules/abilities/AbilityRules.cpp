@@ -1,5 +1,8 @@
 #include "player/rules/abilities/AbilityRules.h"
 
+#include <algorithm>
+#include <span>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
@@ -32,6 +35,16 @@ int MultiplierOf(PromotionType type) {
 int GradeOf(const UserAbilityStatInfo& slot) {
     const AbilityStatInfoData* row = AbilitySlots::RowOf(slot);
     return row ? row->Grade : 0;
+}
+
+/// The slots of a list that count. A save, the player's or another's, may list more slots than a class has,
+/// or slots under no class at all, and every stat or grade counted from them would grow with the list.
+std::span<const UserAbilityStatInfo> CountedSlots(PromotionType type, const AbilitySlotList& slots) {
+    if (type == PromotionType::NONE || !IsDefined(type)) {
+        return {};
+    }
+    const size_t count = std::min(slots.size(), static_cast<size_t>(GameVariables::MaxAbilityStatCount));
+    return std::span(slots).first(count);
 }
 
 }  // namespace
@@ -95,13 +108,17 @@ bool AbilityRules::CheckUnlockLegendStat(PromotionType type) const {
 int AbilityRules::GetAbilityStatAboveMythicCount(PromotionType type) const {
     const auto isMythOrBetter = [](int grade) { return grade >= AbilitySlots::MYTH_GRADE; };
     const AbilitySlotList* slots = GetAbilityStatList(type);
-    return slots ? static_cast<int>(std::ranges::count_if(*slots, isMythOrBetter, GradeOf)) : 0;
+    if (!slots) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(CountedSlots(type, *slots), isMythOrBetter, GradeOf));
 }
 
 int AbilityRules::GetTotalAbilityMythStatCount() const {
     int count = 0;
     for (const auto& [type, slots] : records.abilityMap) {
-        count += static_cast<int>(std::ranges::count(slots, AbilitySlots::MYTH_GRADE, GradeOf));
+        count += static_cast<int>(
+            std::ranges::count(CountedSlots(type, slots), AbilitySlots::MYTH_GRADE, GradeOf));
     }
     return count;
 }
@@ -148,7 +165,7 @@ void AbilityRules::UpdateAbilityStat() {
     StatMap& stats = state.StatsOf(StatSource::ABILITY);
     stats.Clear();
     for (const auto& [type, slots] : records.abilityMap) {
-        for (const UserAbilityStatInfo& slot : slots) {
+        for (const UserAbilityStatInfo& slot : CountedSlots(type, slots)) {
             stats.Add(GetUserAbilityStatData(type, slot.StatId));
         }
     }

@@ -1,12 +1,23 @@
 #include "player/rules/items/ItemServices.h"
 
 #include "core/input/InputManager.h"
-#include "engine/scene/Engine.h"
 #include "player/ports/ItemSpending.h"
+#include "session/QXVantelManager.h"
+#include "session/status/StatusCalls.h"
 #include "tables/wording/LackOfResource.h"
 
 namespace ember {
 namespace {
+
+constexpr TextId PURCHASE_NOT_CONFIRMED_TEXT{99108};
+
+/// The game and the server may no longer agree on what was spent, so play cannot go on: the game closes
+/// once the player has read why. Only a session refuses a spend.
+void LeaveForTheRefusal() {
+    if (QXVantelManager* session = QXVantelManager::Find()) {
+        session->Of<StatusCalls>().LeavePlay(PURCHASE_NOT_CONFIRMED_TEXT);
+    }
+}
 
 class LiveItemServices final : public ItemServices {
 public:
@@ -23,7 +34,7 @@ public:
         if (answer.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
             CommonUI::ShowLackOfResourceNotice(answer.currencyKey);
         } else {
-            Engine::RequestQuit();
+            LeaveForTheRefusal();
         }
     }
 

@@ -13,7 +13,8 @@ public:
     static std::unique_ptr<ItemServices> MakeLive();
 
     /// Reports paid gems to the backend, and runs the callback if it agrees. Otherwise it runs `onRefused`:
-    /// a balance that the server counts short names its currency, and any other refusal quits the game.
+    /// a balance that the server counts short names its currency, and any other refusal ends play with a
+    /// message whose button quits the game.
     /// Without a backend it agrees at once.
     virtual Task<> ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options);
 

@@ -322,9 +322,7 @@ int64_t LevelMissionRules::StartingValueOf(LevelMissionType type, int64_t subMis
         case MAX_MYTH_ABILITY_COUNT: {
             int count = 0;
             for (const auto& [promotionType, slots] : records.abilityMap) {
-                if (static_cast<int>(promotionType) != 0) {
-                    count += state.Abilities().GetAbilityStatAboveMythicCount(promotionType);
-                }
+                count += state.Abilities().GetAbilityStatAboveMythicCount(promotionType);
             }
             return count;
         }

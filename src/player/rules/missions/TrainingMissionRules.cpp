@@ -184,12 +184,19 @@ int64_t TrainingMissionRules::StartingValueOf(const TrainingMissionInfoData& row
     }
 }
 
+/// Looking at a class's abilities makes its empty slots: only a slot that holds a stat was rolled.
+bool TrainingMissionRules::HasRolledAbility() const {
+    const auto isRolled = [](const UserAbilityStatInfo& slot) { return slot.StatId != 0; };
+    return std::ranges::any_of(
+        records.abilityMap, [&](const auto& entry) { return std::ranges::any_of(entry.second, isRolled); });
+}
+
 /// The checks read the state while the mission being left is still current.
 bool TrainingMissionRules::IsMetAlready(const TrainingMissionInfoData& row) {
     const int64_t sub = row.MissionSubValue;
     switch (row.MissionType) {
         case ACQUIRE_ABILITY:
-            return !records.abilityMap.empty();
+            return HasRolledAbility();
         case EQUIP_ITEM:
             return std::ranges::any_of(records.equippedEquipmentMap, [&](const auto& slot) {
                 const UserEquipmentInfo* piece = state.Equipment().GetEquipment(slot.second);

@@ -74,6 +74,7 @@ private:
     std::optional<int> NextMissionNo() const;
     int64_t StartingValueOf(const TrainingMissionInfoData& row);
     bool IsMetAlready(const TrainingMissionInfoData& row);
+    bool HasRolledAbility() const;
     void GrantReward(const TrainingMissionInfoData& row, size_t slot, const TrainingReward& reward);
     bool IsCurrentGoalOpen(TrainingMissionType type) const;
     void ReportBrokenChain() const;

@@ -14,7 +14,7 @@ namespace ember {
 enum class ContentsLockType;
 
 /// Where there is something new for the player to do. Every red dot of the tree asks `ShowReddot` for its
-/// type; screens ask it with `forcedCheck` to enable their claim-all buttons whatever the settings.
+/// type; a screen's claim-all button asks `Evaluate`, which the player's settings do not switch off.
 ///
 /// The player's per-type settings and a few screens' markers live in the device's preferences, not in the
 /// save, and are shared with any snapshot on the same device.
@@ -27,6 +27,10 @@ public:
     void BuildReddotTree();
 
     bool ShowReddot(ReddotType type, bool forcedCheck = false);
+
+    /// Whether what the dot stands for is there, whatever the player's settings: a player who switched a
+    /// dot off still has its rewards to take.
+    bool Evaluate(ReddotType type, bool forcedCheck = false);
 
     // The player's settings, one per type. A type without one is on.
     void InitReddotOption();
@@ -59,7 +63,6 @@ private:
     bool CountsThanksGivingDays() const { return !services.IsSnapshot(); }
     bool AsksFoodSwitch() const { return services.IsSnapshot(); }
 
-    bool Evaluate(ReddotType type, bool forcedCheck);
     bool IsUndefined(ReddotType type) const;
     bool IsOpen(ContentsLockType lock);
     bool Holds(int64_t itemId, double count) const;

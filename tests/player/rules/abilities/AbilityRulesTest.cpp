@@ -133,5 +133,19 @@ TEST_F(AbilityRulesTest, LaterClassesMultiplyTheirStats) {
     EXPECT_EQ(abilities.GetAbilityStatValue(StatType::ADD_HP), 10 + 40 + 560);
 }
 
+// Another player's upload may list more slots than a class has, or slots under no class: only the slots
+// that the game has count.
+TEST_F(AbilityRulesTest, OnlyTheSlotsThatAClassHasCount) {
+    records.abilityMap[RED1] = AbilitySlotList(GameVariables::MaxAbilityStatCount * 2, {RARE});
+    records.abilityMap[RED2] = AbilitySlotList(GameVariables::MaxAbilityStatCount + 1, {MYTH});
+    records.abilityMap[NONE] = {{RARE}, {MYTH}};
+    abilities.UpdateAbilityStat();
+
+    EXPECT_EQ(abilities.GetAbilityStatValue(StatType::ADD_HP), 10 * GameVariables::MaxAbilityStatCount);
+    EXPECT_EQ(abilities.GetTotalAbilityMythStatCount(), GameVariables::MaxAbilityStatCount);
+    EXPECT_EQ(abilities.GetAbilityStatAboveMythicCount(RED2), GameVariables::MaxAbilityStatCount);
+    EXPECT_EQ(abilities.GetAbilityStatAboveMythicCount(NONE), 0);
+}
+
 }  // namespace
 }  // namespace ember

@@ -229,5 +229,26 @@ TEST_F(TrainingMissionRulesTest, AQuestInProgressOutlivesTheLaunchesAfterTheTrai
     EXPECT_EQ(relaunched->Quests().GetCurQuestValue(), 1);
 }
 
+// Opening the abilities of a class makes its empty slots: only a slot that holds a stat was rolled.
+TEST_F(TrainingMissionRulesTest, TheAbilityGoalStartsCompleteOnlyOnceAnAbilityIsRolled) {
+    constexpr int64_t ABILITY_MISSION = 804;
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = ABILITY_MISSION, .MissionNo = 1, .MissionType = ACQUIRE_ABILITY, .MissionValue = 1},
+             {.Id = LAST_MISSION, .MissionNo = 2, .MissionType = COMPLETE}});
+    Order({1, 2});
+    records.abilityMap[PromotionType::RED1] = std::vector<UserAbilityStatInfo>(2);
+    training.MoveToNextTrainingMission();
+    ASSERT_NE(training.GetTrainingMission(), nullptr);
+    EXPECT_EQ(CurrentId(), ABILITY_MISSION);
+    EXPECT_EQ(training.GetTrainingMissionValue(), 0);
+
+    records.hasTrainingMission = false;
+    records.abilityMap[PromotionType::RED1][0].StatId = 1;
+    training.MoveToNextTrainingMission();
+    ASSERT_NE(training.GetTrainingMission(), nullptr);
+    EXPECT_EQ(training.GetTrainingMissionValue(), 1);
+}
+
 }  // namespace
 }  // namespace ember
