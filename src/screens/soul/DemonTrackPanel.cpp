@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/companions/DemonGrowthCache.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/shop/Shop.h"
 #include "player/models/soul/Soul.h"
@@ -154,9 +155,7 @@ void DemonTrackPanel::ChooseSteps(const std::vector<DemonStep>& steps, const Dem
     const std::vector<DemonStep>& source = grade.empty() ? steps : grade;
     _current = source[static_cast<size_t>(ClampIndex(state.level, source.size()))];
     _next = steps[static_cast<size_t>(ClampIndex(_current.id + 1, steps.size()))];
-    // The server takes the last row's cost and grants its reward like any other's: the track is complete
-    // only once its level lies past the rows of its grade.
-    _isMax = state.level >= static_cast<int>(grade.size());
+    _isMax = Player::IsDemonGrowthComplete(state.level, grade.size());
 }
 
 void DemonTrackPanel::SetUi() {

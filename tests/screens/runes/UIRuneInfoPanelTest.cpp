@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "tools/drive/ScreenReport.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
@@ -196,6 +199,23 @@ TEST_F(UIRuneInfoPanelTest, TheCollectionButtonShowsTheCollectionsDot) {
     ExpectDotFollowsItsRule(ReddotType::RUNE_COLLECTION, "CollectionBtn", [] {
         PushPanel<UIRuneInfoPanel>()->OnTabBtnClick(static_cast<int>(RuneType::NONE));
     });
+}
+
+// Inheriting needs +30, so every rune inherited into ten times or more shows a two-digit star beside "+30".
+TEST_F(UIRuneInfoPanelTest, AManyTimesInheritedRuneShowsItsStarClearOfItsUpgrade) {
+    constexpr int INHERITED_SETS = 16;
+    player->Runes().AddRune(RuneOf(RuneType::EAR_RING, 6), 0);
+    const auto earrings = player->RuneEquipment().GetUserRuneList(RuneType::EAR_RING);
+    ASSERT_EQ(earrings.size(), 1U);
+    UserRuneInfo& rune = *earrings.front();
+    rune.Upgrade = GameVariables::MaxRuneUpgradeLevel;
+    ASSERT_FALSE(rune.StatLevelMap.empty());
+    const int64_t statId = RuneRules::GetRuneStatIdByStatType(rune.StatLevelMap.begin()->first, 1);
+    rune.InheritStatIdList.assign(INHERITED_SETS, {statId});
+
+    PushPanel<UIRuneInfoPanel>();
+
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 class UIRuneComposePageTest : public UIRuneInfoPanelTest {

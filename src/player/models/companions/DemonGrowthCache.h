@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ public:
 private:
     std::optional<Record> _data;
 };
+
+/// The server takes the last step's cost and grants its reward like any other's: a demon growth is complete
+/// only once its level lies past the steps of its grade.
+inline bool IsDemonGrowthComplete(int level, std::size_t gradeStepCount) {
+    return level >= 0 && static_cast<std::size_t>(level) >= gradeStepCount;
+}
 
 /// One step of a demon growth.
 template <class Step>

@@ -4,6 +4,7 @@
 
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/companions/DemonGrowthCache.h"
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/ego/Ego.h"
@@ -132,15 +133,13 @@ public:
                                    });
     }
     std::optional<DemonUpgradeStep> DemonDealStep() const override {
-        return StepOf(*Player::Soul::demonDealCache, *Player::Soul::DemonDealIdMap,
-                      *Player::Soul::LastDemonDealId);
+        return StepOf(*Player::Soul::demonDealCache, *Player::Soul::DemonDealIdMap);
     }
     std::optional<DemonUpgradeStep> DemonWingStep() const override {
-        return StepOf(*Player::Wing::demonWingCache, *Player::Wing::DemonWingIdMap,
-                      *Player::Wing::LastDemonWingId);
+        return StepOf(*Player::Wing::demonWingCache, *Player::Wing::DemonWingIdMap);
     }
     std::optional<DemonUpgradeStep> DemonEgoStep() const override {
-        return StepOf(*Player::Ego::demonEgoCache, *Player::Ego::DemonEgoIdMap, *Player::Ego::LastDemonEgoId);
+        return StepOf(*Player::Ego::demonEgoCache, *Player::Ego::DemonEgoIdMap);
     }
     bool HasSoulDungeonPlay() const override {
         const std::optional<Player::SoulDungeonCache>& dungeon = *Player::Soul::soulDungeonCache;
@@ -175,8 +174,7 @@ private:
     /// The step of the growth's grade at its level, held to the steps that the grade has; none before the
     /// server has sent the growth.
     template <class Growth, class StepsByGrade>
-    static std::optional<DemonUpgradeStep> StepOf(const Growth& growth, const StepsByGrade& stepsByGrade,
-                                                  int lastId) {
+    static std::optional<DemonUpgradeStep> StepOf(const Growth& growth, const StepsByGrade& stepsByGrade) {
         const auto* steps = stepsByGrade.Find(growth.Grade());
         if (!growth.Data() || !steps || steps->empty()) {
             return std::nullopt;
@@ -186,7 +184,7 @@ private:
         return DemonUpgradeStep{.id = step.Id(),
                                 .costId = step.UpgradeCostId(),
                                 .costAmount = Decimal(step.UpgradeCostAmount()),
-                                .lastId = lastId};
+                                .isComplete = Player::IsDemonGrowthComplete(growth.Level(), steps->size())};
     }
 
     /// The grade of the beast demons that the replace tab lists.

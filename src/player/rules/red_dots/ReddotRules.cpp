@@ -292,8 +292,7 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
             const std::optional<DemonUpgradeStep> step = type == CAN_DEMONDEAL   ? models.DemonDealStep()
                                                          : type == CAN_DEMONWING ? models.DemonWingStep()
                                                                                  : models.DemonEgoStep();
-            return step && state.Items().CheckItemEnough(step->costId, step->costAmount) &&
-                   step->id < step->lastId;
+            return step && !step->isComplete && state.Items().CheckItemEnough(step->costId, step->costAmount);
         }
         case CAN_SOULTOWER_ATTACK:
             return models.HasSoulDungeonPlay() && IsOpen(ContentsLockType::SOUL);

@@ -15,7 +15,8 @@ struct DemonUpgradeStep {
     int64_t id = 0;
     int64_t costId = 0;
     Decimal costAmount;
-    int64_t lastId = 0;  // The last step there is.
+    /// The growth lies past the last step of its grade: nothing is left to pay.
+    bool isComplete = false;
 };
 
 /// What the red dots read of the player models and of screens that keep their own markers. A snapshot and

@@ -188,7 +188,8 @@ Row StepRow(int id, int grade, int level, int costAmount) {
     return row;
 }
 
-TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelHeldToTheLastStep) {
+// The last step is paid in like any other: only a level past the steps of the grade is complete.
+TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelCompleteOnlyPastTheLastStep) {
     using Player::Ego;
     using Player::Soul;
     using Player::Wing;
@@ -199,19 +200,20 @@ TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelHel
     const auto second = StepRow<vantel::DemonDealData>(11, 2, 1, 9);
     (*Soul::DemonDealIdMap)[2] = {std::make_shared<Player::DemonDealUpgradeCache>(first),
                                   std::make_shared<Player::DemonDealUpgradeCache>(second)};
-    *Soul::LastDemonDealId = 11;
     struct Case {
         int level;
         int64_t stepId;
+        bool isComplete;
     };
-    for (const Case c : {Case{0, 10}, Case{1, 11}, Case{5, 11}}) {
+    for (const Case c : {Case{0, 10, false}, Case{1, 11, false}, Case{2, 11, true}, Case{5, 11, true}}) {
         *Soul::demonDealCache = Player::DemonDealCache(vantel::DemonDealDto(2, c.level));
         const std::optional<DemonUpgradeStep> step = services->DemonDealStep();
         ASSERT_TRUE(step.has_value()) << c.level;
         EXPECT_EQ(step->id, c.stepId) << c.level;
         EXPECT_EQ(step->costId, DEMON_COST_ID);
-        EXPECT_EQ(step->lastId, 11);
+        EXPECT_EQ(step->isComplete, c.isComplete) << c.level;
     }
+    ASSERT_TRUE(services->DemonDealStep().has_value());
     EXPECT_EQ(services->DemonDealStep()->costAmount, Decimal(9));
     // A grade without steps offers none.
     *Soul::demonDealCache = Player::DemonDealCache(vantel::DemonDealDto(3, 0));
@@ -220,10 +222,12 @@ TEST(LiveReddotServicesTest, EachDemonGrowthOffersTheStepOfItsGradeAtItsLevelHel
     const auto wing = StepRow<vantel::DemonWingData>(20, 1, 0, 3);
     (*Wing::DemonWingIdMap)[1] = {std::make_shared<Player::DemonWingUpgradeCache>(wing)};
     *Wing::demonWingCache = Player::DemonWingCache(vantel::DemonWingDto(1, 0));
+    ASSERT_TRUE(services->DemonWingStep().has_value());
     EXPECT_EQ(services->DemonWingStep()->id, 20);
     const auto ego = StepRow<vantel::DemonEgoData>(30, 1, 0, 4);
     (*Ego::DemonEgoIdMap)[1] = {std::make_shared<Player::DemonEgoUpgradeCache>(ego)};
     *Ego::demonEgoCache = Player::DemonEgoCache(vantel::DemonEgoDto(1, 0));
+    ASSERT_TRUE(services->DemonEgoStep().has_value());
     EXPECT_EQ(services->DemonEgoStep()->id, 30);
 
     Soul::DemonDealIdMap->Clear();

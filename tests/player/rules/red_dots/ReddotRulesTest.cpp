@@ -11,6 +11,7 @@
 #include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "player/rules/red_dots/ReddotServices.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -245,6 +246,41 @@ TEST_F(ReddotRulesTest, TheNewItemDotLooksOnlyAtItemsHeld) {
     state.Items().SetItem(POTION, 0);
     ASSERT_NE(state.Items().GetUserItemInfo(POTION), nullptr);
     EXPECT_FALSE(dots.ShowReddot(GET_NEW_ITEM));
+}
+
+/// Demon tracks whose step the test sets.
+class FakeDemonSteps : public ReddotServices {
+public:
+    std::optional<DemonUpgradeStep> step;
+
+    std::optional<DemonUpgradeStep> DemonDealStep() const override { return step; }
+    std::optional<DemonUpgradeStep> DemonWingStep() const override { return step; }
+    std::optional<DemonUpgradeStep> DemonEgoStep() const override { return step; }
+};
+
+// The last step of a track is paid in like any other, so its dot lights while its cost is held; a
+// complete track has nothing left to pay.
+TEST_F(ReddotRulesTest, ADemonTrackDotLightsForAnyStepWhoseCostIsHeldUntilTheTrackIsComplete) {
+    constexpr int64_t DEMON_COIN = 402;
+    constexpr int COST = 9;
+    PutRows(TableManager::ItemInfoTable(), {{.Id = DEMON_COIN, .Type = ItemType::CONSUMABLE}});
+    FakeDemonSteps& tracks = services.Install<ReddotServices, FakeDemonSteps>();
+    struct Case {
+        bool isComplete;
+        int held;
+        bool isOn;
+    };
+    for (const ReddotType type : {CAN_DEMONDEAL, CAN_DEMONWING, CAN_DEMONEGO}) {
+        tracks.step.reset();
+        EXPECT_FALSE(dots.ShowReddot(type)) << static_cast<int>(type);
+        for (const Case c :
+             {Case{false, COST, true}, Case{false, COST - 1, false}, Case{true, COST, false}}) {
+            tracks.step = DemonUpgradeStep{
+                .id = 11, .costId = DEMON_COIN, .costAmount = Decimal(COST), .isComplete = c.isComplete};
+            state.Items().SetItem(DEMON_COIN, c.held);
+            EXPECT_EQ(dots.ShowReddot(type), c.isOn) << static_cast<int>(type) << " " << c.held;
+        }
+    }
 }
 
 }  // namespace
