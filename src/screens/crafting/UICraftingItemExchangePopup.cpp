@@ -4,6 +4,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
+#include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -135,11 +136,12 @@ Routine UICraftingItemExchangePopup::ExchangeRoutine(Decimal paid, Decimal value
     addExchangeRect->SetActive(true);
     imageCancelBar->SetFillAmount(0);
     exchangeLabelText->SetText(Localization::Dev(SELLING_TEXT, static_cast<int>(equipmentList.size())));
-    // The steps are counted, not timed, so the countdown lasts at least its full length.
-    for (double t = 0; t <= EXCHANGE_TIME;) {
+    // The bar follows the real time gone by, not the steps: a step lasts at least a frame, whatever it asks.
+    const double endsAt = Time::UnscaledTime() + EXCHANGE_TIME;
+    while (!Time::HasReached(Time::UnscaledTime(), endsAt)) {
         co_await WaitSecondsRealtime(COUNTDOWN_STEP_SECONDS);
-        t += COUNTDOWN_STEP_SECONDS;
-        imageCancelBar->SetFillAmount(static_cast<float>(t / EXCHANGE_TIME));
+        const double left = endsAt - Time::UnscaledTime();
+        imageCancelBar->SetFillAmount(std::clamp(static_cast<float>(1 - left / EXCHANGE_TIME), 0.0f, 1.0f));
     }
     imageCancelBar->SetFillAmount(1);
     CraftAuto(paid, value);

@@ -125,6 +125,19 @@ void AskForUpload() {
     SaveLoadManager::SaveChangedDataToServer(SERVER_SAVE_CHANCE, {LocalSaveDataType::ITEM});
 }
 
+/// Takes a running sale back; one that has ended since the question was asked is sold and stays so.
+void TakeBack(int64_t exchangeDBKey, const std::function<void()>& onUpdateList) {
+    const UserExchangeItemInfo* sale = FindSale(exchangeDBKey);
+    if (!sale || Exchange().IsExchangeItemEnd(*sale)) {
+        UINoticeManager::ShowDefaultNotice(ENDED_MEANWHILE_TEXT);
+    } else {
+        Exchange().CancelExchangeItem(exchangeDBKey);
+    }
+    if (onUpdateList) {
+        onUpdateList();
+    }
+}
+
 bool IsAtLimit() {
     return Exchange().GetRegisteredExchangeItemCount() >= Exchange().GetMaxExchangeRegisterCount();
 }
@@ -210,9 +223,10 @@ void UIExchangePanelSlot::OnConfirmBtnClick() {
         return;
     }
     if (!Exchange().IsExchangeItemEnd(*listing)) {
+        // The row may show another sale by the time the player answers: the answer holds the key asked for.
         UIConfirmPopupManager::CreateConfirmPopup(
             Localization::Dev(TAKE_BACK_QUESTION_TEXT), BtnType::TWO_BTN,
-            {.onLeftClick = Callback(this, &UIExchangePanelSlot::Cancel)});
+            {.onLeftClick = [key = exchangeDBKey, update = onUpdateList] { TakeBack(key, update); }});
         return;
     }
     Decimal reward;
@@ -229,17 +243,6 @@ void UIExchangePanelSlot::OnConfirmBtnClick() {
         update();
     }
     AskForUpload();
-}
-
-void UIExchangePanelSlot::Cancel() {
-    if (HasEnded()) {
-        UINoticeManager::ShowDefaultNotice(ENDED_MEANWHILE_TEXT);
-    } else {
-        Exchange().CancelExchangeItem(exchangeDBKey);
-    }
-    if (const std::function<void()> update = onUpdateList) {
-        update();
-    }
 }
 
 void UIExchangePanel::Bind(Bindings& b) {

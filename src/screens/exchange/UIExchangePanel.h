@@ -35,7 +35,6 @@ private:
     void ShowTimeTexts();
     bool HasEnded() const;
     Routine Timer();
-    void Cancel();
 
     Ref<Text> NameText;
     Ref<UIEquipmentSlot> EquipmentSlot;

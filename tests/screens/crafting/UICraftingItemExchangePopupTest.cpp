@@ -1,4 +1,5 @@
 #include "engine/base/Errors.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -20,8 +21,7 @@ namespace {
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t FIRST_KEY = 7001;
 constexpr int SOCKETS = 3;
-/// Each step of the countdown waits at least a frame, so it may take longer than its length.
-constexpr double PAST_COUNTDOWN_SECONDS = UICraftingItemExchangePopup::EXCHANGE_TIME * 4;
+constexpr double PAST_COUNTDOWN_SECONDS = UICraftingItemExchangePopup::EXCHANGE_TIME + 0.5;
 
 class UICraftingItemExchangePopupTest : public UITest {
 protected:
@@ -83,6 +83,33 @@ TEST_F(UICraftingItemExchangePopupTest, AfterTheCountdownTheGoldIsPaidAndTheFree
     EXPECT_TRUE(Owns(locked));
     EXPECT_EQ(player->Exchange().GetRegisteredExchangeItemCount(), 0) << "sold at once, not left waiting";
     EXPECT_TRUE(IsTextShown("The pieces are on sale."));
+}
+
+// The countdown is timed, not counted in frames: a slow device waits no longer than a fast one.
+TEST_F(UICraftingItemExchangePopupTest, TheCountdownLastsItsLengthWhateverTheFrameRate) {
+    constexpr double MARGIN_SECONDS = 0.1;
+    for (const double frameSeconds : {1.0 / 60, 1.0 / 30, 1.0 / 20}) {
+        SCOPED_TRACE(frameSeconds);
+        const int64_t piece = Own();
+        UICraftingItemExchangePopup& popup = Open({piece});
+        player->Items().SetItem(GOLD, popup.GoldValue());
+        popup.SetUI({piece});
+        Tap("craftAutoBtn");
+        const auto stepFor = [&](double seconds) {
+            for (double gone = 0; gone < seconds; gone += frameSeconds) {
+                StepFrameOf(frameSeconds);
+            }
+        };
+
+        stepFor(UICraftingItemExchangePopup::EXCHANGE_TIME - MARGIN_SECONDS);
+        ASSERT_TRUE(popup.IsCountingDown());
+        const Image* bar = Shown("imageCancelBar").GetComponent<Image>();
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(bar->FillAmount(), 1 - MARGIN_SECONDS / UICraftingItemExchangePopup::EXCHANGE_TIME, 0.02);
+
+        stepFor(2 * MARGIN_SECONDS);
+        EXPECT_FALSE(Owns(piece)) << "sold once the countdown ended";
+    }
 }
 
 TEST_F(UICraftingItemExchangePopupTest, WithTheExchangeFullNothingIsSoldAndNothingPaid) {

@@ -26,6 +26,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/ButtonLooks.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -289,6 +290,54 @@ TEST_F(UIExchangePanelTest, CollectAllLooksOnWhileASaleWaitsWhateverTheRedDotOpt
     const UIButton* claimAll = Shown("ReceiveAllBtn").GetComponent<UIButton>();
     ASSERT_NE(claimAll, nullptr);
     EXPECT_TRUE(LooksOn(*claimAll));
+}
+
+/// Rows are reused as sales end: the question asked for one sale is answered for that sale, whatever row
+/// shows it once an earlier sale has left the list.
+TEST_F(UIExchangePanelTest, TakingBackASaleAfterAnEarlierOneEndedTakesBackTheSaleAskedFor) {
+    PutUp(3);
+    auto& sales = user.Exchange().GetExchangeItemInfoList();
+    const int64_t firstEnd = sales[0].EndTime;
+    for (UserExchangeItemInfo& sale : sales) {
+        sale.EndTime = firstEnd + TimeSpan::FromMinutes(30).Ticks();
+    }
+    sales[0].EndTime = firstEnd;
+    const int64_t asked = sales[1].EquipmentInfo.DBKey;
+    const int64_t other = sales[2].EquipmentInfo.DBKey;
+    const Ref<UIExchangePanel> panel = Open(static_cast<int>(UIExchangePanel::TabType::SELL));
+    const std::vector<UIExchangePanelSlot*> rows =
+        panel->GetNode().GetComponentsInChildren<UIExchangePanelSlot>();
+    ASSERT_GE(rows.size(), 3);
+    rows[1]->OnConfirmBtnClick();
+
+    TimeManager::SetServerTickByDateTime(
+        GameExtensions::TickToDateTime(firstEnd + TimeSpan::FromSeconds(1).Ticks()));
+    StepSeconds(1.5);
+    Tap("first");
+
+    EXPECT_TRUE(user.Equipment().HasEquipment(asked));
+    EXPECT_FALSE(user.Equipment().HasEquipment(other));
+}
+
+TEST_F(UIExchangePanelTest, TakingBackASaleThatEndedMeanwhileSaysItIsSold) {
+    PutUp(2);
+    auto& sales = user.Exchange().GetExchangeItemInfoList();
+    const int64_t askedEnd = sales[0].EndTime;
+    sales[1].EndTime = askedEnd + TimeSpan::FromMinutes(30).Ticks();
+    const int64_t asked = sales[0].EquipmentInfo.DBKey;
+    Open(static_cast<int>(UIExchangePanel::TabType::SELL));
+    Tap("ConfirmBtn");
+
+    TimeManager::SetServerTickByDateTime(
+        GameExtensions::TickToDateTime(askedEnd + TimeSpan::FromSeconds(1).Ticks()));
+    StepSeconds(1.5);
+    Tap("first");
+
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{9571}));
+    EXPECT_FALSE(user.Equipment().HasEquipment(asked));
+    ASSERT_EQ(sales.size(), 2);
+    EXPECT_TRUE(user.Exchange().IsExchangeItemEnd(sales[0]));
+    EXPECT_FALSE(user.Exchange().IsExchangeItemEnd(sales[1]));
 }
 
 }  // namespace
