@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "battle/actors/GameActor.h"
 #include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
@@ -610,6 +612,25 @@ TEST_F(UISoulInventoryPanelTest, ThePreviewWearsTheWingAndTheEgoLooksChosen) {
 
     EXPECT_EQ(worn(&GameActor::WingModel), "wing_1");
     EXPECT_EQ(worn(&GameActor::EgoModel), "ego_1");
+
+    // As on the fighter: the wing behind the body, the ego before it.
+    const std::vector<GameActor*> actors = Node::FindComponents<GameActor>();
+    const auto poser =
+        std::ranges::find_if(actors, [](const GameActor* actor) { return actor->WingModel(); });
+    ASSERT_NE(poser, actors.end());
+    const GameActor& posed = **poser;
+    ASSERT_TRUE(posed.EgoModel());
+    /// The companion's own picture, not its shadow.
+    const auto pictureOf = [](const Ref<Node>& model) -> const SpriteRenderer* {
+        const Node* picture = model->FindDescendant("Model");
+        return picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
+    };
+    const SpriteRenderer* wing = pictureOf(posed.WingModel());
+    const SpriteRenderer* ego = pictureOf(posed.EgoModel());
+    ASSERT_NE(wing, nullptr);
+    ASSERT_NE(ego, nullptr);
+    EXPECT_LT(wing->SortingOrder(), posed.ModelRenderer->SortingOrder());
+    EXPECT_GT(ego->SortingOrder(), posed.ModelRenderer->SortingOrder());
 }
 
 }  // namespace
