@@ -15,7 +15,6 @@
 #include "screens/carriage/UICarriagePanel.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/widgets/QuantityCost.h"
-#include "tables/GameVariables.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/Icons.h"
@@ -165,8 +164,9 @@ Task<> UIBagExpansionPopup::ExpandRoutine() {
     CloseWithAbove();
 }
 
+// The bar counts what the steps are priced in, so the holding sits beside the price.
 void UIBagExpansionPopup::ShowStatusBar() const {
-    PopupStatusBar::Show(*this, {GameVariables::DemonGemItemId});
+    PopupStatusBar::ShowCurrency(*this, _costId);
 }
 
 void UIBagExpansionPopup::OnOpen() {

@@ -5,10 +5,12 @@
 #include <tuple>
 
 #include "battle/actors/GameActor.h"
+#include "battle/actors/GamePlayer.h"
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
@@ -563,6 +565,9 @@ void UISoulInventoryPanel::ShowPreview() {
     if (!actor) {
         return;
     }
+    // At the fighter's depth, so the wing falls behind the body and the soul and ego before it, as in the
+    // fight.
+    actor->ModelRenderer->SetSortingOrder(GamePlayer::BODY_SORTING_ORDER);
     actor->SetSoul(soul);
     actor->SetWing(wing);
     actor->SetEgo(ego);

@@ -1,10 +1,12 @@
 #include "screens/special_mission/UISpecialMissionPopup.h"
 
 #include "battle/actors/GameActor.h"
+#include "battle/actors/GamePlayer.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -250,6 +252,8 @@ void UISpecialMissionPopup::UpdateCharacterImg() {
     if (!actor) {
         return;
     }
+    // At the fighter's depth, so the wing falls behind the body as in the fight.
+    actor->ModelRenderer->SetSortingOrder(GamePlayer::BODY_SORTING_ORDER);
     const std::optional<vantel::MailBundleDto> wing = SpecialMission::GetRewardMailBundle(WING_REWARD_SLOT);
     actor->SetWing(wing ? wing->itemId : NO_COMPANION);
     actor->SetSoul(NO_COMPANION);

@@ -235,6 +235,29 @@ TEST_F(ActorsTest, ShippedMonstersWearTheirOwnBodiesAndClips) {
     ASSERT_TRUE(StepUntil([&] { return monster.State() == MonsterState::IDLE; }, 2));
 }
 
+// Each companion hangs on its own point of the body, not at the body's feet.
+TEST_F(ActorsTest, EachCompanionHangsOnItsOwnPointOfTheShippedBody) {
+    GameActor* actor = Templates::Instantiate<GameActor>("player_10");
+    ASSERT_NE(actor, nullptr);
+    actor->SetSoul(1);
+    actor->SetWing(1);
+    actor->SetEgo(1);
+    actor->SetBeastDemon(0);
+    const struct {
+        const char* point;
+        Ref<Node> model;
+    } companions[] = {{"SoulPoint", actor->SoulModel()},
+                      {"WingPoint", actor->WingModel()},
+                      {"EgoPoint", actor->EgoModel()},
+                      {"BeastDemonPoint", actor->BeastDemonModel()}};
+    for (const auto& [point, model] : companions) {
+        SCOPED_TRACE(point);
+        ASSERT_TRUE(model);
+        ASSERT_NE(model->Parent(), nullptr);
+        EXPECT_EQ(model->Parent()->Name(), point);
+    }
+}
+
 TEST_F(ActorsTest, AStunHoldsTheDemonOnlyWhileThePlayerHasIt) {
     CountingPlayer& player = AddPlayer();
     player.SetState(PlayerState::MOVE);

@@ -15,6 +15,8 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/bags/UIBagExpansionPopup.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/hud/UITopStatusBar.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/FollowsTheState.h"
@@ -24,6 +26,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -195,6 +198,61 @@ TEST_F(UIBagExpansionPopupTest, TheBarCountsTheDemonGemsAgainOnceTheGemStoreAbov
     Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
     ExpectFollowsTheStateWithItsBar(
         *this, [&]() -> UIManagedPanel& { return Open(); }, [&] { Hold(THREE_STEPS); });
+}
+
+/// The bags as shipped, whose steps are priced in gems rather than demon gems.
+class UIBagExpansionPopupShippedTest : public SessionTest {
+protected:
+    UIBagExpansionPopupShippedTest() {
+        shared = UseShippedTables();
+        Make<UserInfoManager>();
+        MakePopupManagers();
+        BagExpansion::Init(Json::Parse<vantel::ResponseGetBagList>(R"({"bag":{"bagId":0,"capacity":30}})"));
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(BEAST_DEMON_BAG), {});
+        Build(R"(<UIGamePanel name="panel"/>)", UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+        Step();
+    }
+
+    /// The currencies that the bar over the popups counts, while it is shown.
+    static std::vector<int64_t> CountedOverThePopup() {
+        std::vector<int64_t> ids;
+        const UIGamePanel* panel = UIGamePanel::Find();
+        if (!panel) {
+            return ids;
+        }
+        const Node& bar = panel->PopupTopStatusBar().GetNode();
+        if (!bar.ActiveInHierarchy()) {
+            return ids;
+        }
+        for (const UIResValue* value : bar.GetComponentsInChildren<UIResValue>()) {
+            if (value->GetNode().ActiveInHierarchy()) {
+                ids.push_back(value->ItemId);
+            }
+        }
+        return ids;
+    }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
+};
+
+TEST_F(UIBagExpansionPopupShippedTest, TheBarCountsTheCurrencyThatTheStepsArePricedIn) {
+    ASSERT_TRUE(shared);
+    ASSERT_FALSE(shared->bagExpansionData.Rows().empty());
+    ASSERT_FALSE(shared->beastDemonBagExpansionData.Rows().empty());
+    const struct {
+        BagCategory bag;
+        int64_t priceCurrency;
+    } bags[] = {{BagCategory::Orb, shared->bagExpansionData.Rows().front().costKey},
+                {BagCategory::BeastDemon, shared->beastDemonBagExpansionData.Rows().front().costKey}};
+    for (const auto& [bag, priceCurrency] : bags) {
+        SCOPED_TRACE(static_cast<int>(bag));
+        ASSERT_NE(priceCurrency, GEM) << "the shipped steps are priced in another currency";
+        BagExpansionScreens::OpenBagExpansionPopup(bag);
+        Step();
+        EXPECT_THAT(CountedOverThePopup(), testing::ElementsAre(priceCurrency));
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+    }
 }
 
 }  // namespace

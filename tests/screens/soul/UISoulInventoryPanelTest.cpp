@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "battle/actors/GameActor.h"
 #include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
@@ -564,6 +566,71 @@ TEST_F(UISoulInventoryPanelTest, ThePreviewFollowsTheSoulEquippedUnderTheDefault
     // Posed afresh, as choosing the page again does.
     panel.OnAppearanceTabBtnClick(static_cast<int>(UISoulInventoryPanel::AppearanceTabType::SOUL));
     EXPECT_EQ(previewSoul(), followed);
+}
+
+// The look chosen on each page shows on the preview, beside the soul's.
+TEST_F(UISoulInventoryPanelTest, ThePreviewWearsTheWingAndTheEgoLooksChosen) {
+    Templates::Instantiate("UIModeling");
+    Player::Wing::Init(
+        {}, Json::Parse<vantel::ResponseGetWingList>(R"({"wings":[{"wingId":1,"level":0,"count":1}]})"));
+    Player::Ego::Init(
+        {}, Json::Parse<vantel::ResponseGetEgoList>(R"({"egos":[{"egoId":1,"level":0,"count":1}]})"));
+    const auto worn = [](Ref<Node> (GameActor::*model)() const) {
+        for (const GameActor* actor : Node::FindComponents<GameActor>()) {
+            if (const Ref<Node> shown = (actor->*model)()) {
+                return std::string(shown->Name());
+            }
+        }
+        return std::string("(none)");
+    };
+    /// The look card of that row on the page in view, in reading order.
+    const auto tapLook = [&]<class Card>(int row) {
+        std::vector<Card*> cards;
+        for (Card* card : UICanvas::Instance().GetNode().GetComponentsInChildren<Card>()) {
+            if (card->GetNode().ActiveInHierarchy()) {
+                cards.push_back(card);
+            }
+        }
+        std::ranges::stable_sort(cards, [](Card* a, Card* b) {
+            const Vector2 pa = CenterOf(a->GetNode());
+            const Vector2 pb = CenterOf(b->GetNode());
+            return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+        });
+        TapAt(cards.at(static_cast<size_t>(row))->GetNode());
+    };
+    constexpr int FIRST_HELD_ROW = 2;
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    StepSeconds(0.5);
+    panel.OnAppearanceTabBtnClick(static_cast<int>(UISoulInventoryPanel::AppearanceTabType::WING));
+    StepSeconds(0.5);
+    tapLook.operator()<ViewWingSlot>(FIRST_HELD_ROW);
+    panel.OnAppearanceTabBtnClick(static_cast<int>(UISoulInventoryPanel::AppearanceTabType::EGO));
+    StepSeconds(0.5);
+    tapLook.operator()<ViewEgoSlot>(FIRST_HELD_ROW);
+    ASSERT_TRUE(panel.CheckSave()) << "both looks are chosen";
+
+    EXPECT_EQ(worn(&GameActor::WingModel), "wing_1");
+    EXPECT_EQ(worn(&GameActor::EgoModel), "ego_1");
+
+    // As on the fighter: the wing behind the body, the ego before it.
+    const std::vector<GameActor*> actors = Node::FindComponents<GameActor>();
+    const auto poser =
+        std::ranges::find_if(actors, [](const GameActor* actor) { return actor->WingModel(); });
+    ASSERT_NE(poser, actors.end());
+    const GameActor& posed = **poser;
+    ASSERT_TRUE(posed.EgoModel());
+    /// The companion's own picture, not its shadow.
+    const auto pictureOf = [](const Ref<Node>& model) -> const SpriteRenderer* {
+        const Node* picture = model->FindDescendant("Model");
+        return picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
+    };
+    const SpriteRenderer* wing = pictureOf(posed.WingModel());
+    const SpriteRenderer* ego = pictureOf(posed.EgoModel());
+    ASSERT_NE(wing, nullptr);
+    ASSERT_NE(ego, nullptr);
+    EXPECT_LT(wing->SortingOrder(), posed.ModelRenderer->SortingOrder());
+    EXPECT_GT(ego->SortingOrder(), posed.ModelRenderer->SortingOrder());
 }
 
 }  // namespace
