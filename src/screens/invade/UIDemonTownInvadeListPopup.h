@@ -101,6 +101,8 @@ private:
     /// The world season's countdown and its servers.
     void ShowSeason();
     Task<> InvadeSuccessRoutine(std::string invadeUuid);
+    /// The spoils of a raid that took its load; a town that drove it off gave none, and that is said.
+    static void ShowEnded(const vantel::DemonTownInvadeMyStatusDto& ended);
 
     void DrawCount();
     void DrawTargets();
