@@ -446,6 +446,7 @@ Task<> UIDemonTownInvadeListPopup::InvadeSuccessRoutine(std::string invadeUuid) 
     const InputLock lock(true);
     const vantel::ResponseGetDemonTownInvadeList answer =
         co_await Invade::AsyncGetDemonTownInvadeSuccess({std::move(invadeUuid)});
+    ReloadRecordsInView();
     if (answer.IsSuccess() && !answer.myInvade.empty()) {
         ShowEnded(answer.myInvade.front());
     }
@@ -467,6 +468,14 @@ void UIDemonTownInvadeListPopup::ShowEnded(const vantel::DemonTownInvadeMyStatus
     const std::vector<DropItemData> rewards{ResultRewardOf(ended)};
     result->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT), Localization::Dev(RESULT_DESC_TEXT),
                       RESULT_DELAY_SECONDS, true, true);
+}
+
+void UIDemonTownInvadeListPopup::ReloadRecordsInView() {
+    const Ref<UIDemonTownInvadeRecordListPopup> records =
+        UIManagedPanel::Get<UIDemonTownInvadeRecordListPopup>();
+    if (records && records->ActiveInHierarchy()) {
+        records->ReloadTabInFront();
+    }
 }
 
 int64_t UIDemonTownInvadeListPopup::RefreshWaitTicks() {

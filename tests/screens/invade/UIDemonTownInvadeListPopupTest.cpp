@@ -20,6 +20,7 @@
 #include "player/rules/red_dots/ReddotRules.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/invade/UIDemonTownInvadeListPopup.h"
+#include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
@@ -519,6 +520,31 @@ TEST_F(UIDemonTownInvadeListPopupTest, AnInvasionDrivenOffSaysSoAndShowsNoSpoils
     EXPECT_FALSE(result->ActiveInHierarchy());
     EXPECT_EQ(LastNotice(), "Host drove off your invasion.");
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+/// The records stand open over the list when an invasion ends: they then tell it, as opened afresh.
+TEST_F(UIDemonTownInvadeListPopupTest, TheRecordsInViewTellAnInvasionThatEndsUnderThem) {
+    constexpr const char* HISTORY_URL = "/demon-town/7/invade/history";
+    network->Answer(SUCCESS_URL, R"({"myInvade": [{"currencyKey": 20200, "obtainAmount": 40,
+        "actualObtainAmount": 52, "defenderCharacterId": -1}]})");
+    OpenOn({.myInvade = MyRaid(0, 3)});
+    network->Answer(HISTORY_URL, R"({"history": []})");
+    const Ref<UIDemonTownInvadeRecordListPopup> records =
+        UIManagedPanel::Get<UIDemonTownInvadeRecordListPopup>();
+    ASSERT_TRUE(records);
+    records->Open();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(records->OnGetHistoryItemCount(), 0);
+
+    network->Answer(HISTORY_URL, R"({"history": [{"invade": {"hostCharacterId": 901, "invaderCharacterId": 7,
+        "defenderCharacterId": -1, "currencyKey": 20200, "obtainAmount": 40, "actualObtainAmount": 52}}]})");
+    Serve({});
+    StepSeconds(3);
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ActiveInHierarchy());
+    EXPECT_EQ(records->OnGetHistoryItemCount(), 1);
 }
 
 }  // namespace
