@@ -30,21 +30,21 @@ vantel::DemonTownInvadeStatusDto UnderWay(Context& context, int hostId);
 
 /// The codes of the invasion's refusals, by which the game picks the notice of each.
 enum RefusalCode {
-    NO_SUCH_TOWN = 200,
+    IN_BARRIER = 200,
     NO_INVASIONS_LEFT = 201,
-    IN_COOL_DOWN = 202,
-    IN_BARRIER = 203,
-    STOCK_TOO_LOW = 204,
-    ALREADY_INVADED = 205,
-    TOO_MANY_UNDER_WAY = 206,
-    NO_SUCH_INVASION = 207,
-    INVASION_OVER = 208,
+    ALREADY_INVADED = 202,
+    STOCK_TOO_LOW = 203,
+    IN_COOL_DOWN = 204,
+    OWN_TOWN = 205,
+    INVASION_OVER = 206,
+    /// A raid that has gone reads as one that ended.
+    NO_SUCH_INVASION = INVASION_OVER,
+    CANNOT_DEFEND = 207,
     IN_BATTLE = 209,
-    ALREADY_DEFENDED = 210,
-    NOT_A_DEFENDER = 213,
-    HELP_ALREADY_ASKED = 214,
-    NO_SUCH_FIGHT = 215,
-    OWN_TOWN = 216,
+    /// The game has no words of its own for these: it says the call was refused.
+    NO_SUCH_TOWN = 211,
+    TOO_MANY_UNDER_WAY = 213,
+    NO_HELP_HERE = 216,
 };
 
 enum RaidStatus {

@@ -163,7 +163,7 @@ DemonTownInvadeBattleStatusDto Start(Call& call, const StartBody& body) {
     const std::optional<ProductionCurrencyDto> stock =
         StockOf(call, body.targetCharacterId, body.currencyKey);
     if (!stock) {
-        throw Refusal::WithCode(NO_SUCH_TOWN, "The town does not produce that currency");
+        throw Refusal::WithCode(STOCK_TOO_LOW, "The town does not produce that currency");
     }
     if (StockIsInvaded(call, body.targetCharacterId, body.currencyKey)) {
         throw Refusal::WithCode(ALREADY_INVADED, "That stock is being invaded");
@@ -216,11 +216,11 @@ DemonTownInvadeDefenseBattleStatusDto DefenseStart(Call& call, const UuidBody& b
     const Row raid = RaidNamed(call, body.invadeUuid);
     // The owner defends, and so may any other player who answers a call for help; never the raider.
     if (raid.Int("invader") == call.characterId) {
-        throw Refusal::WithCode(NOT_A_DEFENDER, "The raider does not defend the town it raids");
+        throw Refusal::WithCode(CANNOT_DEFEND, "The raider does not defend the town it raids");
     }
     const std::vector<int> defenders = DefendersOf(call, body.invadeUuid);
     if (std::ranges::find(defenders, call.characterId) != defenders.end()) {
-        throw Refusal::WithCode(ALREADY_DEFENDED, "The character has defended against this invasion");
+        throw Refusal::WithCode(CANNOT_DEFEND, "The character has defended against this invasion");
     }
     return FightStart(call, raid, DEFENSE);
 }
@@ -229,11 +229,11 @@ DemonTownInvadeDefenseBattleStatusDto AutoDefenseStart(Call& call, const UuidBod
     Settle(call);
     const Row raid = RaidNamed(call, body.invadeUuid);
     if (raid.Int("invader") != call.characterId || !raid.Bool("auto_defense")) {
-        throw Refusal::WithCode(NO_SUCH_FIGHT, "The town does not defend itself against this character");
+        throw Refusal::WithCode(CANNOT_DEFEND, "The town does not defend itself against this character");
     }
     if (call.db.First("SELECT 1 FROM invade_fights WHERE uuid = ? AND kind = ?",
                       {body.invadeUuid, static_cast<int>(AUTO_DEFENSE)})) {
-        throw Refusal::WithCode(ALREADY_DEFENDED, "The town has defended itself");
+        throw Refusal::WithCode(CANNOT_DEFEND, "The town has defended itself");
     }
     return FightStart(call, raid, AUTO_DEFENSE);
 }
@@ -262,7 +262,7 @@ PairedFights::Ending TakeFight(Call& call, const PairedFights::Report& reported,
                            : PairedFights::Ending{.won = true, .firstHp = 0, .secondHp = FULL_HP};
     }
     if (!PairedFights::Take<DefenseFight>(call, fight.Int("id"), ending)) {
-        throw Refusal::WithCode(NO_SUCH_FIGHT, "The fight is over");
+        throw Refusal::WithCode(CANNOT_DEFEND, "The fight is over");
     }
     return ending;
 }
@@ -271,7 +271,7 @@ Row OwnOpenFight(Call& call, const std::string& uuid, FightKind kind) {
     const std::optional<Row> fight = OpenFightOf(call, uuid);
     if (!fight || fight->Int("kind") != kind ||
         fight->Int(kind == DEFENSE ? "defender" : "invader") != call.characterId) {
-        throw Refusal::WithCode(NO_SUCH_FIGHT, "No fight of the character's is under way");
+        throw Refusal::WithCode(CANNOT_DEFEND, "No fight of the character's is under way");
     }
     return *fight;
 }
@@ -314,12 +314,12 @@ DemonTownInvadeAutoDefenseBattleStatusDto AutoDefenseFinish(Call& call, const Fi
 ResponseBase Help(Call& call, const HelpBody& body) {
     const Row raid = RaidNamed(call, body.invadeUuid);
     if (raid.Int("host") != call.characterId) {
-        throw Refusal::WithCode(NOT_A_DEFENDER, "Only the town's owner asks for help");
+        throw Refusal::WithCode(NO_HELP_HERE, "Only the town's owner asks for help");
     }
     Require(body.chatType == HELP_GUILD || body.chatType == HELP_SHOCK_TROOP, "No such chat");
     const char* column = body.chatType == HELP_GUILD ? "help_guild" : "help_troop";
     if (raid.Bool(column)) {
-        throw Refusal::WithCode(HELP_ALREADY_ASKED, "Help was asked in that chat");
+        throw Refusal::WithCode(NO_HELP_HERE, "Help was asked in that chat");
     }
     if (body.chatType == HELP_GUILD) {
         call.db.Run("UPDATE invade_raids SET help_guild = 1 WHERE id = ?", {raid.Int("id")});

@@ -309,11 +309,11 @@ TEST_F(BackendInvadeTest, AnotherPlayerAnswersTheCallForHelpOnceAndHoldsTheTown)
             .successCode;
     };
     fight(ann, "60.0000", "0.0000");
-    EXPECT_EQ(startBy(ann), 210);
-    EXPECT_EQ(startBy(bob), 213);
+    EXPECT_EQ(startBy(ann), 207);
+    EXPECT_EQ(startBy(bob), 207);
     fight(cyd, "0.0000", "80.0000");
     // The helper's win ends the raid.
-    EXPECT_EQ(startBy(cyd), 208);
+    EXPECT_EQ(startBy(cyd), 206);
 
     const ResponseGetDemonTownInvadeBattleRecord records =
         Await(Invade(bob).RequestGetDemonTownInvadeBattleRecord(1, 30, {}));
@@ -511,29 +511,32 @@ TEST_F(BackendInvadeTest, TheRankingTabListsTheServersTownsByStageOverWholePages
 
 TEST_F(BackendInvadeTest, RaidsAreRefusedWithTheirCodes) {
     FillMillOf(ann);
-    EXPECT_EQ(Start(ann, RANDOM, ann.characterId).successCode, 216);
-    EXPECT_EQ(Start(ann, RANDOM, bob.characterId).successCode, 200);
-    EXPECT_EQ(Start(bob, RANDOM, bob.characterId + ann.characterId + 1000).successCode, 200);
+    EXPECT_EQ(Start(ann, RANDOM, ann.characterId).successCode, 205);
+    EXPECT_EQ(Start(ann, RANDOM, bob.characterId).successCode, 211);
+    EXPECT_EQ(Start(bob, RANDOM, bob.characterId + ann.characterId + 1000).successCode, 211);
     ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
-    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 202);
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 204);
     // Past the cool-down, the raid under way still takes the one place that the rules allow.
     WallClock().Advance(TimeSpan::FromSeconds(601));
-    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 206);
-    const std::string uuid =
-        Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {})).invade.at(0).invadeUuid;
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 213);
+    const std::vector<DemonTownInvadeMyStatusDto> underWay =
+        Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {})).invade;
+    ASSERT_EQ(underWay.size(), 1U);
+    const std::string uuid = underWay[0].invadeUuid;
     EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeHelp(uuid, 12, {})).successCode, 0);
-    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeHelp(uuid, 12, {})).successCode, 214);
-    EXPECT_EQ(Await(Invade(bob).RequestDemonTownInvadeDefenseBattleStart("none", {})).successCode, 207);
+    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeHelp(uuid, 12, {})).successCode, 216);
+    EXPECT_EQ(Await(Invade(bob).RequestDemonTownInvadeDefenseBattleStart("none", {})).successCode, 206);
+    EXPECT_EQ(Await(Invade(bob).RequestDemonTownInvadeDefenseBattleStart(uuid, {})).successCode, 207);
     WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
-    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeDefenseBattleStart(uuid, {})).successCode, 208);
-    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 203);
+    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeDefenseBattleStart(uuid, {})).successCode, 206);
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 200);
 }
 
 TEST_F(BackendInvadeTest, AStockBelowItsShareOfTheCapIsRefusedAndOneAtItIsInvaded) {
     FillMillOf(ann);
     const int criterion = MILL_CAP / 10;
     SetTimberOf(ann, criterion - 1);
-    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 204);
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 203);
     SetTimberOf(ann, criterion);
     const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
     EXPECT_EQ(raid.successCode, 0);
@@ -550,11 +553,38 @@ TEST_F(BackendInvadeTest, AStockAnotherRaiderHoldsAndARaiderWithNoneLeftAreRefus
     FillMillOf(ann);
     FillMillOf(carl);
     ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
-    EXPECT_EQ(Start(carl, RANDOM, ann.characterId).successCode, 205);
+    EXPECT_EQ(Start(carl, RANDOM, ann.characterId).successCode, 202);
     WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
     ASSERT_EQ(Start(bob, RANDOM, carl.characterId).successCode, 0);
     WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
     EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 201);
+}
+
+/// The game names each refusal by its code: each situation carries the code whose notice tells it.
+TEST_F(BackendInvadeTest, EachRaidRefusalCarriesTheCodeWhoseNoticeTellsIt) {
+    constexpr int BARRIER = 200;             // "That town is protected by its barrier."
+    constexpr int BEING_INVADED = 202;       // "Someone is already invading that stock."
+    constexpr int TOO_LITTLE = 203;          // "That stock holds too little to invade."
+    constexpr int WAIT = 204;                // "You must wait before invading again."
+    constexpr int OWN_TOWN = 205;            // "You cannot invade your own town."
+    constexpr int ENDED = 206;               // "That invasion has already ended."
+    constexpr int AS_MANY_AS_ALLOWED = 213;  // "You are already invading as many towns as you may."
+    const TestPlayer carl = SignUp("carl");
+    FillMillOf(ann);
+    FillMillOf(carl);
+    EXPECT_EQ(Start(ann, RANDOM, ann.characterId).successCode, OWN_TOWN);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    ASSERT_EQ(raid.successCode, 0);
+    EXPECT_EQ(Start(carl, RANDOM, ann.characterId).successCode, BEING_INVADED);
+    EXPECT_EQ(Start(bob, RANDOM, carl.characterId).successCode, WAIT);
+    WallClock().Advance(TimeSpan::FromSeconds(601));
+    EXPECT_EQ(Start(bob, RANDOM, carl.characterId).successCode, AS_MANY_AS_ALLOWED);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {})).successCode,
+              ENDED);
+    EXPECT_EQ(Start(carl, RANDOM, ann.characterId).successCode, BARRIER);
+    SetTimberOf(carl, MILL_CAP / 10 - 1);
+    EXPECT_EQ(Start(ann, RANDOM, carl.characterId).successCode, TOO_LITTLE);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "tables/wording/Icons.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
@@ -61,6 +62,7 @@ constexpr TextId GROUP_SERVER_TEXT{21759};
 constexpr TextId WAITING_TEXT{21764};
 constexpr TextId RESULT_TITLE_TEXT{21844};
 constexpr TextId RESULT_DESC_TEXT{21845};
+constexpr TextId INVASION_BEATEN_TEXT{21751};
 constexpr const char* SERVER_FORMAT = "[S{0}]";
 constexpr const char* HOST_SERVER_FORMAT = "[S{0:D3}]";
 constexpr const char* PERCENT_FORMAT = "{0}%";
@@ -444,15 +446,36 @@ Task<> UIDemonTownInvadeListPopup::InvadeSuccessRoutine(std::string invadeUuid) 
     const InputLock lock(true);
     const vantel::ResponseGetDemonTownInvadeList answer =
         co_await Invade::AsyncGetDemonTownInvadeSuccess({std::move(invadeUuid)});
-    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
-    if (answer.IsSuccess() && !answer.myInvade.empty() && result) {
-        const vantel::DemonTownInvadeMyStatusDto& ended = answer.myInvade.front();
-        UIPanelStackManager::Instance().PushPanel(&*result);
-        const std::vector<DropItemData> rewards{ResultRewardOf(ended)};
-        result->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT), Localization::Dev(RESULT_DESC_TEXT),
-                          RESULT_DELAY_SECONDS, true, true);
+    ReloadRecordsInView();
+    if (answer.IsSuccess() && !answer.myInvade.empty()) {
+        ShowEnded(answer.myInvade.front());
     }
     SetUI();
+}
+
+void UIDemonTownInvadeListPopup::ShowEnded(const vantel::DemonTownInvadeMyStatusDto& ended) {
+    // A defender of the town is named only when the raid was driven off.
+    if (ended.defenderCharacterId >= 0) {
+        UINoticeManager::ShowDefaultNotice(
+            Localization::Dev(INVASION_BEATEN_TEXT, ended.hostCharacterProfile.nickname));
+        return;
+    }
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    if (!result) {
+        return;
+    }
+    UIPanelStackManager::Instance().PushPanel(&*result);
+    const std::vector<DropItemData> rewards{ResultRewardOf(ended)};
+    result->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT), Localization::Dev(RESULT_DESC_TEXT),
+                      RESULT_DELAY_SECONDS, true, true);
+}
+
+void UIDemonTownInvadeListPopup::ReloadRecordsInView() {
+    const Ref<UIDemonTownInvadeRecordListPopup> records =
+        UIManagedPanel::Get<UIDemonTownInvadeRecordListPopup>();
+    if (records && records->ActiveInHierarchy()) {
+        records->ReloadTabInFront();
+    }
 }
 
 int64_t UIDemonTownInvadeListPopup::RefreshWaitTicks() {

@@ -101,6 +101,10 @@ private:
     /// The world season's countdown and its servers.
     void ShowSeason();
     Task<> InvadeSuccessRoutine(std::string invadeUuid);
+    /// The spoils of a raid that took its load; a town that drove it off gave none, and that is said.
+    static void ShowEnded(const vantel::DemonTownInvadeMyStatusDto& ended);
+    /// The records standing over the list tell the raid that just ended.
+    static void ReloadRecordsInView();
 
     void DrawCount();
     void DrawTargets();

@@ -213,6 +213,10 @@ void UIDemonTownInvadeRecordListPopup::OnTabBtnClick(int index) {
     }
 }
 
+void UIDemonTownInvadeRecordListPopup::ReloadTabInFront() {
+    OnTabBtnClick(static_cast<int>(_curTabType));
+}
+
 void UIDemonTownInvadeRecordListPopup::ShowTab(TabType tab) {
     _curTabType = tab;
     UITabButton::Choose(_tabButtons, static_cast<int>(tab));

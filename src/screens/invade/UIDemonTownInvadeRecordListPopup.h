@@ -54,6 +54,8 @@ public:
     void Open();
     /// Loads the tab's page, and brings the tab to the front once it is heard.
     void OnTabBtnClick(int index);
+    /// Loads the tab in front again, for an invasion that ended while it showed.
+    void ReloadTabInFront();
     /// The list and the title of the tab in front.
     void SetUI();
 

@@ -39,6 +39,8 @@ constexpr TextId BARRIER_TEXT{21608};
 constexpr TextId REFUSED_TEXT{11375};
 constexpr double TICK_SECONDS = 1;
 constexpr int NO_GATE_INDEX = -1;
+/// The slot's frame as the sheet draws it before any soul coloured it.
+constexpr Color EMPTY_FRAME_COLOR = Color::White();
 
 using Expedition = std::shared_ptr<Player::LabyrinthExpeditionCache>;
 
@@ -163,6 +165,8 @@ void UILabyrinthGatePopup::SetUI() {
 void UILabyrinthGatePopup::SetEmptySlot(ViewLabyrinthGateSoulSlot& slot, int index, bool ownGate) {
     slot.SetActiveSoulWrap(false).SetActiveSubSoulWrap(true).SetActivePlus(ownGate).SetActiveOutLine(false);
     slot.SetTextName("").SetTextRemainTime("").SetActive(true);
+    // The sheet serves every gate: the frame lies outside the soul wrap and keeps the last soul's grade.
+    slot.ImageGrade().SetColor(EMPTY_FRAME_COLOR.WithAlpha(slot.ImageGrade().Alpha()));
     slot.SetOnClickSelectSoul(ownGate ? ViewLabyrinthGateSoulSlot::Callback([this, index] {
         UIManagedPanel::Get<UIExpeditionSoulInventoryPopup>()->Open(
             _gateCache, SoulEquipType::Expedition, index, nullptr, [this] { (void)TryOpen(false); });

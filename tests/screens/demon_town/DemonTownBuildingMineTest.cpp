@@ -568,5 +568,24 @@ TEST_F(DemonTownBuildingMineTest, TheMineInFrontCountsTheNewDaysChargesAfterMidn
     EXPECT_EQ(Read(mine, "_textCount"), "1/1");
 }
 
+/// The popup has closed by the time the answer comes: either refusal is told over the mine, and nothing is
+/// granted.
+TEST_F(DemonTownBuildingMineTest, ARefusedAutoMiningRunGrantsNothingAndFreesTheScreen) {
+    for (const char* answer : {NO_PICKAXE_REFUSAL, RULE_REFUSAL}) {
+        SCOPED_TRACE(answer);
+        OpenMine(5, StartingMap(), R"(, "freeCountAutoMining": 0)");
+        Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+        ASSERT_TRUE(popup);
+        popup->Open([] {});
+        Step();
+        network->Answer(AUTO_MINING_URL, answer);
+        popup->OnClickAutoMining();
+        Step(10);
+        EXPECT_NE(LastNotice(), "");
+        EXPECT_EQ(Held(PICKAXE), 5);
+        EXPECT_FALSE(InputManager::IsLocked());
+    }
+}
+
 }  // namespace
 }  // namespace ember

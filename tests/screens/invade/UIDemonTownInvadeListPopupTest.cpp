@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
@@ -19,6 +20,7 @@
 #include "player/rules/red_dots/ReddotRules.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/invade/UIDemonTownInvadeListPopup.h"
+#include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
@@ -439,7 +441,7 @@ TEST_F(UIDemonTownInvadeListPopupTest, AWaitBetweenInvasionsShowsItsCountdown) {
 TEST_F(UIDemonTownInvadeListPopupTest, AnEndingInvasionShowsWhatItTookAndReloads) {
     ListAnswer answer{.myInvade = MyRaid(0, 3) + "," + MyRaid(1, 600, "world-raid")};
     network->Answer(SUCCESS_URL, R"({"myInvade": [{"currencyKey": 20200, "obtainAmount": 40,
-        "actualObtainAmount": 52}]})");
+        "actualObtainAmount": 52, "defenderCharacterId": -1}]})");
     OpenOn(answer);
 
     // The world's raid stays out of the server tab.
@@ -500,6 +502,49 @@ TEST_F(UIDemonTownInvadeListPopupTest, TheResultCountsWhatWasTakenAboveTheNomina
     ended.actualObtainAmount = MOST;
     EXPECT_EQ(Popup::ResultRewardOf(ended),
               DropItemData(20200, MOST, MailType::Normal, Decimal(int64_t{MOST} * 2)));
+}
+
+TEST_F(UIDemonTownInvadeListPopupTest, AnInvasionDrivenOffSaysSoAndShowsNoSpoils) {
+    // The host won a defence while the list stood open: the raid ends having taken nothing.
+    network->Answer(SUCCESS_URL, R"({"myInvade": [{"currencyKey": 20200, "obtainAmount": 0,
+        "actualObtainAmount": 0, "status": 2, "defenderCharacterId": 901,
+        "hostCharacterProfile": {"nickname": "Host"}}]})");
+    OpenOn({.myInvade = MyRaid(0, 3)});
+    Serve({});
+    StepSeconds(3);
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_EQ(network->Sent(SUCCESS_URL).size(), 1U);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "Host drove off your invasion.");
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+/// The records stand open over the list when an invasion ends: they then tell it, as opened afresh.
+TEST_F(UIDemonTownInvadeListPopupTest, TheRecordsInViewTellAnInvasionThatEndsUnderThem) {
+    constexpr const char* HISTORY_URL = "/demon-town/7/invade/history";
+    network->Answer(SUCCESS_URL, R"({"myInvade": [{"currencyKey": 20200, "obtainAmount": 40,
+        "actualObtainAmount": 52, "defenderCharacterId": -1}]})");
+    OpenOn({.myInvade = MyRaid(0, 3)});
+    network->Answer(HISTORY_URL, R"({"history": []})");
+    const Ref<UIDemonTownInvadeRecordListPopup> records =
+        UIManagedPanel::Get<UIDemonTownInvadeRecordListPopup>();
+    ASSERT_TRUE(records);
+    records->Open();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(records->OnGetHistoryItemCount(), 0);
+
+    network->Answer(HISTORY_URL, R"({"history": [{"invade": {"hostCharacterId": 901, "invaderCharacterId": 7,
+        "defenderCharacterId": -1, "currencyKey": 20200, "obtainAmount": 40, "actualObtainAmount": 52}}]})");
+    Serve({});
+    StepSeconds(3);
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ActiveInHierarchy());
+    EXPECT_EQ(records->OnGetHistoryItemCount(), 1);
 }
 
 }  // namespace

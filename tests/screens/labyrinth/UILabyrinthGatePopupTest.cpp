@@ -10,6 +10,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
@@ -360,6 +361,24 @@ TEST_F(UILabyrinthGatePopupTest, AnyLockedSubSlotSellsTheNextOneToOpenAtItsPrice
     StepSeconds(0.5);
     EXPECT_EQ(network->Sent(SUBSLOT_URL).size(), 1U);
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(80));
+}
+
+/// The sheet is one for every gate: a slot that stands empty on the next gate shows no frame of the soul that
+/// stood in it on the last.
+TEST_F(UILabyrinthGatePopupTest, AnEmptySlotKeepsNoGradeOfTheSoulShownThereOnTheLastGate) {
+    const auto frame = [](int index) -> Graphic* {
+        const Node* grade = Slot(index).FindDescendant("grade");
+        return grade ? grade->GetComponent<Graphic>() : nullptr;
+    };
+    OpenGate(OWN_SERVER, OwnExpeditionAt(0));
+    ASSERT_TRUE(frame(0) && frame(1));
+    ASSERT_NE(frame(0)->GetColor(), frame(1)->GetColor()) << "the soul's grade colours its frame";
+    Popup().OnBackBtnClick();
+    Step();
+
+    OpenGate(OTHER_SERVER, "");
+    ASSERT_TRUE(frame(0) && frame(1));
+    EXPECT_EQ(frame(0)->GetColor(), frame(1)->GetColor());
 }
 
 }  // namespace
