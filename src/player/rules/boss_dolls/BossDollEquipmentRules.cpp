@@ -313,6 +313,8 @@ bool BossDollEquipmentRules::IsCountedAt(EquipmentContentsType place, int64_t db
             return std::ranges::any_of(records.bossDollMap, [&](const auto& entry) {
                 return CountsOn(entry.first, entry.second, dbKey);
             });
+        case EquipmentContentsType::SOLDIER:
+            return state.Soldiers().CountingSoldierOf(dbKey) != nullptr;
         default:
             return IsInUseAt(place, dbKey);
     }
