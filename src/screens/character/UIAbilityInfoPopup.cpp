@@ -148,6 +148,7 @@ void UIAbilityInfoPopup::Bind(Bindings& b) {
     b("OptionBtn", OptionBtn);
     b("AutoResetCheckObj", AutoResetCheckObj);
     b.Handler("OnResetBtnClick", &UIAbilityInfoPopup::OnResetBtnClick);
+    b.Handler("OnResetBtnHold", &UIAbilityInfoPopup::OnResetBtnHold);
     b.Handler("OnAutoResetBtnClick", &UIAbilityInfoPopup::OnAutoResetBtnClick);
     b.Handler("OnOptionBtnClick", &UIAbilityInfoPopup::OnOptionBtnClick);
     b.Handler("OnInfoBtnClick", &UIAbilityInfoPopup::OnInfoBtnClick);
@@ -331,6 +332,7 @@ void UIAbilityInfoPopup::ConfirmWishedReroll() {
 void UIAbilityInfoPopup::ResetStat(int64_t costId, Decimal cost) {
     UserInfoManager& user = User();
     if (!user.Abilities().ResetAbility(slotPromotionType)) {
+        ResetBtn->StopHolding();
         UINoticeManager::ShowDefaultNotice(REROLL_REFUSED_TEXT);
         return;
     }
@@ -364,6 +366,18 @@ void UIAbilityInfoPopup::OnResetBtnClick() {
     }
     ResetBtn->StopHolding();
     StartAutoReset();
+}
+
+// Held, the button rolls on as a press would; the loop of the automatic mode starts with a press alone. A
+// refusal ends the hold, so that the finger still down does not ask again and again.
+void UIAbilityInfoPopup::OnResetBtnHold() {
+    if (isAutoResetAbility || IsAutoResetting(false)) {
+        ResetBtn->StopHolding();
+        return;
+    }
+    if (!ResetAbility()) {
+        ResetBtn->StopHolding();
+    }
 }
 
 void UIAbilityInfoPopup::StartAutoReset() {

@@ -86,6 +86,7 @@ private:
     bool CheckAbilityOption() const;
     void OnLockSlot(UIAbilityInfoPopupSlot& slot);
     void OnResetBtnClick();
+    void OnResetBtnHold();
     void OnAutoResetBtnClick();
     void OnOptionBtnClick();
     void OnInfoBtnClick();

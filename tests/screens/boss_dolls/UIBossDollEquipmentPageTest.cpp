@@ -1,4 +1,5 @@
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -25,6 +26,7 @@ constexpr BossDollType DOLL = BossDollType::UNCOMMON;
 constexpr int64_t WEAPON = 10101;
 constexpr int64_t BETTER_WEAPON = 10102;
 constexpr int64_t LEGGINGS_OF_GRADE_4 = 10404;
+constexpr int64_t ARMOR = 10301;
 
 class UIBossDollEquipmentPageTest : public UITest {
 protected:
@@ -209,6 +211,21 @@ TEST_F(UIBossDollEquipmentPageTest, TheDollTabCardShowsTheExpandedSlotsWithTheir
     EXPECT_FALSE(IsShown("star", "card4"));
     EXPECT_FALSE(IsShown("lock", "card4"));
     EXPECT_TRUE(IsShown("lock", "card5"));
+}
+
+// A save can hold the player's weapon in the doll's armour slot as well: the slot shows empty, so auto equip
+// must be able to fill it, and the doll must not wear what the player wears.
+TEST_F(UIBossDollEquipmentPageTest, AutoEquipFillsASlotThatASaveGaveAPieceOfAnotherKind) {
+    const int64_t weapon = AddPiece(WEAPON);
+    user.Equipment().EquipEquipment(weapon);
+    user.Records().bossDollMap.Find(DOLL)->EquippedItemMap.Set(ItemType::ARMOR, weapon);
+    const int64_t armour = AddPiece(ARMOR);
+    OpenPage();
+
+    Tap("autoEquipBtn");
+    const BossDollEquipmentRules& equipment = user.BossDollEquipment();
+    EXPECT_TRUE(equipment.IsEquippedBossDollEquipment(DOLL, armour));
+    EXPECT_FALSE(equipment.IsEquippedBossDollEquipment(DOLL, weapon)) << "the player wears it";
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/abilities/AbilitySlots.h"
 #include "player/rules/character/CharacterRules.h"
@@ -53,6 +56,22 @@ protected:
         std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
         return notices.empty() ? ""
                                : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    /// A wish that no roll meets, so that no roll asks before the next.
+    static void WishForWhatNoRollMeets() {
+        constexpr int UNREACHABLE_GRADE = 99;
+        CommonGame::SaveAbilityOptionDataList(GameVariables::AbilityOptionKey,
+                                              {{.Type = StatType::MOD_POWER, .Grade = UNREACHABLE_GRADE}});
+    }
+
+    static Vector2 ResetBtnCentre() { return RectTransform::Of(Shown("ResetBtn")).WorldRect().Center(); }
+    static void PressResetBtn() {
+        Input::InjectTouch({.phase = TouchPhase::Began, .position = ResetBtnCentre()});
+    }
+    void ReleaseResetBtn() {
+        Input::InjectTouch({.phase = TouchPhase::Ended, .position = ResetBtnCentre()});
+        Step();
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();
@@ -197,6 +216,48 @@ TEST_F(UIAbilityInfoPopupTest, AWishedRollIsAskedAboutOnlyOnceTheServerHasStored
     Step();
     EXPECT_TRUE(isAsked());
     EXPECT_EQ(Stones(), Cost()) << "asked, not yet rerolled";
+}
+
+/// Holding the reroll button rerolls again and again, each roll paid, as the boss doll's does; in the
+/// automatic mode a long press starts the loop, which the release leaves running.
+TEST_F(UIAbilityInfoPopupTest, HoldingTheRerollButtonRerollsUntilItIsReleased) {
+    constexpr int STONES_FOR = 20;
+    WishForWhatNoRollMeets();
+    user.Items().SetItem(DARK_STONE, STONES_FOR * Cost());
+    popup->SetUI(FIRST_CLASS);
+    Step();
+    PressResetBtn();
+    StepSeconds(1);
+    ReleaseResetBtn();
+
+    const Decimal spent = STONES_FOR * Cost() - Stones();
+    EXPECT_GE(spent, 3 * Cost()) << "a held button rolls more than once";
+    EXPECT_EQ(spent % Cost(), 0) << "every roll is paid at the price shown";
+
+    Tap("autoResetBtn");
+    PressResetBtn();
+    StepSeconds(1);
+    ReleaseResetBtn();
+    EXPECT_TRUE(popup->IsAutoResetting(false)) << "in the automatic mode a long press starts the loop";
+    Tap("ResetBtn");
+    EXPECT_FALSE(popup->IsAutoResetting(false));
+}
+
+/// The stones running out end the hold: stones that come while the finger stays down buy nothing.
+TEST_F(UIAbilityInfoPopupTest, ARefusalEndsTheHoldOfTheRerollButton) {
+    constexpr int STONES_FOR = 2;
+    WishForWhatNoRollMeets();
+    user.Items().SetItem(DARK_STONE, STONES_FOR * Cost());
+    popup->SetUI(FIRST_CLASS);
+    Step();
+    PressResetBtn();
+    ASSERT_TRUE(StepUntil([&] { return Stones() < Cost(); }));
+    StepSeconds(1);
+
+    user.Items().SetItem(DARK_STONE, STONES_FOR * Cost());
+    StepSeconds(1);
+    EXPECT_EQ(Stones(), STONES_FOR * Cost()) << "the refused hold rolled on";
+    ReleaseResetBtn();
 }
 
 TEST_F(UIAbilityInfoPopupTest, TheOpenPopupFollowsTheStonesAndTheSlots) {

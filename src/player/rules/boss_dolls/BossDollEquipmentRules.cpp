@@ -236,10 +236,28 @@ void BossDollEquipmentRules::AutoEquipBossDoll(BossDollType type, const Equipmen
             }
         }
     }
+    TakeOffOutOfPlacePieces(type);
     for (const ItemType slot : GetBossDollSlotTypes()) {
         const auto group = shownByType.find(slot);
         const bool hasGroup = group != shownByType.end() && !group->second.empty();
         AutoEquipSlot(type, slot, hasGroup ? &group->second : nullptr, onlyEmptySlots);
+    }
+}
+
+// A save can put a piece in a slot of another kind, where it does not count, or give it another wearer too,
+// which leaves the slot stuck, as the piece cannot be equipped again. Such a piece is taken off even where
+// filled slots are left alone; free again, it may fill the slot of its kind.
+void BossDollEquipmentRules::TakeOffOutOfPlacePieces(BossDollType type) {
+    const UserBossDollData* doll = records.bossDollMap.Find(type);
+    if (!doll) {
+        return;
+    }
+    for (const ItemType slot : doll->EquippedItemMap.Keys()) {
+        const int64_t dbKey = doll->EquippedItemMap.At(slot);
+        const ItemInfoData* row = RowOf(state.Equipment().GetEquipment(dbKey));
+        if (row && (row->Type != slot || IsInUseElsewhere(type, dbKey))) {
+            UnEquipBossDollEquipment(type, slot);
+        }
     }
 }
 
@@ -283,6 +301,31 @@ void BossDollEquipmentRules::AutoEquipSlot(BossDollType type, ItemType slot, con
     }
 }
 
+bool BossDollEquipmentRules::IsCountedBefore(EquipmentContentsType place, int64_t dbKey) const {
+    return std::ranges::any_of(EnumValues<EquipmentContentsType>(), [&](EquipmentContentsType earlier) {
+        return earlier < place && IsCountedAt(earlier, dbKey);
+    });
+}
+
+bool BossDollEquipmentRules::IsCountedAt(EquipmentContentsType place, int64_t dbKey) const {
+    switch (place) {
+        case EquipmentContentsType::BOSS_DOLL:
+            return std::ranges::any_of(records.bossDollMap, [&](const auto& entry) {
+                return CountsOn(entry.first, entry.second, dbKey);
+            });
+        case EquipmentContentsType::SOLDIER:
+            return state.Soldiers().CountingSoldierOf(dbKey) != nullptr;
+        default:
+            return IsInUseAt(place, dbKey);
+    }
+}
+
+bool BossDollEquipmentRules::CountsOn(BossDollType type, const UserBossDollData& doll, int64_t dbKey) const {
+    const ItemInfoData* row = RowOf(state.Equipment().GetEquipment(dbKey));
+    const int64_t* worn = row ? doll.EquippedItemMap.Find(row->Type) : nullptr;
+    return worn && *worn == dbKey && CountsIn(*row, type, row->Type);
+}
+
 bool BossDollEquipmentRules::IsInUseAt(EquipmentContentsType place, int64_t dbKey) const {
     switch (place) {
         case EquipmentContentsType::PLAYER:
@@ -318,10 +361,11 @@ OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(in
 void BossDollEquipmentRules::AddEquipmentStats(BossDollType type, const UserBossDollData& doll,
                                                OrderedMap<StatType, double>& stats,
                                                std::unordered_set<int64_t>& counted) const {
-    for (const auto& [itemType, dbKey] : doll.EquippedItemMap) {
+    for (const int64_t dbKey : doll.EquippedItemMap.Values()) {
         const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
-        const ItemInfoData* row = RowOf(piece);
-        if (!row || !CountsIn(*row, type, row->Type) || !counted.insert(dbKey).second) {
+        const bool counts =
+            piece && CountsOn(type, doll, dbKey) && !IsCountedBefore(EquipmentContentsType::BOSS_DOLL, dbKey);
+        if (!counts || !counted.insert(dbKey).second) {
             continue;
         }
 

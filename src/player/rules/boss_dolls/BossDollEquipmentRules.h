@@ -52,6 +52,9 @@ public:
     std::vector<int64_t> GetTotalBossDollEquipmentDBKeyList(
         const std::vector<BossDollType>& types = {}) const;
     bool IsEquippedAnyContents(int64_t dbKey, const std::vector<EquipmentContentsType>& places = {}) const;
+    /// Whether a place ahead of `place`, in the order of the places, counts the piece: a save can give one
+    /// piece to several places, and it counts in the first of them alone.
+    bool IsCountedBefore(EquipmentContentsType place, int64_t dbKey) const;
 
     // Choosing
     using EquipmentList = std::vector<UserEquipmentInfo*>;
@@ -63,14 +66,15 @@ public:
     /// pieces and its own, which come first. Nothing for a filter that names no slot.
     std::optional<EquipmentList> GetBossDollEquipmentList(BossDollType type, ItemType filter) const;
     /// Puts the best piece that counts into each slot, preferring those of `shown`, and takes off a piece too
-    /// good for its slot. With `onlyEmptySlots` a filled slot is left as it is.
+    /// good for its slot. With `onlyEmptySlots` a filled slot is left as it is; a piece that a save left in a
+    /// slot of another kind, or on another wearer too, is taken off all the same.
     void AutoEquipBossDoll(BossDollType type, const EquipmentList& shown, bool onlyEmptySlots);
 
     // Stats
     /// What any piece that is held would give at that upgrade, its sockets included.
     OrderedMap<StatType, double> GetEquipmentTotalStatMap(int64_t dbKey, int upgrade) const;
     /// Adds the pieces that are not in `counted` yet, and enters them there: a damaged save can hold one
-    /// piece in several slots.
+    /// piece in several slots. A piece counts only in the slot of its kind, and not when the player wears it.
     void AddEquipmentStats(BossDollType type, const UserBossDollData& doll,
                            OrderedMap<StatType, double>& stats, std::unordered_set<int64_t>& counted) const;
 
@@ -110,9 +114,13 @@ private:
     bool EquipsFurtherSlots() const { return !services.IsSnapshot(); }
 
     bool IsInUseAt(EquipmentContentsType place, int64_t dbKey) const;
+    bool IsCountedAt(EquipmentContentsType place, int64_t dbKey) const;
+    /// Whether the piece is in the doll's slot of its kind and counts there.
+    bool CountsOn(BossDollType type, const UserBossDollData& doll, int64_t dbKey) const;
     bool IsInUseElsewhere(BossDollType type, int64_t dbKey) const;
     bool HasSlotFor(ItemType itemType) const;
     bool CountsIn(const ItemInfoData& row, BossDollType type, ItemType slot) const;
+    void TakeOffOutOfPlacePieces(BossDollType type);
     void AutoEquipSlot(BossDollType type, ItemType slot, const EquipmentList* shown, bool onlyEmptySlots);
 
     bool IsPreviousDollComplete(BossDollType type) const;

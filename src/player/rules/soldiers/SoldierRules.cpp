@@ -57,6 +57,18 @@ const std::vector<const SoulStoneInfoData*>* StonesOf(int64_t soldierId) {
     return TableManager::CachedSoulStoneInfoTable().GetValue(soldierId);
 }
 
+const ItemInfoData* PieceRowOf(const UserEquipmentInfo* piece) {
+    return piece ? TableManager::ItemInfoTable().GetValue(piece->ItemId) : nullptr;
+}
+
+/// The key in the soldier's slot for pieces of that kind; 0 when it has none for them.
+int64_t SlotKeyOf(const UserSoldierInfoData& soldier, const SoldierInfoData& row, ItemType kind) {
+    if (kind == row.ItemType1) {
+        return soldier.LeftEquipmentDBKey;
+    }
+    return kind == row.ItemType2 ? soldier.RightEquipmentDBKey : 0;
+}
+
 }  // namespace
 
 SoldierRules& PlayerState::Soldiers() {
@@ -224,12 +236,34 @@ std::vector<StatType> SoldierRules::GetSoldierApplyStatTypeList(int64_t soldierI
     return {row->StatType1, row->StatType2, row->StatType3, row->StatType4, row->StatType5, row->StatType6};
 }
 
+const UserSoldierInfoData* SoldierRules::CountingSoldierOf(int64_t dbKey) const {
+    const ItemInfoData* piece = PieceRowOf(state.Equipment().GetEquipment(dbKey));
+    if (!piece) {
+        return nullptr;
+    }
+    for (const UserSoldierInfoData& soldier : records.soldierInfoMap | std::views::values) {
+        const SoldierInfoData* row = RowOf(soldier.Id);
+        if (row && SlotKeyOf(soldier, *row, piece->Type) == dbKey) {
+            return &soldier;
+        }
+    }
+    return nullptr;
+}
+
 OrderedMap<StatType, double> SoldierRules::EquipmentStatsOf(const UserSoldierInfoData& soldier) const {
+    const SoldierInfoData* row = RowOf(soldier.Id);
+    if (!row) {
+        return {};
+    }
     const std::vector<StatType> applied = GetSoldierApplyStatTypeList(soldier.Id);
     OrderedMap<StatType, double> sums;
-    for (const int64_t key : {soldier.LeftEquipmentDBKey, soldier.RightEquipmentDBKey}) {
+    for (const ItemType kind : {row->ItemType1, row->ItemType2}) {
+        const int64_t key = SlotKeyOf(soldier, *row, kind);
         const UserEquipmentInfo* equipment = key >= 1 ? state.Equipment().GetEquipment(key) : nullptr;
-        if (!equipment) {
+        const ItemInfoData* piece = PieceRowOf(equipment);
+        const bool counts = piece && piece->Type == kind && CountingSoldierOf(key) == &soldier &&
+                            !state.BossDollEquipment().IsCountedBefore(EquipmentContentsType::SOLDIER, key);
+        if (!counts) {
             continue;
         }
         for (const auto& [type, value] :

@@ -62,6 +62,9 @@ public:
     /// The six types, empty ones included.
     static std::vector<StatType> GetSoldierApplyStatTypeList(int64_t soldierId);
 
+    /// The first soldier that holds the piece in the slot of its kind, the one soldier that it counts for: a
+    /// save can put a piece in a slot of another kind, in both slots, or on two soldiers.
+    const UserSoldierInfoData* CountingSoldierOf(int64_t dbKey) const;
     /// One entry for each of the six types. Empty when a held stone is not in the table.
     std::vector<SoldierEquipmentStat> GetSoldierEquipmentStatApplied(int64_t soldierId) const;
     void UpdateSoldierTotalStat();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
@@ -389,6 +391,34 @@ TEST_F(BossDollRulesTest, APieceInSeveralSavedSlotsCountsOnce) {
     for (const auto& [type, value] : equipment.GetEquipmentTotalStatMap(weapon, 0)) {
         EXPECT_EQ(dolls.GetBossDollTotalStat(type), value) << EnumName(type);
     }
+}
+
+// A save can give a doll the player's own piece, or put a piece in a slot of another kind: neither counts for
+// the doll, and auto equip takes both off and fills their slots.
+TEST_F(BossDollRulesTest, ADollCountsAPieceOnlyInTheSlotOfItsKindAndOnlyWhenThePlayerDoesNotWearIt) {
+    const int64_t worn = AddPiece(WEAPON);
+    const int64_t misplaced = AddPiece(WEAPON);
+    state.Equipment().EquipEquipment(worn);
+    ASSERT_TRUE(state.Equipment().IsEquippedEquipment(worn));
+    UserBossDollData& doll = Own(UNCOMMON);
+    dolls.UpdateBossDollTotalStat();
+    const OrderedMap<StatType, double> pieceStats = equipment.GetEquipmentTotalStatMap(worn, 0);
+    ASSERT_FALSE(pieceStats.empty());
+    std::map<StatType, double> before;
+    for (const StatType type : pieceStats.Keys()) {
+        before[type] = dolls.GetBossDollTotalStat(type);
+    }
+
+    doll.EquippedItemMap.Set(ItemType::WEAPON, worn);
+    doll.EquippedItemMap.Set(ItemType::ARMOR, misplaced);
+    dolls.UpdateBossDollTotalStat();
+    for (const StatType type : pieceStats.Keys()) {
+        EXPECT_EQ(dolls.GetBossDollTotalStat(type), before[type]) << EnumName(type);
+    }
+
+    equipment.AutoEquipBossDoll(UNCOMMON, {}, /*onlyEmptySlots=*/true);
+    EXPECT_EQ(doll.EquippedItemMap.ValueOr(ItemType::WEAPON), misplaced);
+    EXPECT_FALSE(doll.EquippedItemMap.Contains(ItemType::ARMOR));
 }
 
 // No piece opens more sockets than the most there are, so a saved list past them brings no more stats.

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "player/records/PlayerRecords.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
@@ -137,6 +140,53 @@ TEST_F(SoldierRulesTest, StonesOfAnotherSoldierInASaveCountForNeither) {
     EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_STR), 100 + 10);
     EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_HP), 4);
     EXPECT_FALSE(soldiers.HasAllLegendSoulstone(1));
+}
+
+// The equipping rules never put one piece in two places, but a damaged save can: the piece then counts once,
+// for the player or a doll before any soldier, and for the first soldier that holds it in the slot of its
+// kind.
+TEST_F(SoldierRulesTest, APieceThatASaveGivesBothSlotsCountsOnce) {
+    EditRow(TableManager::ItemInfoTable(), SWORD, [](ItemInfoData& row) { row.BaseStr = 100; });
+    soldiers.AddSoldier(2);
+    Hold(1, 1, 4);
+    Hold(2, 1, 4);
+    soldiers.UpdateSoldierTotalStat();
+    const double without = soldiers.GetSoldierStatValue(ADD_STR);
+    ASSERT_TRUE(soldiers.EquipSoldierEquipment(1, SWORD, equipError));
+    const double once = soldiers.GetSoldierStatValue(ADD_STR);
+    ASSERT_GT(once, without);
+
+    UserSoldierInfoData& first = records.soldierInfoMap.At(1);
+    UserSoldierInfoData& second = records.soldierInfoMap.At(2);
+    struct Damage {
+        const char* what;
+        std::function<void()> give;
+        double expected;
+    };
+    const std::vector<Damage> damages = {
+        {"the helmet's slot as well", [&] { first.RightEquipmentDBKey = SWORD; }, once},
+        {"another soldier's slot as well", [&] { second.LeftEquipmentDBKey = SWORD; }, once},
+        {"the helmet's slot alone",
+         [&] {
+             first.LeftEquipmentDBKey = 0;
+             first.RightEquipmentDBKey = SWORD;
+         },
+         without},
+        {"the player as well", [&] { records.equippedEquipmentMap.Set(ItemType::WEAPON, SWORD); }, without},
+        {"a boss doll as well",
+         [&] { records.bossDollMap[BossDollType::UNCOMMON].EquippedItemMap.Set(ItemType::WEAPON, SWORD); },
+         without},
+    };
+    for (const Damage& damage : damages) {
+        first.LeftEquipmentDBKey = SWORD;
+        first.RightEquipmentDBKey = 0;
+        second.LeftEquipmentDBKey = 0;
+        records.equippedEquipmentMap.Clear();
+        records.bossDollMap.Clear();
+        damage.give();
+        soldiers.UpdateSoldierTotalStat();
+        EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_STR), damage.expected) << "the sword in " << damage.what;
+    }
 }
 
 TEST_F(SoldierRulesTest, APiecesPowerForASoldierIsKeptUntilThePieceIsGone) {
