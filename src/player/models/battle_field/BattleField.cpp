@@ -5,6 +5,7 @@
 #include "core/time/TimeLeft.h"
 #include "engine/scene/Routine.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/RegionRankings.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
 #include "session/QXVantelManager.h"
@@ -38,19 +39,6 @@ BattleFieldCalls& Calls() {
 
 const vantel::BattleFieldConstData& Rules() {
     return *SharedData().battleFieldConstData;
-}
-
-/// Hands each ranking of an answer to its monster, which the hide list then no longer holds.
-void ApplyRankings(const vantel::ResponseGetBattleFieldRank& res, BattleField::MonsterList& hidden) {
-    for (const vantel::BattleFieldRankingDto& ranking : res.details) {
-        const std::shared_ptr<BattleField::BattleFieldMonsterCache>* monster =
-            BattleField::MapBattleFieldMonstersById->Find(ranking.battlefieldId);
-        if (!monster) {
-            continue;
-        }
-        (*monster)->UpdateRankingData(res.IsSuccess() ? std::optional(ranking) : std::nullopt);
-        std::erase(hidden, *monster);
-    }
 }
 
 /// The reset of the status just stored, when it is still to come.
@@ -185,21 +173,15 @@ Task<vantel::ResponseGetBattleFieldRegionDetail> BattleField::GetRegionDetailAnd
     if (!res.IsSuccess() || ListBattleFieldMonsters->empty()) {
         co_return res;
     }
-    std::vector<int> bossIds;
-    std::vector<int> normalIds;
-    MonsterList hidden;
-    for (const std::shared_ptr<BattleFieldMonsterCache>& monster : *ListBattleFieldMonsters) {
-        (monster->IsBoss() ? bossIds : normalIds).push_back(monster->Id());
-        hidden.push_back(monster);
-    }
-    const vantel::ResponseGetBattleFieldRank normal = co_await AsyncGetBattleFieldRank(normalIds);
-    ApplyRankings(normal, hidden);
-    const vantel::ResponseGetBattleFieldRank bosses = co_await AsyncGetBattleFieldShockTroopRank(bossIds);
-    ApplyRankings(bosses, hidden);
-    for (const std::shared_ptr<BattleFieldMonsterCache>& gone : hidden) {
-        std::erase(*ListBattleFieldMonsters, gone);
-        MapBattleFieldMonstersById->Remove(gone->Id());
-    }
+    RegionRankings<BattleFieldMonsterCache> rankings(*ListBattleFieldMonsters);
+    const vantel::ResponseGetBattleFieldRank normal = co_await AsyncGetBattleFieldRank(rankings.NormalIds());
+    rankings.Apply(normal, rankings.NormalIds(), *MapBattleFieldMonstersById,
+                   &vantel::BattleFieldRankingDto::battlefieldId);
+    const vantel::ResponseGetBattleFieldRank bosses =
+        co_await AsyncGetBattleFieldShockTroopRank(rankings.BossIds());
+    rankings.Apply(bosses, rankings.BossIds(), *MapBattleFieldMonstersById,
+                   &vantel::BattleFieldRankingDto::battlefieldId);
+    rankings.DropHidden(*ListBattleFieldMonsters, *MapBattleFieldMonstersById);
     co_return res;
 }
 

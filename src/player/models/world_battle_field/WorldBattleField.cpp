@@ -5,6 +5,7 @@
 #include "core/input/InputManager.h"
 #include "core/time/TimeLeft.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/RegionRankings.h"
 #include "player/ports/ResultScreens.h"
 #include "player/ports/WorldBattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
@@ -30,20 +31,6 @@ constexpr bool SHOW_LOADING = true;
 
 WorldBattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<WorldBattleFieldCalls>();
-}
-
-/// Hands each ranking of an answer to its monster, which the hide list then no longer holds.
-void ApplyRankings(const vantel::ResponseGetWorldBattleFieldRank& res,
-                   WorldBattleField::MonsterList& hidden) {
-    for (const vantel::WorldBattleFieldRankingDto& ranking : res.details) {
-        const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>* monster =
-            WorldBattleField::MapBattleFieldMonstersById->Find(ranking.worldBattlefieldId);
-        if (!monster) {
-            continue;
-        }
-        (*monster)->UpdateRankingData(res.IsSuccess() ? std::optional(ranking) : std::nullopt);
-        std::erase(hidden, *monster);
-    }
 }
 
 }  // namespace
@@ -141,22 +128,16 @@ Task<vantel::ResponseGetWorldBattleFieldRegionDetail> WorldBattleField::GetRegio
     if (!res.IsSuccess() || ListBattleFieldMonsters->empty()) {
         co_return res;
     }
-    std::vector<int> bossIds;
-    std::vector<int> normalIds;
-    MonsterList hidden;
-    for (const std::shared_ptr<WorldBattleFieldMonsterCache>& monster : *ListBattleFieldMonsters) {
-        (monster->IsBoss() ? bossIds : normalIds).push_back(monster->Id());
-        hidden.push_back(monster);
-    }
-    const vantel::ResponseGetWorldBattleFieldRank normal = co_await AsyncGetWorldBattleFieldRank(normalIds);
-    ApplyRankings(normal, hidden);
+    RegionRankings<WorldBattleFieldMonsterCache> rankings(*ListBattleFieldMonsters);
+    const vantel::ResponseGetWorldBattleFieldRank normal =
+        co_await AsyncGetWorldBattleFieldRank(rankings.NormalIds());
+    rankings.Apply(normal, rankings.NormalIds(), *MapBattleFieldMonstersById,
+                   &vantel::WorldBattleFieldRankingDto::worldBattlefieldId);
     const vantel::ResponseGetWorldBattleFieldRank bosses =
-        co_await AsyncGetWorldBattleFieldShockTroopRank(bossIds);
-    ApplyRankings(bosses, hidden);
-    for (const std::shared_ptr<WorldBattleFieldMonsterCache>& gone : hidden) {
-        std::erase(*ListBattleFieldMonsters, gone);
-        MapBattleFieldMonstersById->Remove(gone->Id());
-    }
+        co_await AsyncGetWorldBattleFieldShockTroopRank(rankings.BossIds());
+    rankings.Apply(bosses, rankings.BossIds(), *MapBattleFieldMonstersById,
+                   &vantel::WorldBattleFieldRankingDto::worldBattlefieldId);
+    rankings.DropHidden(*ListBattleFieldMonsters, *MapBattleFieldMonstersById);
     co_return res;
 }
 
