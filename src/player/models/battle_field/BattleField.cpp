@@ -6,6 +6,7 @@
 #include "engine/scene/Routine.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/RegionRankings.h"
+#include "player/models/battle_field/StatusWatch.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
 #include "session/QXVantelManager.h"
@@ -24,14 +25,10 @@ constexpr TextId FIGHT_REFUSED_TEXT{11375};
 constexpr bool SHOW_LOADING = true;
 /// A fight that the server kept no more than this of leaves the monster open to another try.
 constexpr double ATTEMPT_SCORE = 1.0;
-/// How often the day's reset is looked for, in real seconds, so that a paused fight does not hold it back.
-constexpr double RESET_WATCH_SECONDS = 1;
 
 /// Reads the day's status again once its reset has passed, as a login does.
 Resettable<RoutineSlot> resetWatch;
-/// The reset that the status last stored still awaits; none once it was read for, or when the status holds
-/// no reset to come (a refusal), so that no answer is asked for twice.
-Resettable<std::optional<DateTime>> pendingReset;
+PendingStatusRead pendingReset;
 
 BattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<BattleFieldCalls>();
@@ -48,19 +45,8 @@ void AwaitReset() {
     pendingReset = isToCome ? std::optional(status->NextResetTime()) : std::nullopt;
 }
 
-bool HasResetPassed() {
-    return *pendingReset && GameExtensions::GetLeftTimeSpan(**pendingReset) <= TimeSpan::Zero();
-}
-
-/// Runs on the scene's shared host from login on, whatever screen is open.
-Routine ResetWatch() {
-    while (true) {
-        co_await WaitSecondsRealtime(RESET_WATCH_SECONDS);
-        if (HasResetPassed()) {
-            pendingReset = std::nullopt;
-            Task<vantel::ResponseGetBattleFieldStatus> read = BattleField::AsyncGetBattleFieldStatus();
-        }
-    }
+void ReadStatusAgain() {
+    Task<vantel::ResponseGetBattleFieldStatus> read = BattleField::AsyncGetBattleFieldStatus();
 }
 
 }  // namespace
@@ -110,7 +96,8 @@ void BattleField::Init(std::optional<vantel::ResponseGetBattleFieldStatus> res) 
     (*LastStatusCache)->UpdateStatus(std::move(res));
     AwaitReset();
     resetWatch->StopAndClear();
-    CoroutineManager::Instance().StartRoutine(*resetWatch, ResetWatch());
+    CoroutineManager::Instance().StartRoutine(*resetWatch,
+                                              ReadStatusOncePassed(&pendingReset, ReadStatusAgain));
 }
 
 void BattleField::UpdateBattleFieldCache(const vantel::ResponseGetBattleFieldRegionDetail& res) {

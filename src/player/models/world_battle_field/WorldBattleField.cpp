@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
+#include "core/singletons/CoroutineManager.h"
 #include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/RegionRankings.h"
+#include "player/models/battle_field/StatusWatch.h"
 #include "player/ports/ResultScreens.h"
 #include "player/ports/WorldBattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
@@ -29,8 +32,22 @@ constexpr TextId SEASON_REWARD_DESC_TEXT{12219};
 constexpr float REWARD_REVEAL_SECONDS = 0.1F;
 constexpr bool SHOW_LOADING = true;
 
+/// Reads the day's status again once the Korean day has turned, when the server's day turns too.
+Resettable<RoutineSlot> dayWatch;
+PendingStatusRead pendingDayTurn;
+
 WorldBattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<WorldBattleFieldCalls>();
+}
+
+/// A player without the world battle field is not asked for at every day's turn.
+void AwaitDayTurn() {
+    const bool isHeld = WorldBattleField::Status().CanOpenUi();
+    pendingDayTurn = isHeld ? std::optional(TimeManager::ServerTimeKstNow().Date().AddDays(1)) : std::nullopt;
+}
+
+void ReadStatusAgain() {
+    Task<vantel::ResponseGetWorldBattleFieldStatus> read = WorldBattleField::AsyncGetWorldBattleFieldStatus();
 }
 
 }  // namespace
@@ -54,6 +71,10 @@ void WorldBattleField::Init(std::optional<vantel::ResponseGetWorldBattleFieldSta
     *LastStatusCache = std::make_shared<StatusCache>();
     *FlagMyStatusCache = std::make_shared<FlagUserStatusCache>();
     (*LastStatusCache)->UpdateStatus(std::move(status));
+    AwaitDayTurn();
+    dayWatch->StopAndClear();
+    CoroutineManager::Instance().StartRoutine(*dayWatch,
+                                              ReadStatusOncePassed(&pendingDayTurn, ReadStatusAgain));
 }
 
 WorldBattleField::StatusCache& WorldBattleField::Status() {
@@ -107,6 +128,7 @@ void WorldBattleField::RefreshFlagAttacker(const vantel::ResponseGetBattleFieldF
 Task<vantel::ResponseGetWorldBattleFieldStatus> WorldBattleField::AsyncGetWorldBattleFieldStatus() {
     vantel::ResponseGetWorldBattleFieldStatus res = co_await Calls().AsyncGetWorldBattleFieldStatus();
     Status().UpdateStatus(res);
+    AwaitDayTurn();
     WorldBattleFieldScreens::SetUIWorldBattleFieldIcon();
     co_return res;
 }

@@ -362,5 +362,19 @@ TEST_F(WorldBattleFieldModelTest, TheOpeningPopupReadsTheSeasonsGroupAndTheWeeks
     EXPECT_EQ(popups->WorldBattleFieldGroupId(), std::nullopt);
 }
 
+/// The world's day turns at the Korean midnight as the battle field's does: a map left open across it must
+/// not refuse the new day's entries as spent, as a fresh opening would not.
+TEST_F(WorldBattleFieldModelTest, TheNewDaysEntriesAreReadOnceTheKoreanDayHasTurned) {
+    constexpr double SECONDS_BEFORE_MIDNIGHT = 5;
+    TimeManager::SetServerTickByDateTime(
+        TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-SECONDS_BEFORE_MIDNIGHT));
+    WorldBattleField::Init(StatusOf(0, 0));
+    network->Answer(STATUS, Json::Write(StatusOf(DAILY_LIMIT, 300)));
+    ASSERT_FALSE(WorldBattleField::Status().CheckEnterCount());
+    StepSeconds(SECONDS_BEFORE_MIDNIGHT + 5);
+    EXPECT_EQ(WorldBattleField::Status().LeftCount(), DAILY_LIMIT);
+    EXPECT_TRUE(WorldBattleField::Status().CheckEnterTime());
+}
+
 }  // namespace
 }  // namespace ember::Player
