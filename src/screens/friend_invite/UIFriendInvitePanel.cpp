@@ -335,10 +335,14 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
         throw;
     }
     IsProcessingInputCode = false;
-    // A player who left the code's popup meanwhile hears nothing of it: the panel asks afresh when opened.
-    if (!opening.Holds()) {
-        co_return;
+    // A player who left the code's popup meanwhile hears nothing of it, yet the panel still shows the link.
+    if (opening.Holds()) {
+        ShowLinkAnswer(answer);
     }
+    co_await CheckStatusAndInit();
+}
+
+void UIFriendInvitePanel::ShowLinkAnswer(const vantel::ResponseSuccessCodeBase& answer) {
     const auto notice = static_cast<size_t>(answer.successCode);
     const bool isKnown = answer.successCode >= 0 && notice < std::size(LINK_NOTICES);
     UINoticeManager::ShowDefaultNotice(isKnown ? LINK_NOTICES[notice] : REFUSED_TEXT);
@@ -347,7 +351,6 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
             popup->CloseWithAbove();
         }
     }
-    co_await CheckStatusAndInit();
 }
 
 Task<> UIFriendInvitePanel::PostReceiveReward() {

@@ -82,6 +82,7 @@ private:
     bool CanEnterCode(const vantel::ResponseGetFriendInvite& status) const;
     /// Hides the code's entry once its deadline passes with the panel open.
     Routine CodeEntryDeadlineRoutine(DateTime limitKst);
+    void ShowLinkAnswer(const vantel::ResponseSuccessCodeBase& answer);
     Task<> ShowReceivedChecks(int previous, int received);
 
     Ref<UIReuseScrollView> _scrollViewRewards;

@@ -279,6 +279,22 @@ TEST_F(UIFriendInvitePanelTest, AnAnswerToALinkAfterItsPopupWasLeftSaysNothing) 
     EXPECT_EQ(SentTo(LINK_URL), 1U);
 }
 
+// The panel under the code's popup is still open: a link that went through leaves it as a fresh opening
+// shows.
+TEST_F(UIFriendInvitePanelTest, ALinkThatWentThroughAfterItsPopupWasLeftHidesThePanelsEntry) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 0})");
+    Popup().OnClickInputFriendCode();
+    Step();
+    Popup().PostLinkFriend("EMBER000042");
+    UIPanelStackManager::Instance().PopPanel();
+    network->Answer(STATUS_URL, Json({.linked = true}));
+    StepSeconds(0.5);
+
+    ASSERT_EQ(SentTo(LINK_URL), 1U);
+    EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
+}
+
 TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCodeIsNeverSent) {
     Open({});
     for (const std::string& own : {std::string(OWN_CODE), ToLower(OWN_CODE)}) {
