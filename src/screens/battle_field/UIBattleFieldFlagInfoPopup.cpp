@@ -129,9 +129,7 @@ void ShowGiveUpAnswer(const vantel::ResponseBase& answer) {
     }
     const auto* refusal =
         std::ranges::find(GIVE_UP_REFUSALS, answer.successCode, &GiveUpRefusal::successCode);
-    if (refusal != GIVE_UP_REFUSALS.end()) {
-        UINoticeManager::ShowDefaultNotice(refusal->text);
-    }
+    UINoticeManager::ShowDefaultNotice(refusal != GIVE_UP_REFUSALS.end() ? refusal->text : REFUSED_TEXT);
 }
 
 }  // namespace
@@ -458,8 +456,9 @@ Task<> UIBattleFieldFlagInfoPopup::AsyncBattleFieldFlagDefenseOrder() {
         _isWorldBattleField
             ? co_await WorldBattleField::AsyncWorldBattleFieldFlagDefenseOrder(WorldFlagGroupId())
             : co_await BattleField::AsyncBattleFieldFlagDefenseOrder();
-    if (answer.successCode == ORDER_REFUSED_CODE) {
-        UINoticeManager::ShowDefaultNotice(WAITING_REVIVAL_TEXT);
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(answer.successCode == ORDER_REFUSED_CODE ? WAITING_REVIVAL_TEXT
+                                                                                    : REFUSED_TEXT);
     }
     co_await AsyncRefreshUI();
 }

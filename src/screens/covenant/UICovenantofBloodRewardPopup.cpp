@@ -42,6 +42,7 @@ constexpr TextId HELP_TEXT{12328};
 constexpr TextId TOO_LITTLE_TEXT{12330};
 constexpr TextId RESULT_TITLE_TEXT{12279};
 constexpr TextId RESULT_DESC_TEXT{12280};
+constexpr TextId REFUSED_TEXT{11375};
 
 constexpr const char* GAUGE_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
 constexpr const char* RATE_FORMAT = "0.000";
@@ -193,6 +194,7 @@ Task<> UICovenantofBloodRewardPopup::AsyncReceive() {
         panel->Open(false);
     }
     if (answer.successCode != SUCCESS_CODE) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     _dropItemMap[GameVariables::BloodEssenceItemId] = Decimal(answer.rewardEssence);

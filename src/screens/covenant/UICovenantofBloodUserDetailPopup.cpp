@@ -374,6 +374,7 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncStartBattle(int targetCharacterId,
         co_return;
     }
     if (answer.successCode != SUCCESS_CODE) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     (void)sheet->StartBattleCovenantofBlood();

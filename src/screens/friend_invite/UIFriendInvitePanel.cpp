@@ -6,7 +6,6 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
-#include "engine/async/RaisedFlag.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
@@ -188,11 +187,11 @@ void UIFriendInvitePanel::Init() {
 }
 
 Task<> UIFriendInvitePanel::CheckStatusAndInit() {
-    if (IsProcessingCheckStatus) {
+    if (IsProcessingCheckStatus()) {
         co_return;
     }
     {
-        const RaisedFlag checking(IsProcessingCheckStatus);
+        const BusyInOpening checking(checkingStatus, *this);
         CachedFriendInvite = co_await Calls().AsyncGetFriendInvite();
     }
 
@@ -321,24 +320,24 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
         UINoticeManager::ShowDefaultNotice(OWN_CODE_TEXT);
         co_return;
     }
-    if (IsProcessingInputCode) {
+    if (IsProcessingInputCode()) {
         co_return;
     }
-    IsProcessingInputCode = true;
     const Ref<UIInputFriendCodePopup> asker = UIManagedPanel::Get<UIInputFriendCodePopup>();
     const PanelOpening opening = asker ? PanelOpening(*asker) : PanelOpening();
     vantel::ResponseSuccessCodeBase answer;
-    try {
+    {
+        const BusyInOpening busy(linking, *this);
         answer = co_await Calls().AsyncRequestLinkFriend(code);
-    } catch (...) {
-        IsProcessingInputCode = false;
-        throw;
     }
-    IsProcessingInputCode = false;
-    // A player who left the code's popup meanwhile hears nothing of it: the panel asks afresh when opened.
-    if (!opening.Holds()) {
-        co_return;
+    // A player who left the code's popup meanwhile hears nothing of it, yet the panel still shows the link.
+    if (opening.Holds()) {
+        ShowLinkAnswer(answer);
     }
+    co_await CheckStatusAndInit();
+}
+
+void UIFriendInvitePanel::ShowLinkAnswer(const vantel::ResponseSuccessCodeBase& answer) {
     const auto notice = static_cast<size_t>(answer.successCode);
     const bool isKnown = answer.successCode >= 0 && notice < std::size(LINK_NOTICES);
     UINoticeManager::ShowDefaultNotice(isKnown ? LINK_NOTICES[notice] : REFUSED_TEXT);
@@ -347,25 +346,17 @@ Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
             popup->CloseWithAbove();
         }
     }
-    co_await CheckStatusAndInit();
 }
 
 Task<> UIFriendInvitePanel::PostReceiveReward() {
-    if (IsProcessingReceiveReward) {
+    if (IsProcessingReceiveReward()) {
         co_return;
     }
-    IsProcessingReceiveReward = true;
-    vantel::ResponseGetFriendInvite answer;
-    try {
-        answer = co_await Calls().AsyncPostFriendInviteReceiveReward();
-    } catch (...) {
-        IsProcessingReceiveReward = false;
-        throw;
-    }
+    const BusyInOpening busy(receiving, *this);
+    const vantel::ResponseGetFriendInvite answer = co_await Calls().AsyncPostFriendInviteReceiveReward();
     const int previous = LastReceiveRewardId;
     if (answer.successCode != 0) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
-        IsProcessingReceiveReward = false;
         co_return;
     }
     UINoticeManager::ShowDefaultNotice(RECEIVED_TEXT);
@@ -375,7 +366,6 @@ Task<> UIFriendInvitePanel::PostReceiveReward() {
     co_await ShowReceivedChecks(previous, LastReceiveRewardId);
     CheckCanReceiveAny();
     _scrollViewRewards->Refresh(true);
-    IsProcessingReceiveReward = false;
 }
 
 /// The ids come from the server: only those of the track's rows are walked.

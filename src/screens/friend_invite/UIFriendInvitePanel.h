@@ -5,6 +5,7 @@
 
 #include "engine/scene/Routine.h"
 #include "sdk/cloud/invitation/InvitationRecords.h"
+#include "ui/panels/PanelOpening.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -68,6 +69,9 @@ public:
 
     const std::string& InviteCode() const { return _inviteCode; }
     bool CanReceiveAnyReward() const { return _canReceiveAnyReward; }
+    bool IsProcessingCheckStatus() const { return checkingStatus.Holds(); }
+    bool IsProcessingReceiveReward() const { return receiving.Holds(); }
+    bool IsProcessingInputCode() const { return linking.Holds(); }
 
     void Bind(Bindings& b) override;
 
@@ -82,6 +86,7 @@ private:
     bool CanEnterCode(const vantel::ResponseGetFriendInvite& status) const;
     /// Hides the code's entry once its deadline passes with the panel open.
     Routine CodeEntryDeadlineRoutine(DateTime limitKst);
+    void ShowLinkAnswer(const vantel::ResponseSuccessCodeBase& answer);
     Task<> ShowReceivedChecks(int previous, int received);
 
     Ref<UIReuseScrollView> _scrollViewRewards;
@@ -101,9 +106,11 @@ private:
     int CurrentInviteCount = 0;
     int MaxRewardId = -1;
     bool _canReceiveAnyReward = false;
-    bool IsProcessingCheckStatus = false;
-    bool IsProcessingReceiveReward = false;
-    bool IsProcessingInputCode = false;
+    /// The opening whose status read, receipt or link is on its way, each while it is: a call left by a close
+    /// holds up no later opening.
+    PanelOpening checkingStatus;
+    PanelOpening receiving;
+    PanelOpening linking;
     std::optional<vantel::ResponseGetFriendInvite> CachedFriendInvite;
     RoutineSlot codeEntryDeadlineRoutine;
 };

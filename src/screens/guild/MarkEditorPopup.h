@@ -41,26 +41,6 @@ protected:
     /// Starts from the stored mark: the background's row open and the preview drawn.
     void StartFrom(const std::vector<vantel::GuildMarkUnitDto>& marks);
 
-    /// Holds this opening of the editor as sending for as long as it lives. A confirm while a send of the
-    /// same opening is on its way sends nothing: it would send the mark again.
-    class Sending {
-    public:
-        explicit Sending(MarkEditorPopup& editor) : editor(editor), opening(editor) {
-            editor.sending = opening;
-        }
-        ~Sending() {
-            if (editor.sending == opening) {
-                editor.sending = {};
-            }
-        }
-        Sending(const Sending&) = delete;
-        Sending& operator=(const Sending&) = delete;
-
-    private:
-        MarkEditorPopup& editor;
-        PanelOpening opening;
-    };
-
     bool IsSending() const { return sending.Holds(); }
 
     /// Reads the group's mark table, and fetches what the editor opens; once, at the first opening.
@@ -72,6 +52,8 @@ protected:
 
     std::array<int, LAYER_COUNT> markIndexs{};
     std::array<int, LAYER_COUNT> colorIndexs{};
+    /// The opening whose send is on its way.
+    PanelOpening sending;
 
 private:
     void OnSettingUI(int type, ViewGuildMarkSettingSlot& settingSlot, Ref<Node>& selector);
@@ -85,8 +67,6 @@ private:
     Ref<Node> selectMarkFxObj;
     Ref<Node> _trsMainScrollView;
     bool isInitialized = false;
-    /// The opening whose send is on its way.
-    PanelOpening sending;
 };
 
 }  // namespace ember

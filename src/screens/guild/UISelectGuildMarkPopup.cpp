@@ -62,6 +62,7 @@ void UISelectGuildMarkPopup::OnConfirmBtnClick() {
 }
 
 Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
+    // A confirm while a send of the same opening is on its way would send the mark again.
     if (IsSending()) {
         co_return;
     }
@@ -70,7 +71,7 @@ Task<> UISelectGuildMarkPopup::AsyncModifyInfoGuild() {
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
     vantel::ResponseBase answer;
     {
-        const Sending sending(*this);
+        const BusyInOpening busy(sending, *this);
         answer = co_await guild.AsyncChangeGuildMark(guild.GuildId(), marks, colors);
     }
     // A refused mark keeps the editor open on the player's choice, to confirm again or close.

@@ -84,6 +84,7 @@ void UISelectShockTroopMarkPopup::OnConfirmBtnClick() {
 }
 
 Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
+    // A confirm while a send of the same opening is on its way would send the mark again.
     if (IsSending()) {
         co_return;
     }
@@ -93,7 +94,7 @@ Task<> UISelectShockTroopMarkPopup::AsyncModifyInfoShockTroop() {
     const std::vector<int> colors(colorIndexs.begin(), colorIndexs.end());
     vantel::ResponseBase answer;
     {
-        const Sending sending(*this);
+        const BusyInOpening busy(sending, *this);
         answer = co_await AnswerBeyondTheOpening<vantel::ResponseBase>(
             troops.AsyncChangeShockTroopMark(shockTroopId, marks, colors),
             [panel = _uIShockTroopPanel](const vantel::ResponseBase& taken) {

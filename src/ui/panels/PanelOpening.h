@@ -32,4 +32,29 @@ private:
     uint64_t number = 0;
 };
 
+/// Marks the panel's opening as busy for as long as it lives, as a send on its way across a wait. It counts
+/// for that opening alone: once the opening ends, as when the wait ends in silence after a close, `busy`
+/// holds no more, so the next opening may send again.
+///
+///     if (sending.Holds()) { return; }
+///     const BusyInOpening busy(sending, *this);
+class BusyInOpening {
+public:
+    BusyInOpening(PanelOpening& busy, const UIManagedPanel& panel) : busy(busy), opening(panel) {
+        busy = opening;
+    }
+    ~BusyInOpening() {
+        // An ended opening may have left with its panel: `busy` is then not touched.
+        if (opening.Holds() && busy == opening) {
+            busy = {};
+        }
+    }
+    BusyInOpening(const BusyInOpening&) = delete;
+    BusyInOpening& operator=(const BusyInOpening&) = delete;
+
+private:
+    PanelOpening& busy;
+    PanelOpening opening;
+};
+
 }  // namespace ember

@@ -29,6 +29,7 @@ using Player::WorldBattleField;
 constexpr const char* DETAIL_URL = "/battlefield-flag/";
 constexpr const char* CANCEL_URL = "/defense/cancel";
 constexpr const char* ORDER_URL = "/defense-order/increase";
+constexpr const char* REFUSED_TEXT = "That did not go through. Please try again.";
 constexpr const char* LATER = "2999-01-01T00:00:00Z";
 constexpr const char* PAST = "2000-01-01T00:00:00Z";
 constexpr int OWN_TROOP = 41;
@@ -279,6 +280,33 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, GivingUpAsksFirstThenLeavesWithTheServers
         EXPECT_FALSE(Popup().ActiveInHierarchy());
     }
     EXPECT_EQ(network->Sent(CANCEL_URL).size(), 2U);
+}
+
+// A refusal that has no wording of its own, as a busy server's, still tells the player that nothing moved.
+TEST_F(UIBattleFieldFlagInfoPopupTest, AMoveUpRefusedForAnotherReasonSaysThatItDidNotGoThrough) {
+    JoinTroop(MASTER);
+    SetStatus(R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(PAST) + R"("}})");
+    OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+    network->Answer(ORDER_URL, R"({"successCode": 1})");
+    Popup().OnClickDefenseOrder();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(ORDER_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), REFUSED_TEXT);
+}
+
+// The popup closes whatever the answer: the player must hear that the flag is still held.
+TEST_F(UIBattleFieldFlagInfoPopupTest, AGiveUpRefusedForAnotherReasonSaysThatItDidNotGoThrough) {
+    JoinTroop(MASTER);
+    OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+    network->Answer(CANCEL_URL, R"({"successCode": 1})");
+    Tap("_buttonGiveingUp");
+    Step();
+    ConfirmFirst();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(CANCEL_URL).size(), 1U);
+    // The map that it reopens may add its own notice after the answer's.
+    const std::vector<std::string> notices = ShownNotices();
+    EXPECT_NE(std::ranges::find(notices, REFUSED_TEXT), notices.end());
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, ARegionFoundWithoutAHolderShowsNobodyAndOffersNoAttack) {

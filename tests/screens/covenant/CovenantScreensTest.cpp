@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/input/LoadingDeem.h"
+#include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
+#include "engine/json/JsonValue.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/rules/account/AccountRules.h"
@@ -78,6 +81,12 @@ std::string Covenant(const std::string& host, const std::string& covenants, int 
 }
 
 const std::string NO_HOST = Unit(-1, 0);
+
+/// The server's view of a saved state that holds only a name, as both sides of a fight are loaded.
+std::string SavedViewOf(const std::string& name) {
+    const JsonObject records{{"sub_data", Compresson::CompressString(R"({"UserName":")" + name + R"("})")}};
+    return JsonValue(JsonObject{{"data", JsonValue(records)}, {"guildName", ""}}).ToJson();
+}
 
 /// The unit as the server reads it for a player whose win over it would not count.
 std::string BeyondReach(std::string unit) {
@@ -473,6 +482,24 @@ TEST_F(CovenantScreensTest, AHelpFightFromTheChatBeforeThePanelWasOpenedIsNotRef
     EXPECT_FALSE(network->Sent(OPPONENT_30).empty());
 }
 
+// A refusal that the detail has no words of its own for, as a busy server's, still tells the player.
+TEST_F(CovenantScreensTest, AStartRefusedForAnotherReasonSaysThatItDidNotGoThrough) {
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    network->Answer("/data/common/target/", SavedViewOf("P30"));
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
+
+    network->Answer(BATTLE_START, R"({"successCode": 1})");
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonHelp"));
+    ASSERT_EQ(network->Sent(BATTLE_START).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(CovenantScreensTest, AFightWhoseOwnCountCouldNotBeReadSaysSoAndLoadsNothing) {
     network->Answer(MINE, R"({"successCode": 1})");
     network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
@@ -707,6 +734,18 @@ TEST_F(CovenantScreensTest, TheReceiptNeedsTheMinimumTimeAndOneWholeEssenceAndAl
     EXPECT_EQ(CovenantLoads(), loads + 1);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before);
     EXPECT_TRUE(UIManagedPanel::Get<Reward>()->ActiveInHierarchy());
+}
+
+// The preview may count more than the server will pay: its refusal tells the player why nothing came.
+TEST_F(CovenantScreensTest, ARefusedReceiptSaysThatItDidNotGoThrough) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-10.5 * 60), 100));
+    network->Answer(RECEIVE, R"({"successCode": 1})");
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    Click(In<UICovenantofBloodRewardPopup>("_buttonReceive"));
+
+    ASSERT_EQ(network->Sent(RECEIVE).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCall) {

@@ -171,6 +171,48 @@ TEST_F(UIFriendInvitePanelTest, EachOpeningHidesTheLastStatusUntilTheNewOneArriv
     EXPECT_EQ(TextOf("_textInviteCode"), "");
 }
 
+// The answer of an opening left before it came belongs to that opening: the next one reads its own status
+// once the line is free, rather than wait on an answer that it never hears.
+TEST_F(UIFriendInvitePanelTest, AnOpeningAfterOneLeftBeforeItsAnswerShowsTheStatus) {
+    constexpr double PAST_THE_TIME_OUT_SECONDS = 120;
+    network->Stall(STATUS_URL);
+    UIFriendInvitePanel::Open();
+    StepSeconds(0.5);
+    UIPanelStackManager::Instance().PopPanel();
+    Step();
+
+    Open({});
+    StepSeconds(PAST_THE_TIME_OUT_SECONDS);
+    ASSERT_EQ(network->Sent(STATUS_URL).size(), 2U);
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_EQ(TextOf("_textInviteCode"), OWN_CODE);
+}
+
+// A receipt or a link whose panel was left before its answer leaves the next opening free to ask again.
+TEST_F(UIFriendInvitePanelTest, AReceiptOrALinkLeftUnansweredByACloseLetsTheNextOpeningAskAgain) {
+    constexpr double PAST_THE_TIME_OUT_SECONDS = 120;
+    const auto leaveUnanswered = [this](const char* url, const std::function<void()>& ask) {
+        Open({.invited = 2});
+        network->Stall(url);
+        ask();
+        StepSeconds(0.5);
+        UIPanelStackManager::Instance().PopPanelAll();
+        StepSeconds(PAST_THE_TIME_OUT_SECONDS);
+        network->Answer(url, R"({"successCode": 4})");
+        Open({.invited = 2});
+        ask();
+        StepSeconds(0.5);
+    };
+    leaveUnanswered(RECEIVE_URL, [] { Popup().OnClickReceiveReward(); });
+    EXPECT_EQ(SentTo(RECEIVE_URL), 2U);
+    leaveUnanswered(LINK_URL, [this] {
+        Popup().OnClickInputFriendCode();
+        Step();
+        Popup().PostLinkFriend("EMBER000042");
+    });
+    EXPECT_EQ(SentTo(LINK_URL), 2U);
+}
+
 TEST_F(UIFriendInvitePanelTest, RowsReachedByTheCountCanBeReceivedAndOnlyTheNextOneCounts) {
     Open({.invited = 2});
     EXPECT_TRUE(RowShows(1, "_canGet"));
@@ -277,6 +319,22 @@ TEST_F(UIFriendInvitePanelTest, AnAnswerToALinkAfterItsPopupWasLeftSaysNothing) 
 
     EXPECT_NE(LastNotice(), Localization::Dev(NO_SUCH_CODE_TEXT));
     EXPECT_EQ(SentTo(LINK_URL), 1U);
+}
+
+// The panel under the code's popup is still open: a link that went through leaves it as a fresh opening
+// shows.
+TEST_F(UIFriendInvitePanelTest, ALinkThatWentThroughAfterItsPopupWasLeftHidesThePanelsEntry) {
+    Open({});
+    network->Answer(LINK_URL, R"({"successCode": 0})");
+    Popup().OnClickInputFriendCode();
+    Step();
+    Popup().PostLinkFriend("EMBER000042");
+    UIPanelStackManager::Instance().PopPanel();
+    network->Answer(STATUS_URL, Json({.linked = true}));
+    StepSeconds(0.5);
+
+    ASSERT_EQ(SentTo(LINK_URL), 1U);
+    EXPECT_FALSE(IsShown("_buttonInputFriendCode"));
 }
 
 TEST_F(UIFriendInvitePanelTest, ALinkClosesThePopupAndHidesTheEntryButTheOwnCodeIsNeverSent) {

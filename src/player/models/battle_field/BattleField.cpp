@@ -5,6 +5,8 @@
 #include "core/time/TimeLeft.h"
 #include "engine/scene/Routine.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/RegionRankings.h"
+#include "player/models/battle_field/StatusWatch.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
 #include "session/QXVantelManager.h"
@@ -23,14 +25,10 @@ constexpr TextId FIGHT_REFUSED_TEXT{11375};
 constexpr bool SHOW_LOADING = true;
 /// A fight that the server kept no more than this of leaves the monster open to another try.
 constexpr double ATTEMPT_SCORE = 1.0;
-/// How often the day's reset is looked for, in real seconds, so that a paused fight does not hold it back.
-constexpr double RESET_WATCH_SECONDS = 1;
 
 /// Reads the day's status again once its reset has passed, as a login does.
 Resettable<RoutineSlot> resetWatch;
-/// The reset that the status last stored still awaits; none once it was read for, or when the status holds
-/// no reset to come (a refusal), so that no answer is asked for twice.
-Resettable<std::optional<DateTime>> pendingReset;
+PendingStatusRead pendingReset;
 
 BattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<BattleFieldCalls>();
@@ -40,19 +38,6 @@ const vantel::BattleFieldConstData& Rules() {
     return *SharedData().battleFieldConstData;
 }
 
-/// Hands each ranking of an answer to its monster, which the hide list then no longer holds.
-void ApplyRankings(const vantel::ResponseGetBattleFieldRank& res, BattleField::MonsterList& hidden) {
-    for (const vantel::BattleFieldRankingDto& ranking : res.details) {
-        const std::shared_ptr<BattleField::BattleFieldMonsterCache>* monster =
-            BattleField::MapBattleFieldMonstersById->Find(ranking.battlefieldId);
-        if (!monster) {
-            continue;
-        }
-        (*monster)->UpdateRankingData(res.IsSuccess() ? std::optional(ranking) : std::nullopt);
-        std::erase(hidden, *monster);
-    }
-}
-
 /// The reset of the status just stored, when it is still to come.
 void AwaitReset() {
     const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
@@ -60,19 +45,8 @@ void AwaitReset() {
     pendingReset = isToCome ? std::optional(status->NextResetTime()) : std::nullopt;
 }
 
-bool HasResetPassed() {
-    return *pendingReset && GameExtensions::GetLeftTimeSpan(**pendingReset) <= TimeSpan::Zero();
-}
-
-/// Runs on the scene's shared host from login on, whatever screen is open.
-Routine ResetWatch() {
-    while (true) {
-        co_await WaitSecondsRealtime(RESET_WATCH_SECONDS);
-        if (HasResetPassed()) {
-            pendingReset = std::nullopt;
-            Task<vantel::ResponseGetBattleFieldStatus> read = BattleField::AsyncGetBattleFieldStatus();
-        }
-    }
+void ReadStatusAgain() {
+    Task<vantel::ResponseGetBattleFieldStatus> read = BattleField::AsyncGetBattleFieldStatus();
 }
 
 }  // namespace
@@ -122,7 +96,8 @@ void BattleField::Init(std::optional<vantel::ResponseGetBattleFieldStatus> res) 
     (*LastStatusCache)->UpdateStatus(std::move(res));
     AwaitReset();
     resetWatch->StopAndClear();
-    CoroutineManager::Instance().StartRoutine(*resetWatch, ResetWatch());
+    CoroutineManager::Instance().StartRoutine(*resetWatch,
+                                              ReadStatusOncePassed(&pendingReset, ReadStatusAgain));
 }
 
 void BattleField::UpdateBattleFieldCache(const vantel::ResponseGetBattleFieldRegionDetail& res) {
@@ -185,21 +160,15 @@ Task<vantel::ResponseGetBattleFieldRegionDetail> BattleField::GetRegionDetailAnd
     if (!res.IsSuccess() || ListBattleFieldMonsters->empty()) {
         co_return res;
     }
-    std::vector<int> bossIds;
-    std::vector<int> normalIds;
-    MonsterList hidden;
-    for (const std::shared_ptr<BattleFieldMonsterCache>& monster : *ListBattleFieldMonsters) {
-        (monster->IsBoss() ? bossIds : normalIds).push_back(monster->Id());
-        hidden.push_back(monster);
-    }
-    const vantel::ResponseGetBattleFieldRank normal = co_await AsyncGetBattleFieldRank(normalIds);
-    ApplyRankings(normal, hidden);
-    const vantel::ResponseGetBattleFieldRank bosses = co_await AsyncGetBattleFieldShockTroopRank(bossIds);
-    ApplyRankings(bosses, hidden);
-    for (const std::shared_ptr<BattleFieldMonsterCache>& gone : hidden) {
-        std::erase(*ListBattleFieldMonsters, gone);
-        MapBattleFieldMonstersById->Remove(gone->Id());
-    }
+    RegionRankings<BattleFieldMonsterCache> rankings(*ListBattleFieldMonsters);
+    const vantel::ResponseGetBattleFieldRank normal = co_await AsyncGetBattleFieldRank(rankings.NormalIds());
+    rankings.Apply(normal, rankings.NormalIds(), *MapBattleFieldMonstersById,
+                   &vantel::BattleFieldRankingDto::battlefieldId);
+    const vantel::ResponseGetBattleFieldRank bosses =
+        co_await AsyncGetBattleFieldShockTroopRank(rankings.BossIds());
+    rankings.Apply(bosses, rankings.BossIds(), *MapBattleFieldMonstersById,
+                   &vantel::BattleFieldRankingDto::battlefieldId);
+    rankings.DropHidden(*ListBattleFieldMonsters, *MapBattleFieldMonstersById);
     co_return res;
 }
 

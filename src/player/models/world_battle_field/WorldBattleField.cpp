@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/input/InputManager.h"
+#include "core/singletons/CoroutineManager.h"
 #include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/RegionRankings.h"
+#include "player/models/battle_field/StatusWatch.h"
 #include "player/ports/ResultScreens.h"
 #include "player/ports/WorldBattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
@@ -28,22 +32,22 @@ constexpr TextId SEASON_REWARD_DESC_TEXT{12219};
 constexpr float REWARD_REVEAL_SECONDS = 0.1F;
 constexpr bool SHOW_LOADING = true;
 
+/// Reads the day's status again once the Korean day has turned, when the server's day turns too.
+Resettable<RoutineSlot> dayWatch;
+PendingStatusRead pendingDayTurn;
+
 WorldBattleFieldCalls& Calls() {
     return QXVantelManager::Instance().Of<WorldBattleFieldCalls>();
 }
 
-/// Hands each ranking of an answer to its monster, which the hide list then no longer holds.
-void ApplyRankings(const vantel::ResponseGetWorldBattleFieldRank& res,
-                   WorldBattleField::MonsterList& hidden) {
-    for (const vantel::WorldBattleFieldRankingDto& ranking : res.details) {
-        const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>* monster =
-            WorldBattleField::MapBattleFieldMonstersById->Find(ranking.worldBattlefieldId);
-        if (!monster) {
-            continue;
-        }
-        (*monster)->UpdateRankingData(res.IsSuccess() ? std::optional(ranking) : std::nullopt);
-        std::erase(hidden, *monster);
-    }
+/// A player without the world battle field is not asked for at every day's turn.
+void AwaitDayTurn() {
+    const bool isHeld = WorldBattleField::Status().CanOpenUi();
+    pendingDayTurn = isHeld ? std::optional(TimeManager::ServerTimeKstNow().Date().AddDays(1)) : std::nullopt;
+}
+
+void ReadStatusAgain() {
+    Task<vantel::ResponseGetWorldBattleFieldStatus> read = WorldBattleField::AsyncGetWorldBattleFieldStatus();
 }
 
 }  // namespace
@@ -67,6 +71,10 @@ void WorldBattleField::Init(std::optional<vantel::ResponseGetWorldBattleFieldSta
     *LastStatusCache = std::make_shared<StatusCache>();
     *FlagMyStatusCache = std::make_shared<FlagUserStatusCache>();
     (*LastStatusCache)->UpdateStatus(std::move(status));
+    AwaitDayTurn();
+    dayWatch->StopAndClear();
+    CoroutineManager::Instance().StartRoutine(*dayWatch,
+                                              ReadStatusOncePassed(&pendingDayTurn, ReadStatusAgain));
 }
 
 WorldBattleField::StatusCache& WorldBattleField::Status() {
@@ -120,6 +128,7 @@ void WorldBattleField::RefreshFlagAttacker(const vantel::ResponseGetBattleFieldF
 Task<vantel::ResponseGetWorldBattleFieldStatus> WorldBattleField::AsyncGetWorldBattleFieldStatus() {
     vantel::ResponseGetWorldBattleFieldStatus res = co_await Calls().AsyncGetWorldBattleFieldStatus();
     Status().UpdateStatus(res);
+    AwaitDayTurn();
     WorldBattleFieldScreens::SetUIWorldBattleFieldIcon();
     co_return res;
 }
@@ -141,22 +150,16 @@ Task<vantel::ResponseGetWorldBattleFieldRegionDetail> WorldBattleField::GetRegio
     if (!res.IsSuccess() || ListBattleFieldMonsters->empty()) {
         co_return res;
     }
-    std::vector<int> bossIds;
-    std::vector<int> normalIds;
-    MonsterList hidden;
-    for (const std::shared_ptr<WorldBattleFieldMonsterCache>& monster : *ListBattleFieldMonsters) {
-        (monster->IsBoss() ? bossIds : normalIds).push_back(monster->Id());
-        hidden.push_back(monster);
-    }
-    const vantel::ResponseGetWorldBattleFieldRank normal = co_await AsyncGetWorldBattleFieldRank(normalIds);
-    ApplyRankings(normal, hidden);
+    RegionRankings<WorldBattleFieldMonsterCache> rankings(*ListBattleFieldMonsters);
+    const vantel::ResponseGetWorldBattleFieldRank normal =
+        co_await AsyncGetWorldBattleFieldRank(rankings.NormalIds());
+    rankings.Apply(normal, rankings.NormalIds(), *MapBattleFieldMonstersById,
+                   &vantel::WorldBattleFieldRankingDto::worldBattlefieldId);
     const vantel::ResponseGetWorldBattleFieldRank bosses =
-        co_await AsyncGetWorldBattleFieldShockTroopRank(bossIds);
-    ApplyRankings(bosses, hidden);
-    for (const std::shared_ptr<WorldBattleFieldMonsterCache>& gone : hidden) {
-        std::erase(*ListBattleFieldMonsters, gone);
-        MapBattleFieldMonstersById->Remove(gone->Id());
-    }
+        co_await AsyncGetWorldBattleFieldShockTroopRank(rankings.BossIds());
+    rankings.Apply(bosses, rankings.BossIds(), *MapBattleFieldMonstersById,
+                   &vantel::WorldBattleFieldRankingDto::worldBattlefieldId);
+    rankings.DropHidden(*ListBattleFieldMonsters, *MapBattleFieldMonstersById);
     co_return res;
 }
 

@@ -278,6 +278,23 @@ TEST_F(BattleFieldModelTest, ARegionKeepsOnlyTheMonstersThatARankingNamesAndAsks
     EXPECT_EQ(*BattleField::CurrentRegion, 1);
 }
 
+// A refusal, as a busy server sends it, carries no details: it says nothing of which monsters have left.
+TEST_F(BattleFieldModelTest, ARefusedRankingWithoutDetailsKeepsItsMonstersOnTheMap) {
+    network->Answer(
+        REGION_DETAIL,
+        Json::Write(vantel::ResponseGetBattleFieldRegionDetail{
+            .battlefields = {MonsterDto(11, 0, 3600), MonsterDto(12, 1, 3600), MonsterDto(13, 2, 3600)}}));
+    network->Answer(RANK, R"({"successCode": 1})");
+    network->Answer(TROOP_RANK, R"({"successCode": 1})");
+    ASSERT_TRUE(Await(BattleField::TryOpenBattleFieldAsync(1, nullptr)));
+
+    EXPECT_EQ(BattleField::ListBattleFieldMonsters->size(), 3U);
+    for (const int id : {11, 12, 13}) {
+        ASSERT_TRUE(BattleField::MapBattleFieldMonstersById->Contains(id)) << id;
+        EXPECT_FALSE(BattleField::MapBattleFieldMonstersById->At(id)->RankingData().has_value()) << id;
+    }
+}
+
 TEST_F(BattleFieldModelTest, AFinishThatScoredAnAttemptLeavesTheMonsterOpenAndARefusedOneChangesNothing) {
     network->Answer("/battlefield/7/battle/start", Json::Write(StatusOf(1, 300)));
     ASSERT_TRUE(Await(BattleField::AsyncBattleFieldBattleStart(11)).IsSuccess());

@@ -234,6 +234,22 @@ TEST_F(WorldBattleFieldModelTest, ARegionKeepsOnlyTheMonstersThatARankingNamesAn
     EXPECT_EQ(WorldBattleField::ListBattleFieldMonsters->size(), 2U);
 }
 
+// A refusal, as a busy server sends it, carries no details: it says nothing of which monsters have left.
+TEST_F(WorldBattleFieldModelTest, ARefusedRankingWithoutDetailsKeepsItsMonstersOnTheMap) {
+    network->Answer(REGION_DETAIL, Json::Write(vantel::ResponseGetWorldBattleFieldRegionDetail{
+                                       .worldBattlefields = {MonsterDto(11, 0, 3600), MonsterDto(12, 1, 3600),
+                                                             MonsterDto(13, 2, 3600)}}));
+    network->Answer(RANK, R"({"successCode": 1})");
+    network->Answer(TROOP_RANK, R"({"successCode": 1})");
+    ASSERT_TRUE(Await(WorldBattleField::TryOpenWorldBattleFieldAsync(GROUP, 2, nullptr)));
+
+    EXPECT_EQ(WorldBattleField::ListBattleFieldMonsters->size(), 3U);
+    for (const int id : {11, 12, 13}) {
+        ASSERT_TRUE(WorldBattleField::MapBattleFieldMonstersById->Contains(id)) << id;
+        EXPECT_FALSE(WorldBattleField::MapBattleFieldMonstersById->At(id)->RankingData().has_value()) << id;
+    }
+}
+
 TEST_F(WorldBattleFieldModelTest, AFightTakesItsTimeFromTheDayBeforeAndAnAttemptLeavesTheMonsterOpen) {
     WorldBattleField::Init(StatusOf(3, 100));
     network->Answer("/world-battlefield/7/battle/start", Json::Write(StatusOf(2, 100)));
@@ -344,6 +360,20 @@ TEST_F(WorldBattleFieldModelTest, TheOpeningPopupReadsTheSeasonsGroupAndTheWeeks
     WorldBattleField::Init(std::nullopt);
     EXPECT_TRUE(popups->IsWorldBattleFieldCalculating());
     EXPECT_EQ(popups->WorldBattleFieldGroupId(), std::nullopt);
+}
+
+/// The world's day turns at the Korean midnight as the battle field's does: a map left open across it must
+/// not refuse the new day's entries as spent, as a fresh opening would not.
+TEST_F(WorldBattleFieldModelTest, TheNewDaysEntriesAreReadOnceTheKoreanDayHasTurned) {
+    constexpr double SECONDS_BEFORE_MIDNIGHT = 5;
+    TimeManager::SetServerTickByDateTime(
+        TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-SECONDS_BEFORE_MIDNIGHT));
+    WorldBattleField::Init(StatusOf(0, 0));
+    network->Answer(STATUS, Json::Write(StatusOf(DAILY_LIMIT, 300)));
+    ASSERT_FALSE(WorldBattleField::Status().CheckEnterCount());
+    StepSeconds(SECONDS_BEFORE_MIDNIGHT + 5);
+    EXPECT_EQ(WorldBattleField::Status().LeftCount(), DAILY_LIMIT);
+    EXPECT_TRUE(WorldBattleField::Status().CheckEnterTime());
 }
 
 }  // namespace
