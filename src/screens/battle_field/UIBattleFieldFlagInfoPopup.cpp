@@ -347,7 +347,8 @@ void UIBattleFieldFlagInfoPopup::SetMyState() {
     _buttonAttack->GetNode().SetActive(attackable);
     _uiButtonDefensiveLeader->GetNode().SetActive(myFlag && HasOwnRow());
     _uiButtonDefensiveLeader->DoClick(false);
-    const OwnState state = ReadOwnState(MyStatus());
+    const std::shared_ptr<FlagStatus> status = MyStatus();
+    const OwnState state = ReadOwnState(status);
     if (!state.hasData) {
         return;
     }
@@ -364,46 +365,55 @@ void UIBattleFieldFlagInfoPopup::SetMyState() {
     _uiButtonRest->GetNode().SetActive(attackable && state.isInRest && !state.isWaitRevival);
     _buttonAttack->GetNode().SetActive(attackable && !state.isInRest);
     _uiButtonDefensiveLeader->DoClick(CanRaiseOrder(state));
-    _goDefensiveLeaderRemainTIme->SetActive(IsAboveZero(MyStatus()->LeftTimeUntilLastIncreasingOrder()));
+    _goDefensiveLeaderRemainTIme->SetActive(IsAboveZero(status->LeftTimeUntilLastIncreasingOrder()));
+    // The idle texts and looks above give way to any wait still running, as between two ticks.
+    (void)DrawCountdowns(status);
 }
 
 Task<> UIBattleFieldFlagInfoPopup::MyStateTimer(CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         const std::shared_ptr<FlagStatus> status = MyStatus();
-        const OwnState state = ReadOwnState(status);
-        if (!state.hasData) {
+        if (!ReadOwnState(status).hasData) {
             co_return;
         }
-        bool runOut = false;
-        const auto tick = [&runOut](bool shows, TimeSpan left, Text& label, std::string text) {
-            if (!shows && !IsAboveZero(left)) {
-                return;
-            }
-            label.SetText(std::move(text));
-            runOut = runOut || HasRunOut(left);
-        };
-        const TimeSpan birth = status->LeftTimeUntilBirth();
-        tick(state.isWaitRevival, birth, *_textDefenseText,
-             Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(birth)));
-        const TimeSpan attack = status->LeftTimeUntilAttackPossible();
-        tick(state.waitsToAttack, attack, *_textAttackText,
-             Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(attack)));
-        const TimeSpan defenderDebuff = status->LeftTimeUntilDefenderDebuffDecreas();
-        tick(state.defenderDebuffCount > 0, defenderDebuff, *_textDefenseRemainTime,
-             CommonUI::TimeToStringCountdown(defenderDebuff));
-        const TimeSpan attackerDebuff = status->LeftTimeUntilAttackerDebuffDecreas();
-        tick(state.attackerDebuffCount > 0, attackerDebuff, *_textAttackRemainTime,
-             CommonUI::TimeToStringCountdown(attackerDebuff));
-        const TimeSpan rest = status->LeftTimeUntilResEnd();
-        tick(state.isInRest, rest, *_textRestRemainTIme, CommonUI::TimeToStringCountdown(rest));
-        TickOrderCoolDown(*status, CanRaiseOrder(state));
-        if (runOut) {
+        if (DrawCountdowns(status)) {
             ReloadLater();
         } else {
             staleReload.Reset();
         }
         co_await DelayRealtime(TICK_SECONDS, token);
     }
+}
+
+bool UIBattleFieldFlagInfoPopup::DrawCountdowns(const std::shared_ptr<FlagStatus>& status) {
+    const OwnState state = ReadOwnState(status);
+    if (!state.hasData) {
+        return false;
+    }
+    bool runOut = false;
+    const auto tick = [&runOut](bool shows, TimeSpan left, Text& label, std::string text) {
+        if (!shows && !IsAboveZero(left)) {
+            return;
+        }
+        label.SetText(std::move(text));
+        runOut = runOut || HasRunOut(left);
+    };
+    const TimeSpan birth = status->LeftTimeUntilBirth();
+    tick(state.isWaitRevival, birth, *_textDefenseText,
+         Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(birth)));
+    const TimeSpan attack = status->LeftTimeUntilAttackPossible();
+    tick(state.waitsToAttack, attack, *_textAttackText,
+         Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(attack)));
+    const TimeSpan defenderDebuff = status->LeftTimeUntilDefenderDebuffDecreas();
+    tick(state.defenderDebuffCount > 0, defenderDebuff, *_textDefenseRemainTime,
+         CommonUI::TimeToStringCountdown(defenderDebuff));
+    const TimeSpan attackerDebuff = status->LeftTimeUntilAttackerDebuffDecreas();
+    tick(state.attackerDebuffCount > 0, attackerDebuff, *_textAttackRemainTime,
+         CommonUI::TimeToStringCountdown(attackerDebuff));
+    const TimeSpan rest = status->LeftTimeUntilResEnd();
+    tick(state.isInRest, rest, *_textRestRemainTIme, CommonUI::TimeToStringCountdown(rest));
+    TickOrderCoolDown(*status, CanRaiseOrder(state));
+    return runOut;
 }
 
 void UIBattleFieldFlagInfoPopup::TickOrderCoolDown(const FlagStatus& status, bool canRaiseOrder) {

@@ -74,6 +74,8 @@ private:
     /// A countdown ran out: the detail loads again, one load at a time and less often while it stays stale.
     void ReloadLater();
     Task<> ReloadStale();
+    /// Writes the player's running waits over the state's idle texts; true when one has run out.
+    bool DrawCountdowns(const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& status);
     void TickOrderCoolDown(const Player::BattleField::FlagUserStatusCache& status, bool canRaiseOrder);
     void StopTimer();
 

@@ -413,10 +413,9 @@ Task<> UIBattleFieldPanel::RefreshTab() {
 void UIBattleFieldPanel::OnOpen() {
     ShowTopBar();
     // Only a map in view follows the pass: a closed one is neither loaded nor counted as today's visit.
-    if (look.showsBattlePass) {
-        Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
-        Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
-    }
+    // The pass adds entries and time to both fields, so the world's map follows it too.
+    Player::BattlePass::OnChange->Unsubscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
+    Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
 }
 
 void UIBattleFieldPanel::OnMaximize() {

@@ -143,6 +143,8 @@ protected:
         const;
     virtual const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& MyFlagStatus() const;
     virtual void OnClickRecord();
+    /// A pass came by mail: the map in view draws again with its entries and time.
+    virtual void OnBattlePassChange();
 
     explicit UIBattleFieldPanel(MapLook look) : look(look) {}
 
@@ -176,8 +178,6 @@ private:
     void UpdateMyFlagTimers();
     void OpenFlagInfo(int region);
     void ShowRegionFlag(int region, const Player::BattleField::FlagRegionStatusCache& holder, bool isOwn);
-    /// A pass came by mail: the map in view draws again with its entries and time.
-    void OnBattlePassChange();
     void ShowTopBar() const;
     /// The content has closed: the map closes itself, with what lies above it, once.
     void CloseMap();

@@ -1,5 +1,6 @@
 #include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
 
+#include "core/input/InputManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
@@ -91,6 +92,19 @@ Task<bool> UIWorldBattleFieldPanel::EnsureRunning() {
         co_return false;
     }
     co_return true;
+}
+
+void UIWorldBattleFieldPanel::OnBattlePassChange() {
+    (void)ReloadForPass();
+}
+
+Task<> UIWorldBattleFieldPanel::ReloadForPass() {
+    const InputLock lock(true);
+    co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+    // A map closed while the status loaded stays closed.
+    if (UIPanelStackManager::Instance().Contains(*this)) {
+        Open(false, false);
+    }
 }
 
 // Each load reads the group when it starts: a status loaded in between moves the next one.

@@ -44,9 +44,12 @@ protected:
         const override;
     const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& MyFlagStatus() const override;
     void OnClickRecord() override;
+    void OnBattlePassChange() override;
 
 private:
     static int GroupId();
+    /// The world's day, with what the pass adds to it, is known only from the world's status.
+    Task<> ReloadForPass();
     void OnClickRanking();
 
     Ref<Button> _buttonRanking;

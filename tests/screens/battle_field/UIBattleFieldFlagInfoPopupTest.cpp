@@ -234,6 +234,28 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, OnlyAWaitThatTheServerNamesIsCountedDown)
     }
 }
 
+// The fight behind the popup changes the state many times a second; its redraws keep the countdowns.
+TEST_F(UIBattleFieldFlagInfoPopupTest, AWaitStillCountsDownAfterTheStateChangesUnderThePopup) {
+    const std::string attacker =
+        R"({"attackerCharacterId": 1, "canAttack": false, "nextAttackPossibleTime": ")" + std::string(LATER) +
+        "\"}";
+    SetStatus(R"({"attackerStatus": )" + attacker +
+              R"(, "defenderStatus": {"region": -1, "isWaitRevival": true,
+                  "birthTime": ")" +
+              std::string(LATER) + "\"}}");
+    OpenFlag(OTHER_TROOP, Defender(8), FIRE, R"(, "attackerStatus": )" + attacker);
+    StepSeconds(1.2);
+    ASSERT_TRUE(TextOf("_textAttackText").starts_with("Back in")) << TextOf("_textAttackText");
+    ASSERT_TRUE(TextOf("_textDefenseText").starts_with("Back in")) << TextOf("_textDefenseText");
+
+    // As a gold drop of the fight behind does.
+    StateChanges::Note();
+    Step();
+
+    EXPECT_TRUE(TextOf("_textAttackText").starts_with("Back in")) << TextOf("_textAttackText");
+    EXPECT_TRUE(TextOf("_textDefenseText").starts_with("Back in")) << TextOf("_textDefenseText");
+}
+
 TEST_F(UIBattleFieldFlagInfoPopupTest, MovingUpIsRefusedWhileWaitingOrCoolingDownAndAServerRefusalIsWorded) {
     JoinTroop(MEMBER);
     SetStatus(R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(LATER) +

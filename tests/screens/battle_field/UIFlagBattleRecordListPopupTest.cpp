@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
 #include "screens/battle_field/UIFlagBattleRecordListPopup.h"
 #include "screens/battle_field/ViewFlagBattleRecordSlot.h"
@@ -82,6 +83,36 @@ TEST_F(UIFlagBattleRecordListPopupTest, EachBattleShowsBothFightersTheWinnerAndH
     EXPECT_FALSE(RowText(0, "_textCreatedTime").empty());
     EXPECT_EQ(RowText(1, "_textLeftHP"), "45.5%");
     EXPECT_TRUE(RowShows(1, "_goRightWin"));
+}
+
+// Gold letters over the fighter's face could not be read: the winner's mark stands clear of the picture,
+// under that fighter and within the row.
+TEST_F(UIFlagBattleRecordListPopupTest, TheWinnersMarkStandsClearOfTheWinnersPictureWithinTheRow) {
+    OpenRecords(Record(true, 100) + "," + Record(false, 0));
+    StepSeconds(0.5);
+    struct Case {
+        int row;
+        const char* mark;
+        const char* picture;
+    };
+    for (const Case& c : {Case{0, "_goLeftWin", "leftIcon"}, Case{1, "_goRightWin", "rightIcon"}}) {
+        Node& row = Row(c.row).GetNode();
+        Node* markNode = row.FindDescendant(c.mark);
+        Node* icon = row.FindDescendant(c.picture);
+        ASSERT_NE(markNode, nullptr) << c.mark;
+        ASSERT_NE(icon, nullptr) << c.picture;
+        Node* face = icon->FindDescendant("CharacterImage");
+        ASSERT_NE(face, nullptr) << c.picture;
+        ASSERT_TRUE(markNode->ActiveSelf()) << c.mark;
+
+        const Rect mark = RectTransform::Of(*markNode).WorldRect();
+        const Rect picture = RectTransform::Of(*face).WorldRect();
+        const Rect whole = RectTransform::Of(row).WorldRect();
+        EXPECT_FALSE(mark.Overlaps(picture)) << c.mark;
+        EXPECT_EQ(mark.Intersection(whole), mark) << c.mark << " reaches out of its row";
+        EXPECT_GE(mark.Center().x, picture.XMin()) << c.mark << " stands under the other fighter";
+        EXPECT_LE(mark.Center().x, picture.XMax()) << c.mark << " stands under the other fighter";
+    }
 }
 
 TEST_F(UIFlagBattleRecordListPopupTest,

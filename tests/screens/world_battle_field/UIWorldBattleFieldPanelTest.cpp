@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "player/models/battle_pass/BattlePass.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
@@ -173,6 +174,23 @@ TEST_F(UIWorldBattleFieldPanelTest, ALoadThatTheServerRefusesKeepsTheMapClosedAn
     EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(network->Sent("/world-battlefield/7/detail?groupId").empty()) << "nothing more is asked";
+}
+
+// The battle field's pass adds entries and time to the world's day too: a pass taken while the map is
+// open shows there at once, as on the map opened afresh.
+TEST_F(UIWorldBattleFieldPanelTest, APassTakenWhileTheMapIsOpenShowsItsEntriesAndTime) {
+    Draw({Monster(0)});
+    ASSERT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 05:00");
+
+    vantel::ResponseGetWorldBattleFieldStatus withPass =
+        SeasonOf(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT));
+    withPass.userStatus->dailyMaxPlayableSeconds = 600;
+    withPass.userStatus->dailyPlayableSeconds = 600;
+    network->Answer(STATUS, Json::Write(withPass));
+    Player::BattlePass::OnChange->Emit();
+    StepSeconds(1);
+
+    EXPECT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 10:00");
 }
 
 /// One region, whose attribute lies past the end of the attribute table.
