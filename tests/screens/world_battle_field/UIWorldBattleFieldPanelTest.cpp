@@ -193,6 +193,25 @@ TEST_F(UIWorldBattleFieldPanelTest, APassTakenWhileTheMapIsOpenShowsItsEntriesAn
     EXPECT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 10:00");
 }
 
+// The day's attacks and time are the server's for each day: a map left open over the day's turn shows the
+// new day's, as the map opened afresh does.
+TEST_F(UIWorldBattleFieldPanelTest, AMapOpenAtTheDaysTurnShowsTheNewDaysAttacksAndTime) {
+    vantel::ResponseGetWorldBattleFieldStatus yesterday =
+        SeasonOf(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT));
+    yesterday.userStatus->dailyPlayableSeconds = 6;
+    WorldBattleField::Init(yesterday);
+    Draw({Monster(0)});
+    ASSERT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 00:06");
+
+    network->Answer(STATUS,
+                    Json::Write(SeasonOf(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT))));
+    TimeManager::SetServerTickByDateTime(GameExtensions::TickToDateTime(TimeManager::NextDayTick()) -
+                                         TimeSpan::FromSeconds(1));
+    StepSeconds(3);
+
+    EXPECT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 05:00");
+}
+
 /// One region, whose attribute lies past the end of the attribute table.
 class UIWorldBattleFieldPanelShortTablesTest : public UIWorldBattleFieldPanelTest {
 protected:
