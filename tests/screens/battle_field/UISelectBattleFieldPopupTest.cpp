@@ -3,8 +3,11 @@
 #include <string>
 
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRecordListPopup.h"
 #include "screens/battle_field/UISelectBattleFieldPopup.h"
@@ -20,6 +23,15 @@ constexpr const char* WORLD_STATUS_URL = "/world-battlefield/7/season";
 /// Two of three entries and an hour, two minutes and five seconds of play left.
 constexpr const char* STATUS = R"({"userStatus": {"dailyMaxPlayableCount": 3, "dailyPlayableCount": 2,
     "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})";
+
+constexpr int KST_OFFSET_HOURS = 9;
+
+/// A day's status of either field, as the server gives it: three entries a day, and the day's reset.
+std::string DayStatus(int entriesLeft, int secondsLeft, const std::string& reset) {
+    return R"({"userStatus": {"dailyMaxPlayableCount": 3, "dailyPlayableCount": )" +
+           std::to_string(entriesLeft) + R"(, "dailyPlayableSeconds": )" + std::to_string(secondsLeft) +
+           R"(}, "nextResetTime": ")" + reset + R"("})";
+}
 
 /// The selection over a scripted server; the world battle field has no season for this server.
 class UISelectBattleFieldPopupTest : public PanelSessionTest<UISelectBattleFieldPopup> {
@@ -114,6 +126,35 @@ TEST_F(UISelectBattleFieldPopupTest, AMapThatTheServerWillNotLoadLeavesTheSelect
     StepSeconds(1);
     EXPECT_TRUE(IsTop(Popup()));
     EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+}
+
+// The day's entries are the server's for each day: a selection left open over the day's turn shows the new
+// day's in both slots, as the selection opened afresh does.
+TEST_F(UISelectBattleFieldPopupTest, ASelectionOpenAtTheDaysTurnShowsTheNewDaysEntries) {
+    constexpr double SECONDS_BEFORE_MIDNIGHT = 1;
+    // The login starts both fields' watch for the day's turn.
+    Player::BattleField::Init(std::nullopt);
+    Player::WorldBattleField::Init(std::nullopt);
+    TimeManager::SetServerTickByDateTime(
+        TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-SECONDS_BEFORE_MIDNIGHT));
+    const std::string midnight =
+        GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(KST_OFFSET_HOURS) +
+                                    TimeSpan::FromSeconds(SECONDS_BEFORE_MIDNIGHT));
+    network->Answer(STATUS_URL, DayStatus(2, 3725, midnight));
+    network->Answer(WORLD_STATUS_URL, DayStatus(1, 294, midnight));
+    Popup().Open();
+    StepSeconds(0.5);
+    ASSERT_EQ(TextOf("_viewBattleFieldEnterSlot/_textAttackCount"), "2/3");
+    ASSERT_EQ(TextOf("_viewWorldBattleFieldEnterSlot/_textAttackCount"), "1/3");
+
+    network->Answer(STATUS_URL, DayStatus(3, 300, "2099-01-01T00:00:00Z"));
+    network->Answer(WORLD_STATUS_URL, DayStatus(3, 300, "2099-01-01T00:00:00Z"));
+    StepSeconds(SECONDS_BEFORE_MIDNIGHT + 2);
+
+    for (const char* slot : {"_viewBattleFieldEnterSlot", "_viewWorldBattleFieldEnterSlot"}) {
+        EXPECT_EQ(TextOf(std::string(slot) + "/_textAttackCount"), "3/3") << slot;
+        EXPECT_EQ(TextOf(std::string(slot) + "/_textRemainTime"), "05:00") << slot;
+    }
 }
 
 TEST_F(UISelectBattleFieldPopupTest, TheOpenSelectionFollowsTheStatusThatTheServerGives) {
