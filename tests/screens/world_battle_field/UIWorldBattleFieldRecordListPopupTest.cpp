@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
+#include "engine/json/JsonValue.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Text.h"
+#include "player/models/preset/Preset.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/ViewBattleFieldRecordSlot.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -100,6 +106,35 @@ TEST_F(UIWorldBattleFieldRecordListPopupTest, ReopeningWithAsManyRecordsStartsFr
     UIPanelStackManager::Instance().PopPanel();
     Open(answer);
     EXPECT_TRUE(firstShown());
+}
+
+/// A record looked at while another monster is fought: the fight's score still goes to the monster fought.
+TEST_F(UIWorldBattleFieldRecordListPopupTest, ARecordsDetailOpenedInAFightLeavesTheFightOnItsMonster) {
+    constexpr const char* FINISH_URL = "/world-battlefield/7/battle/finish";
+    Templates::Instantiate("UIModeling");
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    Player::Preset::Init(nullptr, nullptr, nullptr, JsonValue::Parse(R"({"presetContents":[]})"));
+    network->Answer("/data/common/target/7?contentId=-1", R"({"data":"{}"})");
+    network->Answer(FINISH_URL, R"({"successCode": 0})");
+    *Player::WorldBattleField::IsWorldBattleField = true;
+    *Player::WorldBattleField::CurrentMonsterCache =
+        Player::WorldBattleField::WorldBattleFieldMonsterCache::Of({{.id = 11}}, std::nullopt);
+
+    Open(R"({"records": [)" + Record(3, 5) + "]}");
+    const std::vector<ViewBattleFieldRecordSlot*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    UIPanelStackManager::Instance().PopPanelAll();
+    StepSeconds(0.5);
+
+    game->AsyncWorldBattleFieldBattleFinish();
+    StepSeconds(0.5);
+    const std::vector<HttpRequest> finishes = network->Sent(FINISH_URL);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NE(finishes[0].body.find(R"("worldBattlefieldId":11)"), std::string::npos) << finishes[0].body;
 }
 
 }  // namespace
