@@ -14,6 +14,7 @@
 #include "screens/battle_field/UIBattleFieldView.h"
 #include "screens/battle_field/UIStopTimer.h"
 #include "screens/hud/RaidSurrender.h"
+#include "ui/ports/BackKey.h"
 
 // What the fight, the map and the game panel ask of the battle field fight's view and its pause.
 
@@ -89,6 +90,19 @@ void CloseInFightPopups() {
 }
 
 }  // namespace BattleFieldFightScreens
+
+bool AnswerBattleFieldQuestion() {
+    UIBattleFieldView* view = UIBattleFieldView::Find();
+    if (!view) {
+        return false;
+    }
+    UIBattleFieldReservationPopup& reservation = view->GetUIBattleFieldReservationPopup();
+    if (reservation.IsOpen()) {
+        reservation.Close();
+        return true;
+    }
+    return view->GetUIBattleFieldConfirmPopup().AnswerBackKey();
+}
 
 namespace {
 

@@ -19,10 +19,13 @@ struct FieldRecordSource {
     static Task<Response> Load();
     static const MonsterList& Records();
     static void OpenDetail(typename MonsterList::value_type cache);
+    /// A fight of the field is on: its finish adds a record.
+    static bool IsFighting();
 };
 
 /// The field monsters the player has fought, each with its level and name, when, the rank reached and its
-/// detail. Each opening loads them again; a refused load says so and closes the popup. `Source` is the field:
+/// detail. Each opening loads them again, and so does the end of a fight that was on at the load; a refused
+/// load says so and closes the popup. `Source` is the field:
 /// its request, its record list and its detail panel.
 template <class Source>
 class FieldRecordListPopup : public UIManagedPanel {
@@ -38,6 +41,7 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    void Redraw() override;
 
 private:
     void Init();
@@ -49,6 +53,8 @@ private:
     /// The model's own record list once a load has delivered one: it rebuilds it in place at each load.
     const typename Source::MonsterList* _caches = nullptr;
     bool _init = false;
+    /// The last load came while a fight of the field was on, so it lacks that fight's record.
+    bool _loadedInFight = false;
     int _lastCount = -1;
 };
 

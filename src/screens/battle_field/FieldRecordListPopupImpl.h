@@ -67,8 +67,16 @@ void FieldRecordListPopup<Source>::OnClickClose() {
 }
 
 template <class Source>
+void FieldRecordListPopup<Source>::Redraw() {
+    if (_loadedInFight && !Source::IsFighting()) {
+        (void)AsyncRefreshUI();
+    }
+}
+
+template <class Source>
 Task<> FieldRecordListPopup<Source>::AsyncRefreshUI() {
     const InputLock lock(true);
+    _loadedInFight = Source::IsFighting();
     const typename Source::Response answer = co_await Source::Load();
     if (!answer.IsSuccess()) {
         // The rows of a former opening, or none, would pass for the player's records.

@@ -24,6 +24,9 @@ constexpr TextId CANCEL_LABEL_TEXT{10431};
 constexpr bool ON_LOOK = true;
 constexpr bool OFF_LOOK = false;
 constexpr bool POP_PANEL = true;
+/// The button that declines, last in its row.
+constexpr size_t TWO_BTN_CANCEL = 1;
+constexpr size_t THREE_BTN_CANCEL = 2;
 
 /// Both fields keep their pause in the battle field's state.
 void ResumeFight() {
@@ -95,6 +98,20 @@ void UIBattleFieldConfirmPopup::Close() {
         timer->DecrementSecond(*_stopSeconds);
     }
     _stopSeconds.reset();
+}
+
+bool UIBattleFieldConfirmPopup::AnswerBackKey() {
+    if (!ActiveSelf()) {
+        return false;
+    }
+    if (btnType == BtnType::ONE_BTN) {
+        return true;
+    }
+    const size_t cancel = btnType == BtnType::TWO_BTN ? TWO_BTN_CANCEL : THREE_BTN_CANCEL;
+    if (Button* button = BtnList.at(cancel)->TargetButton()) {
+        button->clicked.Emit();
+    }
+    return true;
 }
 
 void UIBattleFieldConfirmPopup::AddListener(UIButton& button, std::function<void()> action, bool popPanel) {

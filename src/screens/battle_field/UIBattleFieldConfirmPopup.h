@@ -26,6 +26,9 @@ public:
               std::string_view buttonName);
     /// Also when it is not open: the fight's end and the pause budget's end call it either way.
     void Close();
+    /// The back key over it: a question is answered as its Cancel answers it; a notice with one button stays.
+    /// False when it is not open.
+    bool AnswerBackKey();
     /// The button's only handler: with `popPanel`, it closes this first.
     void AddListener(UIButton& button, std::function<void()> action, bool popPanel);
 

@@ -93,7 +93,10 @@ void UIBattleFieldMonsterDetailPanel::Open(std::shared_ptr<MonsterCache> cache, 
     if (!panel || !cache) {
         return;
     }
-    *BattleField::CurrentMonsterCache = cache;
+    // A fight keeps the monster it began on: its finish, ranking and result are that monster's.
+    if (!*BattleField::IsBattleField) {
+        *BattleField::CurrentMonsterCache = cache;
+    }
     panel->Show(std::move(cache), isRecord);
 }
 

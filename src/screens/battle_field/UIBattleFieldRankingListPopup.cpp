@@ -2,20 +2,35 @@
 
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/FieldRankingListPopupImpl.h"
+#include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
 
 namespace ember {
+namespace {
 
 using Player::BattleField;
 
+/// The monster whose detail opened the list. During a fight that detail may show another monster than the
+/// one fought, which stays the current one.
+const BattleField::BattleFieldMonsterCache* ListedMonster() {
+    const Ref<UIBattleFieldMonsterDetailPanel> detail =
+        UIManagedPanel::Get<UIBattleFieldMonsterDetailPanel>();
+    if (detail && detail->Cache()) {
+        return detail->Cache().get();
+    }
+    return BattleField::CurrentMonsterCache->get();
+}
+
+}  // namespace
+
 template <>
 int BattleFieldRankingSource::MonsterId() {
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
+    const BattleField::BattleFieldMonsterCache* monster = ListedMonster();
     return monster ? monster->Id() : 0;
 }
 
 template <>
 bool BattleFieldRankingSource::IsMonsterBoss() {
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
+    const BattleField::BattleFieldMonsterCache* monster = ListedMonster();
     return monster && monster->IsBoss();
 }
 

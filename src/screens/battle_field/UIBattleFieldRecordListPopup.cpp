@@ -28,6 +28,11 @@ void BattleFieldRecordSource::OpenDetail(MonsterList::value_type cache) {
     UIBattleFieldMonsterDetailPanel::Open(std::move(cache), RECORD_MODE);
 }
 
+template <>
+bool BattleFieldRecordSource::IsFighting() {
+    return *BattleField::IsBattleField;
+}
+
 template class FieldRecordListPopup<BattleFieldRecordSource>;
 REGISTER_COMPONENT(UIBattleFieldRecordListPopup);
 

@@ -54,7 +54,10 @@ void UIWorldBattleFieldMonsterDetailPanel::Open(std::shared_ptr<WorldMonsterCach
     if (!panel || !cache) {
         return;
     }
-    *WorldBattleField::CurrentMonsterCache = cache;
+    // A fight keeps the monster it began on: its finish, ranking and result are that monster's.
+    if (!*WorldBattleField::IsWorldBattleField) {
+        *WorldBattleField::CurrentMonsterCache = cache;
+    }
     panel->Show(std::move(cache), isRecord);
 }
 

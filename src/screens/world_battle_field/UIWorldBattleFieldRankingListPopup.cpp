@@ -3,6 +3,7 @@
 #include "core/texts/NumberTexts.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/FieldRankingListPopupImpl.h"
+#include "screens/world_battle_field/UIWorldBattleFieldMonsterDetailPanel.h"
 
 namespace ember {
 namespace {
@@ -14,19 +15,28 @@ std::string Tagged(const std::string& name, int serverId) {
     return KvUtill::GetNicknameWithServerId(name, serverId);
 }
 
+/// The monster whose detail opened the list. During a fight that detail may show another monster than the
+/// one fought, which stays the current one.
+const Player::BattleField::BattleFieldMonsterCache* ListedMonster() {
+    const Ref<UIWorldBattleFieldMonsterDetailPanel> detail =
+        UIManagedPanel::Get<UIWorldBattleFieldMonsterDetailPanel>();
+    if (detail && detail->Cache()) {
+        return detail->Cache().get();
+    }
+    return WorldBattleField::CurrentMonsterCache->get();
+}
+
 }  // namespace
 
 template <>
 int WorldBattleFieldRankingSource::MonsterId() {
-    const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& monster =
-        *WorldBattleField::CurrentMonsterCache;
+    const Player::BattleField::BattleFieldMonsterCache* monster = ListedMonster();
     return monster ? monster->Id() : 0;
 }
 
 template <>
 bool WorldBattleFieldRankingSource::IsMonsterBoss() {
-    const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& monster =
-        *WorldBattleField::CurrentMonsterCache;
+    const Player::BattleField::BattleFieldMonsterCache* monster = ListedMonster();
     return monster && monster->IsBoss();
 }
 

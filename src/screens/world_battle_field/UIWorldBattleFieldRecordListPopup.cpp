@@ -28,6 +28,11 @@ void WorldBattleFieldRecordSource::OpenDetail(MonsterList::value_type cache) {
     UIWorldBattleFieldMonsterDetailPanel::Open(std::move(cache), RECORD_MODE);
 }
 
+template <>
+bool WorldBattleFieldRecordSource::IsFighting() {
+    return *WorldBattleField::IsWorldBattleField;
+}
+
 template class FieldRecordListPopup<WorldBattleFieldRecordSource>;
 REGISTER_COMPONENT(UIWorldBattleFieldRecordListPopup);
 

@@ -331,7 +331,7 @@ void UIPanelStackManager::OnBackKey() {
         return;
     }
     if (IsEmpty()) {
-        if (IsMainScreenCovered()) {
+        if (AnswerBattleFieldQuestion() || IsMainScreenCovered()) {
             return;
         }
         if (!CloseMainTab()) {

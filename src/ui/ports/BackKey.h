@@ -33,6 +33,11 @@ bool CloseMainTab();
 /// over it, the key then does nothing, as it would otherwise act on what that screen hides.
 bool IsMainScreenCovered();
 
+/// A question of a battle field fight stands, which is no panel: the key answers it as its Cancel does, or
+/// leaves a notice with one button standing, and answers true. It must not ask to quit while the pause left
+/// runs out behind it.
+bool AnswerBattleFieldQuestion();
+
 /// The `UISpiritBlessingPopup`, and the tracking prompt that it raises, ignore the key.
 bool IsSpiritBlessingPopup(const UIManagedPanel& top);
 

@@ -9,7 +9,9 @@
 #include "engine/scene/Templates.h"
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
+#include "screens/battle_field/UIBattleFieldRankingListPopup.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -24,15 +26,17 @@ std::string ServerTimeIn(double seconds) {
 /// A monster's detail over the shipped tables, whose monsters count as leaving 60 seconds early.
 class UIBattleFieldMonsterDetailPanelTest : public PanelSessionTest<UIBattleFieldMonsterDetailPanel> {
 protected:
+    static constexpr int DEFAULT_ID = 40;
+
     UIBattleFieldMonsterDetailPanelTest() {
         Templates::Instantiate("UIModeling");
         BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
     }
 
-    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(double leavesIn,
-                                                                         double retryIn = 0) {
+    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(double leavesIn, double retryIn = 0,
+                                                                         int id = DEFAULT_ID) {
         vantel::BattleFieldMonsterDto dto;
-        dto.id = 40;
+        dto.id = id;
         dto.level = 3;
         dto.disappearedTime = ServerTimeIn(leavesIn);
         dto.nextCanTryTime = retryIn > 0 ? ServerTimeIn(retryIn) : "";
@@ -55,6 +59,24 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterThatCannotBeTriedYetCountsDo
 
     Open(Monster(3600, 3600 + 61));
     EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:01:01") << "a wait of an hour or more shows its hours";
+}
+
+// Looked at from the map or the records while another monster is fought, a detail leaves the fight on its own
+// monster, and its ranking still lists the monster shown.
+TEST_F(UIBattleFieldMonsterDetailPanelTest, ADetailOpenedInAFightLeavesTheFightOnItsMonster) {
+    constexpr int SHOWN_ID = DEFAULT_ID + 1;
+    const std::shared_ptr<BattleField::BattleFieldMonsterCache> fought = Monster(3600);
+    BattleField::CurrentMonsterCache = fought;
+    BattleField::IsBattleField = true;
+    for (const bool isRecord : {false, true}) {
+        const std::shared_ptr<BattleField::BattleFieldMonsterCache> shown = Monster(3600, 0, SHOWN_ID);
+        Open(shown, isRecord);
+        ASSERT_EQ(Popup().Cache(), shown);
+        EXPECT_EQ(*BattleField::CurrentMonsterCache, fought) << isRecord;
+        EXPECT_EQ(BattleFieldRankingSource::MonsterId(), shown->Id()) << isRecord;
+        UIPanelStackManager::Instance().PopPanelAll();
+        Step();
+    }
 }
 
 // Whether the map came back with its cooldown or the detail reopens on it right after the fight, a monster

@@ -608,6 +608,43 @@ TEST_F(UIViewControllerTest, ThePauseLeftCoversNeitherQuestionOfABattleFieldFigh
     }
 }
 
+// The questions that stop a battle field fight are no panels, yet they cover the fight: the back key must not
+// ask to leave the game behind them while the pause left runs out.
+TEST_F(UIViewControllerTest, TheBackKeyAsksNotToQuitOverEitherQuestionOfABattleFieldFight) {
+    int quitQuestions = 0;
+    UIPanelStackManager::Instance().OnClickEscape = [&quitQuestions] { ++quitQuestions; };
+    Player::BattleField::ReservationEndTime = 280;
+    UIBattleFieldView& view = *UIBattleFieldView::Find();
+    view.Show();
+    view.StopTimer().Show(3, "Pause left", {});
+    bool cancelled = false;
+    const auto stands = [&view] {
+        return view.GetUIBattleFieldReservationPopup().IsOpen() ||
+               view.GetUIBattleFieldConfirmPopup().GetNode().ActiveSelf();
+    };
+    const std::pair<std::string_view, std::function<void()>> questions[] = {
+        {"automatic end", [&] { view.GetUIBattleFieldReservationPopup().Open(); }},
+        {"give up",
+         [&] {
+             view.GetUIBattleFieldConfirmPopup().Open(
+                 "Give up this fight?", BtnType::TWO_BTN, {}, {}, [&cancelled] { cancelled = true; }, false,
+                 "");
+         }},
+    };
+    for (const auto& [name, open] : questions) {
+        open();
+        Step();
+        ASSERT_TRUE(stands()) << name;
+        PressBack();
+        EXPECT_EQ(quitQuestions, 0) << name;
+        EXPECT_FALSE(stands()) << name << ": the key answers it as Cancel does";
+        view.GetUIBattleFieldReservationPopup().Close();
+        view.GetUIBattleFieldConfirmPopup().Close();
+        quitQuestions = 0;
+    }
+    EXPECT_TRUE(cancelled) << "the give-up question was declined";
+}
+
 // A strip that shows while a tab is open, as when the player opens one during the fight, leaves the tab its
 // room.
 TEST_F(UIViewControllerTest, AFightStripLeavesTheOpenTabItsRoom) {

@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
+#include "engine/json/JsonValue.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Text.h"
+#include "player/models/preset/Preset.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/ViewBattleFieldRecordSlot.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -100,6 +106,66 @@ TEST_F(UIWorldBattleFieldRecordListPopupTest, ReopeningWithAsManyRecordsStartsFr
     UIPanelStackManager::Instance().PopPanel();
     Open(answer);
     EXPECT_TRUE(firstShown());
+}
+
+constexpr const char* FINISH_URL = "/world-battlefield/7/battle/finish";
+constexpr int FOUGHT_MONSTER = 11;
+
+/// The same list opened from the menu while a world battle field fight runs on another monster.
+class UIWorldBattleFieldRecordListInFightTest : public UIWorldBattleFieldRecordListPopupTest {
+protected:
+    UIWorldBattleFieldRecordListInFightTest() {
+        Templates::Instantiate("UIModeling");
+        game = Node::Create("Game")->AddComponent<GameManager>();
+        Step();
+        game->StopAllRoutines();
+        // The finish puts the player's own preset back.
+        Player::Preset::Init(nullptr, nullptr, nullptr, JsonValue::Parse(R"({"presetContents":[]})"));
+        network->Answer("/data/common/target/7?contentId=-1", R"({"data":"{}"})");
+        *Player::WorldBattleField::IsWorldBattleField = true;
+        *Player::WorldBattleField::CurrentMonsterCache =
+            Player::WorldBattleField::WorldBattleFieldMonsterCache::Of({{.id = FOUGHT_MONSTER}},
+                                                                       std::nullopt);
+    }
+
+    GameManager* game = nullptr;
+};
+
+/// A record looked at while another monster is fought: the fight's score still goes to the monster fought.
+TEST_F(UIWorldBattleFieldRecordListInFightTest, ARecordsDetailOpenedInAFightLeavesTheFightOnItsMonster) {
+    network->Answer(FINISH_URL, R"({"successCode": 0})");
+    Open(R"({"records": [)" + Record(3, 5) + "]}");
+    const std::vector<ViewBattleFieldRecordSlot*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 1u);
+    Node* detail = rows[0]->GetNode().FindDescendant("_buttonDetail");
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->GetComponent<Button>(), nullptr);
+    detail->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    UIPanelStackManager::Instance().PopPanelAll();
+    StepSeconds(0.5);
+
+    game->AsyncWorldBattleFieldBattleFinish();
+    StepSeconds(0.5);
+    const std::vector<HttpRequest> finishes = network->Sent(FINISH_URL);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NE(finishes[0].body.find(R"("worldBattlefieldId":11)"), std::string::npos) << finishes[0].body;
+}
+
+/// The list left open over the fight says nothing false once the fight's record exists.
+TEST_F(UIWorldBattleFieldRecordListInFightTest, TheListOpenWhenTheFightEndsShowsTheFightsRecord) {
+    Open(R"({"records": []})");
+    ASSERT_TRUE(IsShown("EmptyText"));
+
+    network->Answer(FINISH_URL, R"({"successCode": 0, "updatedScore": 900, "addedScore": 900})");
+    network->Answer("/world-battlefield/7/rank", "{}");
+    network->Answer(RECORD_URL, R"({"records": [)" + Record(3, 5) + "]}");
+    game->AsyncWorldBattleFieldBattleFinish();
+    StepSeconds(1);
+    ASSERT_EQ(network->Sent(FINISH_URL).size(), 1u);
+    ASSERT_FALSE(*Player::WorldBattleField::IsWorldBattleField) << "the finish was taken";
+    EXPECT_FALSE(IsShown("EmptyText")) << "it still says that the player has never fought";
+    EXPECT_EQ(ShownRows().size(), 1u);
 }
 
 }  // namespace
