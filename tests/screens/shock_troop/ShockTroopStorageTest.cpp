@@ -480,5 +480,14 @@ TEST_F(ShockTroopStorageTest, ARefusedStorageAfterTheDivisionNeverReturnsToTheDi
     }
 }
 
+// The server drops an entry only once it has expired: a countdown that ends before that asks again once.
+TEST_F(ShockTroopStorageTest, AnEntryExpiringWhileShownAsksForTheStorageOnceThoughTheServerStillListsIt) {
+    ServeStorage({Entry(1, 100, 2.5 / 3600)});
+    OpenStorage();
+    const size_t before = network->Sent(STORAGE).size();
+    StepSeconds(3);
+    EXPECT_EQ(network->Sent(STORAGE).size() - before, 1u);
+}
+
 }  // namespace
 }  // namespace ember
