@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
@@ -36,12 +37,17 @@ public:
 protected:
     void OnOpen(Member attachment) override;
     void OnClose() override {}
+    /// The member chosen is drawn from the group's current record of them, with the positions' counts and
+    /// what the player's own position allows; once the group no longer holds them, the detail closes.
+    void Redraw() override;
 
     void ConfirmAppoint(int position);
     void ConfirmKickOut();
 
     /// The member shown, which each group keeps under its own name.
     virtual Member& ShownMember() = 0;
+    /// The group's members as the server last sent them; none while no group is known.
+    virtual const std::vector<Member>* GroupMembers() const = 0;
     virtual void RefreshUI() = 0;
     /// The position's name in the appointment texts.
     virtual TextId PositionName(int position) const = 0;
@@ -61,6 +67,8 @@ protected:
 
 private:
     void Init();
+    /// Takes the group's current record of the member shown; false once a group known no longer holds them.
+    bool TakeCurrentRecord();
     /// What follows the server's answer beyond this opening.
     std::function<void(const vantel::ResponseBase&)> FollowUp(const Member& member, TextId form,
                                                               int position);

@@ -2,7 +2,9 @@
 
 // The body of the member detail popups, which each group's file instantiates.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -37,8 +39,32 @@ void MemberDetailPopup<Member>::Bind(Bindings& b) {
 template <class Member>
 void MemberDetailPopup<Member>::OnOpen(Member attachment) {
     ShownMember() = std::move(attachment);
+    (void)TakeCurrentRecord();
     Init();
     RefreshUI();
+}
+
+template <class Member>
+void MemberDetailPopup<Member>::Redraw() {
+    if (!TakeCurrentRecord()) {
+        this->CloseWithAbove();
+        return;
+    }
+    RefreshUI();
+}
+
+template <class Member>
+bool MemberDetailPopup<Member>::TakeCurrentRecord() {
+    const std::vector<Member>* members = GroupMembers();
+    if (!members) {
+        return true;
+    }
+    const auto current = std::ranges::find(*members, ShownMember().characterId, &Member::characterId);
+    if (current == members->end()) {
+        return false;
+    }
+    ShownMember() = *current;
+    return true;
 }
 
 template <class Member>

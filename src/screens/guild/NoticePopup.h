@@ -41,15 +41,21 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override {}
+    /// An untouched field follows the stored notice, which a save answered meanwhile may have changed; text
+    /// typed stays.
+    void Redraw() override;
 
 private:
     void Init();
+    void ShowStoredNotice();
     /// The notice of an answer that keeps the popup open; none for one taken as done.
     static std::optional<TextId> RefusalOf(const vantel::ResponseBase& answer);
 
     Ref<TextInput> _inputField;
     Ref<Button> _buttonModify;
     Ref<Button> _buttonClose;
+    /// The field's text when it was last filled with the stored notice.
+    std::string _shownNotice;
     bool _init = false;
 };
 

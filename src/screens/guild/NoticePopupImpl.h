@@ -35,13 +35,27 @@ void NoticePopup<Source>::OnOpen() {
 // Text typed and not sent is dropped: every opening shows the stored notice.
 template <class Source>
 void NoticePopup<Source>::Init() {
-    _inputField->SetTextWithoutNotify(Source::StoredNotice());
+    ShowStoredNotice();
     if (_init) {
         return;
     }
     _init = true;
     _buttonClose->SetOnClick(this, &NoticePopup::OnClickClose);
     _buttonModify->SetOnClick(this, &NoticePopup::OnClickModify);
+}
+
+template <class Source>
+void NoticePopup<Source>::Redraw() {
+    if (_inputField->GetText() == _shownNotice) {
+        ShowStoredNotice();
+    }
+}
+
+template <class Source>
+void NoticePopup<Source>::ShowStoredNotice() {
+    _inputField->SetTextWithoutNotify(Source::StoredNotice());
+    // As the field holds it, so that a field that trims the notice still counts as untouched.
+    _shownNotice = _inputField->GetText();
 }
 
 template <class Source>

@@ -70,6 +70,11 @@ std::string UIGuildMemberDetailPopup::GetButtonText(int position) {
                   CountGauge::Pair(HeldIn(position), GuildCalls::GetGuildRoleData(position).maxAmount));
 }
 
+const std::vector<vantel::GuildMemberUnitDto>* UIGuildMemberDetailPopup::GroupMembers() const {
+    const auto& guild = Guild().MyGuildDto();
+    return guild ? &guild->guildMembers : nullptr;
+}
+
 void UIGuildMemberDetailPopup::RefreshUI() {
     const vantel::GuildMemberUnitDto& member = _guildMemberUnitDto;
     const vantel::GuildRoleData& role = GuildCalls::GetGuildRoleData(member.position);

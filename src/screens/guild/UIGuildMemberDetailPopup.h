@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screens/guild/MemberDetailPopup.h"
 #include "sdk/cloud/guild/GuildRecords.h"
@@ -15,13 +16,9 @@ public:
     /// "(held/limit)" of a position.
     static std::string GetButtonText(int position);
 
-protected:
-    /// The member chosen stays; the positions' counts and what the player's own position allows follow
-    /// the guild as the server last sent it.
-    void Redraw() override { RefreshUI(); }
-
 private:
     vantel::GuildMemberUnitDto& ShownMember() override { return _guildMemberUnitDto; }
+    const std::vector<vantel::GuildMemberUnitDto>* GroupMembers() const override;
     void SetAppointButton(int position);
     TextId PositionName(int position) const override;
     int HeldCount(int position) const override;

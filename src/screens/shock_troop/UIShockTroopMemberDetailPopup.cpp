@@ -104,6 +104,11 @@ TextId UIShockTroopMemberDetailPopup::PositionName(int position) const {
     return NameOfPosition(position);
 }
 
+const std::vector<vantel::ShockTroopMemberUnitDto>* UIShockTroopMemberDetailPopup::GroupMembers() const {
+    const auto& troop = ShockTroops().MyShockTroopDto();
+    return troop ? &troop->shockTroopMembers : nullptr;
+}
+
 int UIShockTroopMemberDetailPopup::HeldCount(int position) const {
     return HeldIn(position);
 }

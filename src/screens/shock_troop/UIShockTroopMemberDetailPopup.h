@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screens/guild/MemberDetailPopup.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
@@ -18,13 +19,9 @@ public:
     /// Whether the player's position may appoint to, or expel from, that position.
     static bool MayControl(int position);
 
-protected:
-    /// The member chosen stays; the positions' counts and what the player's own position allows follow
-    /// the troop as the server last sent it.
-    void Redraw() override { RefreshUI(); }
-
 private:
     vantel::ShockTroopMemberUnitDto& ShownMember() override { return _shockTroopMemberUnitDto; }
+    const std::vector<vantel::ShockTroopMemberUnitDto>* GroupMembers() const override;
     TextId PositionName(int position) const override;
     int HeldCount(int position) const override;
     int MaxAmountOf(int position) const override;

@@ -183,13 +183,23 @@ void UIShockTroopPanel::ShowReloadedTab(int tabIndex, bool isAnotherChosen) {
 
 void UIShockTroopPanel::OnTabBtnClick(int index) {
     ++tabsShown;
-    if (curTabType != static_cast<TabType>(index)) {
+    const TabType chosen = static_cast<TabType>(index);
+    // The division page is part of the storage: going between them keeps the storage heard and the tab before
+    // it, so that a refused storage never leads back to an entry already handed out.
+    if (curTabType != chosen && !IsWithinStorage(curTabType, chosen)) {
         tabBefore = curTabType;
         isStorageHeard = false;
     }
-    curTabType = static_cast<TabType>(index);
+    curTabType = chosen;
     UITabButton::Choose(_tabBtnList, index);
     RefreshUI();
+}
+
+bool UIShockTroopPanel::IsWithinStorage(TabType from, TabType to) {
+    const auto isStoragePart = [](TabType tab) {
+        return tab == TabType::STORAGE || tab == TabType::Division;
+    };
+    return isStoragePart(from) && isStoragePart(to);
 }
 
 void UIShockTroopPanel::RefreshUI() {

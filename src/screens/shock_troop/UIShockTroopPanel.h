@@ -118,6 +118,8 @@ private:
     Task<> AsyncJoinAndReload(int shockTroopId);
 
     void RefreshStorageTab();
+    /// Whether both tabs belong to the storage, its division page being one of them.
+    static bool IsWithinStorage(TabType from, TabType to);
     void ShowReloadedTab(int tabIndex, bool isAnotherChosen);
     void OnNewDay();
     /// The storage tab from the entries last received, in the order chosen and where the list stands.
@@ -151,7 +153,8 @@ private:
     Ref<UIShockTroopManagementPopup> _uIShockTroopManagementPopup;
 
     TabType curTabType = TabType::INFO;
-    /// The tab shown before the one chosen last, to which a refused storage goes back.
+    /// The tab shown before the one chosen last, the storage and its division page counting as one: a refused
+    /// storage goes back to it.
     TabType tabBefore = TabType::INFO;
     /// Counts the tabs shown, so that a reload answered after the player chose another keeps that one.
     uint64_t tabsShown = 0;

@@ -69,6 +69,11 @@ Routine ViewStorageItemSlot::IeUpdateLimitTimeText(DateTime end, TextId timeForm
         co_await WaitSeconds(TICK_SECONDS);
     }
     _textRemainTime->SetText("");
+    // The server keeps an entry until it has expired: asked before, it would list the entry again.
+    for (TimeSpan left = GameExtensions::GetLeftTimeSpan(end); left > TimeSpan::Zero();
+         left = GameExtensions::GetLeftTimeSpan(end)) {
+        co_await WaitSeconds(left.TotalSeconds());
+    }
     if (_callback) {
         _callback();
     }

@@ -400,5 +400,31 @@ TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {
         << "the next tap turns on what the tick shows off";
 }
 
+// The member shown follows the guild as the server sends it again: an appointment answered after the detail
+// was reopened, or another leader's, changes the position that it shows and offers.
+TEST_F(GuildMembersTest, TheDetailShowsTheMembersPositionAsTheServerSendsItAgain) {
+    OpenGuild({{.characterId = ME, .position = 4}, {.characterId = 8, .position = 0}});
+    const Ref<UIGuildMemberDetailPopup> detail = OpenDetail({.characterId = 8, .position = 0});
+    ServeMyGuild({{.characterId = ME, .position = 4}, {.characterId = 8, .position = 3}});
+    (void)Guild().AsyncGetMyGuildInfo();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(detail);
+    const Node* position = detail->GetNode().FindDescendant("_textPosition");
+    ASSERT_NE(position, nullptr);
+    ASSERT_NE(position->GetComponent<Text>(), nullptr);
+    EXPECT_EQ(position->GetComponent<Text>()->GetText(), "Vice Master");
+    EXPECT_FALSE(DetailShows("_buttonSubMaster"));
+    EXPECT_TRUE(DetailShows("_buttonRegular"));
+}
+
+TEST_F(GuildMembersTest, TheDetailOfAMemberWhomTheGuildNoLongerHoldsCloses) {
+    OpenGuild({{.characterId = ME, .position = 4}, {.characterId = 8, .position = 0}});
+    const Ref<UIGuildMemberDetailPopup> detail = OpenDetail({.characterId = 8, .position = 0});
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    (void)Guild().AsyncGetMyGuildInfo();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(detail && detail->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember

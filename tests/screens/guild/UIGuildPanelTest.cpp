@@ -935,5 +935,34 @@ TEST_F(UIGuildPanelTest, ARefusedNoticeKeepsThePopupOpenWithTheTypedText) {
     }
 }
 
+// The notice editor reopened before the last save was answered shows the notice that the save stored: saving
+// what it showed would put the old notice back.
+TEST_F(UIGuildPanelTest, TheNoticeEditorReopenedBeforeASaveIsAnsweredShowsTheSavedNotice) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(MODIFY, R"({"successCode": 0})");
+    Click("infoPage/noticeEditButton");
+    const Ref<UIChangeGuildNoticePopup> notice = UIManagedPanel::Get<UIChangeGuildNoticePopup>();
+    ASSERT_TRUE(notice);
+    Node* fieldNode = notice->GetNode().FindDescendant("noticeField");
+    ASSERT_NE(fieldNode, nullptr);
+    ASSERT_NE(fieldNode->GetComponent<TextInput>(), nullptr);
+    TextInput& field = *fieldNode->GetComponent<TextInput>();
+    field.SetText("Raid at ten!");
+    notice->OnClickModify();
+    PopPanel();
+    Click(Below("infoPage/noticeEditButton"));
+    std::string saved = GuildJson({{.characterId = ME, .position = 4}});
+    const std::string before = "Raid at nine.";
+    saved.replace(saved.find(before), before.size(), "Raid at ten!");
+    Answer(MY_GUILD, R"({"info": )" + saved + "}");
+    StepSeconds(ANSWER_SECONDS * 2);
+
+    ASSERT_EQ(TextOf("infoPage/noticeText"), "Raid at ten!");
+    if (notice->ActiveInHierarchy()) {
+        EXPECT_EQ(field.GetText(), "Raid at ten!");
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -139,6 +139,27 @@ TEST_F(ShockTroopMembersTest, APositionsHoldersAndPlacesAreGrouped) {
     EXPECT_EQ(UIShockTroopMemberDetailPopup::GetButtonText(3), "(1/1,500)");
 }
 
+// The buttons offered follow the member's position as the troop is sent again, and a member gone closes it.
+TEST_F(ShockTroopMembersTest, TheDetailShowsTheMemberAsTheTroopIsSentAgain) {
+    OpenMembers(4, {{.characterId = 8}});
+    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{{.characterId = 8}});
+    const auto shows = [](std::string_view name) {
+        const Node* node = InPopup<UIShockTroopMemberDetailPopup>(name);
+        return node && node->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(shows("_buttonSubMaster"));
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8, .position = 3}});
+    (void)Troops().AsyncGetMyShockTroop();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(shows("_buttonSubMaster"));
+    EXPECT_TRUE(shows("_buttonRegular"));
+
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    (void)Troops().AsyncGetMyShockTroop();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(Shown<UIShockTroopMemberDetailPopup>().ActiveInHierarchy());
+}
+
 TEST_F(ShockTroopMembersTest, AFullPositionIsRefusedHereButTheMasterIsAlwaysHandedOn) {
     Answer(POSITION, R"({"successCode": 0})");
     OpenMembers(4,

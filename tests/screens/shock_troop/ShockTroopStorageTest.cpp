@@ -457,5 +457,37 @@ TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedra
     EXPECT_EQ(StorageIds(), std::vector<int>{1});
 }
 
+// A storage that the server refuses after the division page was left never leads back to that page: the
+// entry may be handed out already.
+TEST_F(ShockTroopStorageTest, ARefusedStorageAfterTheDivisionNeverReturnsToTheDivisionPage) {
+    const struct {
+        const char* how;
+        bool handsOut;
+    } cases[] = {{"handed out", true}, {"closed", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Answer(DISTRIBUTE, R"({"successCode": 0})");
+        StartDivision(4);
+        Click("divisionPage/evenButton");
+        Answer(STORAGE, R"({"successCode": 1})");
+        Click(c.handsOut ? "divisionPage/sendButton" : "headerButtons/closeButton");
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+        EXPECT_FALSE(IsShown("divisionPage"));
+        EXPECT_TRUE(IsShown("storagePage"));
+        PopPanel();
+    }
+}
+
+// The server drops an entry only once it has expired: a countdown that ends before that asks again once.
+TEST_F(ShockTroopStorageTest, AnEntryExpiringWhileShownAsksForTheStorageOnceThoughTheServerStillListsIt) {
+    ServeStorage({Entry(1, 100, 2.5 / 3600)});
+    OpenStorage();
+    const size_t before = network->Sent(STORAGE).size();
+    StepSeconds(3);
+    EXPECT_EQ(network->Sent(STORAGE).size() - before, 1u);
+}
+
 }  // namespace
 }  // namespace ember

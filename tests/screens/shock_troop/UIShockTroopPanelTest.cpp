@@ -384,6 +384,35 @@ TEST_F(UIShockTroopPanelTest, ANoticeTakenAfterItsPopupWasLeftIsShownByThePanel)
     EXPECT_GT(TroopLoads(), loads);
 }
 
+// The notice editor reopened before the last save was answered shows the notice that the save stored.
+TEST_F(UIShockTroopPanelTest, TheNoticeEditorReopenedBeforeASaveIsAnsweredShowsTheSavedNotice) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MODIFY, R"({"successCode": 0})");
+    Open();
+    Click("infoPage/noticeEditButton");
+    const Node* typed = InPopup<UIChangeShockTroopNoticePopup>("noticeField");
+    ASSERT_NE(typed, nullptr);
+    ASSERT_NE(typed->GetComponent<TextInput>(), nullptr);
+    typed->GetComponent<TextInput>()->SetText("Hold fast");
+    Click(InPopup<UIChangeShockTroopNoticePopup>("modifyButton"));
+    PopPanel();
+    Click(Below("infoPage/noticeEditButton"));
+    std::string saved = TroopJson({{.characterId = ME, .position = 4}});
+    const std::string before = "Hold the ford.";
+    saved.replace(saved.find(before), before.size(), "Hold fast");
+    Answer(MY_TROOP, R"({"info": )" + saved + "}");
+    StepSeconds(ANSWER_SECONDS * 2);
+
+    ASSERT_EQ(TextOf("infoPage/noticeText"), "Hold fast");
+    const Ref<UIChangeShockTroopNoticePopup> notice = UIManagedPanel::Get<UIChangeShockTroopNoticePopup>();
+    ASSERT_TRUE(notice);
+    const Node* field = notice->GetNode().FindDescendant("noticeField");
+    ASSERT_NE(field, nullptr);
+    if (notice->ActiveInHierarchy()) {
+        EXPECT_EQ(field->GetComponent<TextInput>()->GetText(), "Hold fast");
+    }
+}
+
 TEST_F(UIShockTroopPanelTest, ARefusedNoticeStaysOpenAndSaysSoAndATakenOneReloads) {
     ServeMyTroop({{.characterId = ME, .position = 4}});
     Open();
