@@ -121,6 +121,25 @@ TEST_F(UIOrbEnchantPopupTest, ALevelAtOrPastTheMaximumLooksFinished) {
     }
 }
 
+/// The shipped rows hold tenths, which a float keeps a little below the figure: 3.6 reads as 3.6.
+TEST_F(UIOrbEnchantPopupTest, TheMainEffectShowsTheTablesFiguresAsWritten) {
+    UseShippedTables();
+    constexpr int HEARTSTONE_OF_THE_THIRD_GRADE = 17;
+    Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(Format(
+        R"({{"orbList":[{{"orbPkId":1,"orbId":{0},"enchantLevel":0,"enchantableCount":3,"equippedObjectType":-1,
+            "setEffectId":0}}]}})",
+        HEARTSTONE_OF_THE_THIRD_GRADE)));
+    const UIOrbEnchantPopup& popup = Open(Orb::ObtainOrbs->front());
+    Node* slot = popup.GetNode().FindDescendant("_equipEffectSlot");
+    ASSERT_NE(slot, nullptr);
+    Node* statText = slot->FindDescendant("StatText");
+    ASSERT_NE(statText, nullptr);
+    ASSERT_NE(statText->GetComponent<Text>(), nullptr);
+    const std::string shown = statText->GetComponent<Text>()->PlainText();
+    EXPECT_THAT(shown, testing::HasSubstr("+2.4%"));
+    EXPECT_THAT(shown, testing::HasSubstr("+3.6%"));
+}
+
 TEST_F(UIOrbEnchantPopupTest, AFailedTryAtTheLastTrySpendsThePriceAndLeavesNoTries) {
     user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::orb_enchant);
     const auto orb = OwnOrb(0, 1);
