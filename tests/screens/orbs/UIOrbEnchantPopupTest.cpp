@@ -70,6 +70,7 @@ protected:
         const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
         ASSERT_FALSE(popups.empty());
         Node* first = popups.back()->GetNode().FindDescendant("first");
+        ASSERT_NE(first, nullptr);
         Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
         StepSeconds(0.5);
     }
@@ -168,6 +169,15 @@ TEST_F(UIOrbEnchantPopupTest, ASuccessKeepsTheTriesAndARefusedCallChargesNothing
     EXPECT_EQ(orb->EnchantLevel(), 1);
     EXPECT_EQ(orb->EnchantableCount(), 2);
     EXPECT_EQ(Held(), PRICE);
+}
+
+TEST_F(UIOrbEnchantPopupTest, ARefusedTrySaysThatItDidNotGoThrough) {
+    user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::orb_enchant);
+    UIOrbEnchantPopup& popup = Open(OwnOrb(0, 2));
+    network->Answer(ENCHANT_URL, R"({"successCode":3})");
+    popup.OnClickUpgrade();
+    Confirm();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(UIOrbEnchantPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {
