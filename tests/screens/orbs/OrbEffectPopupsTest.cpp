@@ -76,6 +76,23 @@ TEST_F(OrbEffectPopupsTest, TheEffectsShowTheActiveSetsWithTheirCountsOrSayThatT
     EXPECT_THROW(Shown("_goSetEmpty"), std::exception);
 }
 
+TEST_F(OrbEffectPopupsTest, ASetThatTheTablesLackIsNotListed) {
+    Ref<UIOrbEffectInfoPopup> popup = PushPanel<UIOrbEffectInfoPopup>();
+    popup->SetOrbStatUI();
+    SetThreeOnTheWing();
+    Step();
+    const std::string known = Localization::Dev(shared->orbSetData[SET].nameLmk) + " (3/6)";
+    ASSERT_TRUE(IsTextShown(known));
+
+    vantel::OrdDto unknown = OnWing(1, WING);
+    unknown.setEffectId = static_cast<int>(shared->orbSetData.size());
+    user->Rule<OrbRules>().UpdateOrbData({unknown});
+    StateChanges::Note();
+    Step();
+    EXPECT_FALSE(IsTextShown(known)) << "no row keeps the set shown before";
+    EXPECT_NO_THROW(Shown("_goSetEmpty"));
+}
+
 TEST_F(OrbEffectPopupsTest, AnOrbInTheBagShowsEveryStepOfItsSetUnreached) {
     const vantel::OrbData& row = shared->orbData[0];
     const auto orb =
