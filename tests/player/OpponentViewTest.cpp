@@ -166,13 +166,13 @@ TEST_F(OpponentViewTest, TheWornSoulLendsItsLastElementAndTheWornCarriageShowsIt
 }
 
 TEST_F(OpponentViewTest, TheOrbSetsAddTheirHighestStepOnceHoweverOftenTheyAreCounted) {
-    // Two orbs of the power set on the worn soul reach the set's first step.
+    // Two orbs of the power set on the worn soul, which has two slots, reach the set's first step.
     const JsonObject view = ViewWithMembers(R"({
-        "soul": {"souls": [{"soulId": 1}], "equippedSoul": {"soulId": 1}},
+        "soul": {"souls": [{"soulId": 3}], "equippedSoul": {"soulId": 3}},
         "orb": {"orbList": [
-            {"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
+            {"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 3, "orbId": 0, "enchantLevel": 0,
              "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1},
-            {"orbPkId": 2, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
+            {"orbPkId": 2, "equippedObjectType": 0, "equippedObjectId": 3, "orbId": 0, "enchantLevel": 0,
              "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1}]}})");
     ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OWN));
     const double setPower = snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER);
@@ -180,6 +180,35 @@ TEST_F(OpponentViewTest, TheOrbSetsAddTheirHighestStepOnceHoweverOftenTheyAreCou
     snapshot.Orbs().UpdateOrbSetData();
     EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER), setPower);
     EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_ORB_POWER), 1 + 1);
+}
+
+TEST_F(OpponentViewTest, AnOrbThatAViewListsTwiceCountsOnce) {
+    // One orb of the power set on the worn soul, listed under its key a second time.
+    const std::string orb = R"({"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0,
+        "enchantLevel": 0, "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1})";
+    const JsonObject view = ViewWithMembers(Format(R"({{
+        "soul": {{"souls": [{{"soulId": 1}}], "equippedSoul": {{"soulId": 1}}}},
+        "orb": {{"orbList": [{0}, {0}]}}}})",
+                                                   orb));
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
+    EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_ORB_POWER), 1);
+    EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER), 0)
+        << "one orb reaches no step";
+}
+
+TEST_F(OpponentViewTest, AWornSoulCarriesNoMoreOrbsThanItHasSlots) {
+    // The first soul has one slot; a view hangs two orbs of the power set on it.
+    const JsonObject view = ViewWithMembers(R"({
+        "soul": {"souls": [{"soulId": 1}], "equippedSoul": {"soulId": 1}},
+        "orb": {"orbList": [
+            {"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
+             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1},
+            {"orbPkId": 2, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
+             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1}]}})");
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
+    EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_ORB_POWER), 1);
+    EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER), 0)
+        << "one orb reaches no step";
 }
 
 TEST_F(OpponentViewTest, AnAwakenedAbilityAndAnEnrolledCollectionCountWithoutTheBeastDemonsOwnRow) {

@@ -1,5 +1,9 @@
 #include "core/math/Numbers.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include "engine/base/MathUtil.h"
 
 namespace ember::Common {
@@ -9,6 +13,9 @@ namespace {
 /// How far below a whole number a scaled value may fall and still count as that number: 1.15 is
 /// 1.1499999999999999 in binary, and scaled by 100 it must still give 115.
 constexpr double SCALING_TOLERANCE = 1e-12;
+
+/// Room for the shortest decimal of any float, sign and exponent included.
+constexpr size_t FLOAT_TEXT_LENGTH = 32;
 
 }  // namespace
 
@@ -24,6 +31,21 @@ Decimal GetTruncateValue(Decimal value, int numberOfDecimalPlaces) {
     // Only the fraction is scaled, so that the largest amounts cannot overflow.
     const Decimal whole = Floor(value);
     return whole + Floor((value - whole) * power) / power;
+}
+
+double ToWrittenValue(double value) {
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+        return value;
+    }
+    const auto narrow = static_cast<float>(value);
+    if (static_cast<double>(narrow) != value) {
+        return value;
+    }
+    std::array<char, FLOAT_TEXT_LENGTH> text{};
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), narrow);
+    double read = value;
+    std::from_chars(text.data(), written.ptr, read);
+    return read;
 }
 
 double GetSumOfArithmeticSequence(double a, double d, int n) {

@@ -8,6 +8,10 @@ namespace ember::Common {
 double GetTruncateValue(double value, int numberOfDecimalPlaces);
 Decimal GetTruncateValue(Decimal value, int numberOfDecimalPlaces);
 
+/// A value that a float holds exactly is read as the float's shortest decimal: the tables keep their
+/// figures as floats, and 3.6 held as a float is 3.5999999046... at double precision.
+double ToWrittenValue(double value);
+
 /// The sum of `n` terms that start at `a` and grow by `d`.
 double GetSumOfArithmeticSequence(double a, double d, int n);
 

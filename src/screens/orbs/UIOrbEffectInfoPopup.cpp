@@ -31,6 +31,15 @@ const OrbRules& PlayerOrbs() {
     return UserInfoManager::Instance().Rule<OrbRules>();
 }
 
+/// Absent for a set that these tables lack, as in data of another version.
+const vantel::OrbSetData* FindSet(int setId) {
+    const auto& sets = SharedData().orbSetData;
+    if (setId < 0 || static_cast<size_t>(setId) >= sets.size()) {
+        return nullptr;
+    }
+    return &sets[static_cast<size_t>(setId)];
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIOrbEffectInfoPopup);
@@ -71,6 +80,8 @@ void UIOrbEffectInfoPopup::Draw(bool reset) {
     const OrbRules& rules = PlayerOrbs();
     orbStats = rules.OrbEffectStats().Entries();
     setIds = rules.OrbSetMap().Keys();
+    // A set with no row has nothing to show, and its reused row would keep showing another set.
+    std::erase_if(setIds, [](int setId) { return FindSet(setId) == nullptr; });
     const OrbRules::SetCounts& counts = rules.OrbSetMap();
     std::stable_sort(setIds.begin(), setIds.end(), [&](int a, int b) { return counts.At(a) > counts.At(b); });
     _goStatEmpty->SetActive(orbStats.empty());
@@ -88,11 +99,11 @@ void UIOrbEffectInfoPopup::OnUpdateStat(int index, UICommonInfoPopupSlot& row) {
 void UIOrbEffectInfoPopup::OnUpdateSet(int index, ViewOrbSetInfo& row) {
     const int setId = setIds[static_cast<size_t>(index)];
     const int count = PlayerOrbs().OrbSetMap().At(setId);
-    const auto& sets = SharedData().orbSetData;
-    if (setId < 0 || static_cast<size_t>(setId) >= sets.size()) {
+    const vantel::OrbSetData* found = FindSet(setId);
+    if (!found) {
         return;
     }
-    const vantel::OrbSetData& set = sets[setId];
+    const vantel::OrbSetData& set = *found;
     const int lastStep = set.openOrbCount.empty() ? 0 : set.openOrbCount.back();
     row.SetTextName(Format("{0} ({1}/{2})", Localization::Dev(set.nameLmk), count, lastStep))
         .SetSet(set, count);

@@ -40,6 +40,7 @@ constexpr TextId LOCKED_TEXT{15057};
 constexpr TextId MAX_LEVEL_TEXT{12750};
 constexpr TextId NO_TRIES_TEXT{14993};
 constexpr TextId CONFIRM_TEXT{15027};
+constexpr TextId NOT_DONE_TEXT{11375};
 constexpr double PERCENT = 100;
 
 ItemRules& Items() {
@@ -155,6 +156,7 @@ Task<> UIOrbEnchantPopup::TryEnchant() {
     PlayOrbStrike(_selectOrbSlot->GetNode());
     const vantel::ResponseOrbEnchant res = co_await Player::Orb::AsyncEnchantOrb({orb->OrbPkId()});
     if (!res.IsSuccess() || res.enchantResult.empty()) {
+        UINoticeManager::ShowDefaultNotice(NOT_DONE_TEXT);
         co_return;
     }
     Items().UseItem(orb->PriceCurrencyId(), orb->EnchantAmount(), LogSourceType::orb_enchant);

@@ -372,6 +372,8 @@ Task<> UIOrbInfoPopup::TryDecompose() {
         UserInfoManager::Instance().Items().AddItemCount(GameVariables::DemonGemItemId, amount,
                                                          LogSourceType::orb_decompose);
         Task<> notice = ShowGemNotice(amount);
+    } else {
+        UINoticeManager::ShowDefaultNotice(NOT_DONE_TEXT);
     }
     OnBackBtnClick();
 }

@@ -22,6 +22,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -235,7 +236,12 @@ void UIPresetSettingDetailPopup::FillCard(DemonPowerCard& card, const std::share
     if (!isRelease) {
         card.SetImageIcon(ResourceManager::GetSprite(atlas, cache->ResName()));
     }
-    card.SetTextLevel("").SetActiveEquip(false).SetActiveLock(false).SetActiveRelease(isRelease);
+    // The entries are choices, not news: nothing here waits on the player.
+    card.SetTextLevel("")
+        .SetActiveEquip(false)
+        .SetActiveLock(false)
+        .SetActiveRelease(isRelease)
+        .SetActiveRedDot(false);
     if (hasOutline) {
         card.SetActiveOutLine(false);
     }
@@ -273,6 +279,7 @@ void UIPresetSettingDetailPopup::OnUpdateBeastDemon(int index, ViewBeastDemonSlo
         .SetActiveIcon(!isRelease)
         .SetStarGrade(isRelease ? NO_STARS : cache->StarGrade())
         .SetActive(true);
+    slot.RedDot->Show(false);
     const int id = isRelease ? NO_MEMBER : cache->Id();
     const int pkId = isRelease ? NO_MEMBER : cache->PkId();
     slot.SetOnClickDetail([this, id, pkId] { PickMember(id, pkId); });

@@ -68,7 +68,7 @@ std::string GetFigureText(double value) {
 }
 
 std::string GetCutFigureText(double value) {
-    return GetFigureText(Common::GetTruncateValue(value, FIGURE_PLACES));
+    return GetFigureText(Common::GetTruncateValue(Common::ToWrittenValue(value), FIGURE_PLACES));
 }
 
 double GetEffectValue(double stored, std::string_view format) {

@@ -29,6 +29,20 @@ TEST(NumbersTest, AValueWithNoMorePlacesThanKeptIsNotCutBelowItself) {
     EXPECT_EQ(Common::GetTruncateValue(-1.234, 2), -1.24);
 }
 
+// The tables hold figures as floats: 3.6 is 3.5999999046 at double precision and must not be cut to 3.59.
+TEST(NumbersTest, AFigureHeldAsAFloatReadsAsWritten) {
+    const std::pair<float, double> cases[] = {{3.6F, 3.6}, {5.6F, 5.6},     {13.2F, 13.2},
+                                              {0.5F, 0.5}, {-0.29F, -0.29}, {0.0F, 0.0}};
+    for (const auto& [held, written] : cases) {
+        EXPECT_EQ(Common::ToWrittenValue(held), written) << held;
+        EXPECT_EQ(Common::GetTruncateValue(Common::ToWrittenValue(held), 2), written) << held;
+    }
+    for (const double computed : {1.15, 1.999, 1e300, -1e300}) {
+        EXPECT_EQ(Common::ToWrittenValue(computed), computed) << computed;
+    }
+    EXPECT_TRUE(std::isnan(Common::ToWrittenValue(std::nan(""))));
+}
+
 TEST(NumbersTest, CountsAndListsCombinations) {
     EXPECT_EQ(Common::Comb(5, 2), 10);
     EXPECT_EQ(Common::Comb(64, 32), 1832624140942590534);

@@ -19,7 +19,8 @@
 namespace ember {
 namespace {
 
-constexpr int WING = 1;
+/// A wing with three orb slots.
+constexpr int WING = 4;
 constexpr int SET = 2;
 
 class OrbEffectPopupsTest : public UITest {
@@ -33,11 +34,11 @@ protected:
                 .craftedUnequippedEffectId = -1};
     }
 
-    /// Five set orbs on the wing in use, as the answer that carried them reads them in.
-    void SetFiveOnTheWing() {
+    /// Three set orbs on the wing in use, as the answer that carried them reads them in.
+    void SetThreeOnTheWing() {
         user->Companions().UpdateWingData({{.wingId = WING}}, vantel::WingDto{.wingId = WING}, std::nullopt);
         std::vector<vantel::OrdDto> orbs;
-        for (int pkId = 1; pkId <= 5; ++pkId) {
+        for (int pkId = 1; pkId <= 3; ++pkId) {
             orbs.push_back(OnWing(pkId, WING));
         }
         user->Rule<OrbRules>().UpdateOrbData(orbs);
@@ -63,7 +64,7 @@ TEST_F(OrbEffectPopupsTest, TheEffectsShowTheActiveSetsWithTheirCountsOrSayThatT
 
     user->Companions().UpdateWingData({{.wingId = WING}}, vantel::WingDto{.wingId = WING}, std::nullopt);
     std::vector<vantel::OrdDto> orbs;
-    for (int pkId = 1; pkId <= 5; ++pkId) {
+    for (int pkId = 1; pkId <= 3; ++pkId) {
         orbs.push_back(OnWing(pkId, WING));
     }
     user->Rule<OrbRules>().UpdateOrbData(orbs);
@@ -71,8 +72,25 @@ TEST_F(OrbEffectPopupsTest, TheEffectsShowTheActiveSetsWithTheirCountsOrSayThatT
     StateChanges::Note();
     Step();
     const std::string name = Localization::Dev(shared->orbSetData[SET].nameLmk);
-    EXPECT_TRUE(IsTextShown(name + " (5/6)"));
+    EXPECT_TRUE(IsTextShown(name + " (3/6)"));
     EXPECT_THROW(Shown("_goSetEmpty"), std::exception);
+}
+
+TEST_F(OrbEffectPopupsTest, ASetThatTheTablesLackIsNotListed) {
+    Ref<UIOrbEffectInfoPopup> popup = PushPanel<UIOrbEffectInfoPopup>();
+    popup->SetOrbStatUI();
+    SetThreeOnTheWing();
+    Step();
+    const std::string known = Localization::Dev(shared->orbSetData[SET].nameLmk) + " (3/6)";
+    ASSERT_TRUE(IsTextShown(known));
+
+    vantel::OrdDto unknown = OnWing(1, WING);
+    unknown.setEffectId = static_cast<int>(shared->orbSetData.size());
+    user->Rule<OrbRules>().UpdateOrbData({unknown});
+    StateChanges::Note();
+    Step();
+    EXPECT_FALSE(IsTextShown(known)) << "no row keeps the set shown before";
+    EXPECT_NO_THROW(Shown("_goSetEmpty"));
 }
 
 TEST_F(OrbEffectPopupsTest, AnOrbInTheBagShowsEveryStepOfItsSetUnreached) {
@@ -113,7 +131,7 @@ TEST_F(OrbEffectPopupsTest, TheOpenPopupsShowWhatAFreshOpeningWouldAfterTheOrbsA
     };
     for (const auto& open : opens) {
         user->Rule<OrbRules>().UpdateOrbData({});
-        ExpectFollowsTheState(open, [&] { SetFiveOnTheWing(); });
+        ExpectFollowsTheState(open, [&] { SetThreeOnTheWing(); });
     }
 }
 

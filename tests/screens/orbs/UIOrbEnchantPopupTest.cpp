@@ -70,6 +70,7 @@ protected:
         const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
         ASSERT_FALSE(popups.empty());
         Node* first = popups.back()->GetNode().FindDescendant("first");
+        ASSERT_NE(first, nullptr);
         Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
         StepSeconds(0.5);
     }
@@ -121,6 +122,25 @@ TEST_F(UIOrbEnchantPopupTest, ALevelAtOrPastTheMaximumLooksFinished) {
     }
 }
 
+/// The shipped rows hold tenths, which a float keeps a little below the figure: 3.6 reads as 3.6.
+TEST_F(UIOrbEnchantPopupTest, TheMainEffectShowsTheTablesFiguresAsWritten) {
+    UseShippedTables();
+    constexpr int HEARTSTONE_OF_THE_THIRD_GRADE = 17;
+    Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(Format(
+        R"({{"orbList":[{{"orbPkId":1,"orbId":{0},"enchantLevel":0,"enchantableCount":3,"equippedObjectType":-1,
+            "setEffectId":0}}]}})",
+        HEARTSTONE_OF_THE_THIRD_GRADE)));
+    const UIOrbEnchantPopup& popup = Open(Orb::ObtainOrbs->front());
+    Node* slot = popup.GetNode().FindDescendant("_equipEffectSlot");
+    ASSERT_NE(slot, nullptr);
+    Node* statText = slot->FindDescendant("StatText");
+    ASSERT_NE(statText, nullptr);
+    ASSERT_NE(statText->GetComponent<Text>(), nullptr);
+    const std::string shown = statText->GetComponent<Text>()->PlainText();
+    EXPECT_THAT(shown, testing::HasSubstr("+2.4%"));
+    EXPECT_THAT(shown, testing::HasSubstr("+3.6%"));
+}
+
 TEST_F(UIOrbEnchantPopupTest, AFailedTryAtTheLastTrySpendsThePriceAndLeavesNoTries) {
     user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::orb_enchant);
     const auto orb = OwnOrb(0, 1);
@@ -149,6 +169,15 @@ TEST_F(UIOrbEnchantPopupTest, ASuccessKeepsTheTriesAndARefusedCallChargesNothing
     EXPECT_EQ(orb->EnchantLevel(), 1);
     EXPECT_EQ(orb->EnchantableCount(), 2);
     EXPECT_EQ(Held(), PRICE);
+}
+
+TEST_F(UIOrbEnchantPopupTest, ARefusedTrySaysThatItDidNotGoThrough) {
+    user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::orb_enchant);
+    UIOrbEnchantPopup& popup = Open(OwnOrb(0, 2));
+    network->Answer(ENCHANT_URL, R"({"successCode":3})");
+    popup.OnClickUpgrade();
+    Confirm();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 TEST_F(UIOrbEnchantPopupTest, TheOpenPopupShowsWhatAFreshOpeningWouldAfterAnyChange) {

@@ -195,6 +195,24 @@ TEST_F(UIOrbInfoPopupTest, ADecomposedOrbPaysItsGemsAndSaysSo) {
     EXPECT_THAT(words, testing::Contains("Decomposed into demon gems."));
 }
 
+TEST_F(UIOrbInfoPopupTest, ARefusedDecomposeSaysThatItDidNotGoThrough) {
+    LoadShippedTables();
+    OwnTwoOrbs(/*onWing=*/false);
+    Owned(2)->UpdateIsLock(false);
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
+    popup.OnClickDecompose();
+    Step();
+    const std::vector<UIConfirmPopup*> confirms = Node::FindComponents<UIConfirmPopup>();
+    ASSERT_FALSE(confirms.empty());
+    Node* first = confirms.back()->GetNode().FindDescendant("first");
+    ASSERT_NE(first, nullptr);
+    network->Answer("/orb/7/decompose/", R"({"successCode":3})");
+    Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+    StepSeconds(1);
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::DemonGemItemId), 0);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
     OwnTwoOrbs(/*onWing=*/false);
     const Player::OrbList list{Owned(1), Owned(2)};

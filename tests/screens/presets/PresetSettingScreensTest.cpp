@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -32,6 +33,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIManagedPanel.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -388,6 +390,25 @@ TEST_F(PresetSettingScreensTest, TheOpenPresetFollowsTheSkillsEquippedElsewhere)
             return *popup;
         },
         [&] { user.Skills().EquipSkill(SKILL, 0); }, [this] { Step(); });
+}
+
+/// The picker's entries are choices, not news: no entry carries the red dot of a new or upgradable soul.
+TEST_F(PresetSettingScreensTest, ThePickersEntriesShowNoRedDot) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Player::Soul::Init({}, {});
+    Player::Soul::UpdateSoulList(Json::Parse<ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+    const Ref<UIPresetSettingDetailPopup> popup = UIManagedPanel::Get<UIPresetSettingDetailPopup>();
+    popup->Open(PresetSettingType::Soul, Demon(0));
+    Step();
+    const std::vector<ViewSoulSlot*> entries = Node::FindComponents<ViewSoulSlot>();
+    ASSERT_EQ(entries.size(), 2) << "the release entry and the soul";
+    for (const ViewSoulSlot* entry : entries) {
+        const Node* dotNode = entry->GetNode().FindDescendant("RedDot");
+        ASSERT_NE(dotNode, nullptr);
+        const UIReddot* dot = dotNode->GetComponent<UIReddot>();
+        ASSERT_NE(dot, nullptr);
+        EXPECT_FALSE(dot->IsRedDotOn());
+    }
 }
 
 }  // namespace

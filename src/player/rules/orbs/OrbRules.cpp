@@ -1,16 +1,22 @@
 #include "player/rules/orbs/OrbRules.h"
 
 #include <algorithm>
+#include <set>
 
 #include "player/PlayerState.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/skills/SkillArousalRules.h"
 #include "player/stats/StatSource.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/BeastDemonRows.h"
+#include "tables/shared/CarriageRows.h"
+#include "tables/shared/EgoRows.h"
 #include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulEffectStats.h"
+#include "tables/shared/SoulRows.h"
+#include "tables/shared/WingRows.h"
 
 namespace ember {
 
@@ -54,6 +60,13 @@ void AddEffect(StatMap& stats, vantel::SoulEffectType effect, double value) {
     }
 }
 
+/// The orb slots of a holder's row; a holder that the tables lack has none.
+template <class Row>
+int SlotsOf(const vantel::Table<Row>& table, int id) {
+    const Row* row = table.Find(&Row::id, id);
+    return row ? row->orbCount : 0;
+}
+
 template <class Dto, class Id>
 bool Names(const std::optional<Dto>& equipped, Id Dto::* idField, int id) {
     return equipped && (*equipped).*idField >= 0 && (*equipped).*idField == id;
@@ -81,14 +94,32 @@ bool OrbRules::IsHolderEquipped(const vantel::OrdDto& orb) const {
     return false;
 }
 
+int OrbRules::EquippedHolderSlots(const vantel::OrdDto& orb) const {
+    const CompanionRules& companions = state.Companions();
+    const vantel::SharedStaticDataWrapper& shared = SharedData();
+    switch (static_cast<Holder>(orb.equippedObjectType)) {
+        case Holder::SOUL:
+            return SlotsOf(shared.soulData, companions.EquippedSoul()->soulId);
+        case Holder::WING:
+            return SlotsOf(shared.wingData, companions.EquippedWing()->wingId);
+        case Holder::EGO:
+            return SlotsOf(shared.egoData, companions.EquippedEgo()->egoId);
+        case Holder::CARRIAGE:
+            return SlotsOf(shared.carriageData, companions.EquippedCarriage()->carriageId);
+        case Holder::BEAST_DEMON:
+            return SlotsOf(shared.beastDemonData, companions.EquippedBeastDemon()->beastDemonId);
+    }
+    return 0;
+}
+
 void OrbRules::AddCraftedEffect(int effectId) {
     if (const vantel::OrbCraftingEffectData* effect = RowAt(SharedData().orbCraftingEffectData, effectId)) {
         AddEffect(state.StatsOf(StatSource::ORB), effect->effectType, effect->effectValue);
     }
 }
 
-void OrbRules::AddOrbEffects(const vantel::OrdDto& orb) {
-    if (!IsHolderEquipped(orb)) {
+void OrbRules::AddOrbEffects(const vantel::OrdDto& orb, bool isWorn) {
+    if (!isWorn) {
         AddCraftedEffect(orb.craftedUnequippedEffectId);
         return;
     }
@@ -132,13 +163,24 @@ void OrbRules::UpdateOrbData(const std::vector<vantel::OrdDto>& orbs) {
     state.StatsOf(StatSource::ORB).Clear();
     orbSetMap.Clear();
     setOrbPkIdMap.Clear();
+    // The list comes from the server or from another player's upload: an orb listed again counts once, and
+    // an equipped holder carries no more orbs than it has slots.
+    std::set<int> counted;
+    OrderedMap<int, int> takenSlots;
     for (const vantel::OrdDto& orb : orbs) {
         if (orb.equippedObjectType < static_cast<int>(Holder::SOUL) ||
-            orb.equippedObjectType > static_cast<int>(Holder::BEAST_DEMON)) {
+            orb.equippedObjectType > static_cast<int>(Holder::BEAST_DEMON) ||
+            !counted.insert(orb.orbPkId).second) {
             continue;
         }
-        AddOrbEffects(orb);
-        if (orb.setEffectId > NONE && IsHolderEquipped(orb)) {
+        bool isWorn = IsHolderEquipped(orb);
+        if (isWorn) {
+            int& taken = takenSlots[orb.equippedObjectType];
+            isWorn = taken < EquippedHolderSlots(orb);
+            taken += isWorn ? 1 : 0;
+        }
+        AddOrbEffects(orb, isWorn);
+        if (orb.setEffectId > NONE && isWorn) {
             setOrbPkIdMap.TryAdd(orb.orbPkId, SetCounts{{orb.setEffectId, 0}});
             ++orbSetMap[orb.setEffectId];
         }

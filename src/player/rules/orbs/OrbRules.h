@@ -13,9 +13,10 @@
 namespace ember {
 
 /// What the orbs and the hidden temple add to the stats. An orb gives its main, opened sub and crafted
-/// equipped effects while its holder is the equipped one of its kind, and only its crafted unequipped effect
-/// otherwise; the set orbs on the equipped holders count towards their sets, whose highest reached step
-/// applies. The records are the server's, so a snapshot handed the same ones computes the same stats.
+/// equipped effects while its holder is the equipped one of its kind and has a slot left for it, and only its
+/// crafted unequipped effect otherwise; the set orbs on the equipped holders count towards their sets, whose
+/// highest reached step applies. The records are the server's, so a snapshot handed the same ones computes
+/// the same stats.
 class OrbRules : public Rules {
 public:
     using Rules::Rules;
@@ -49,7 +50,9 @@ public:
 
 private:
     bool IsHolderEquipped(const vantel::OrdDto& orb) const;
-    void AddOrbEffects(const vantel::OrdDto& orb);
+    /// The orb slots of the equipped holder of the orb's kind; only for an orb that `IsHolderEquipped`.
+    int EquippedHolderSlots(const vantel::OrdDto& orb) const;
+    void AddOrbEffects(const vantel::OrdDto& orb, bool isWorn);
     void AddCraftedEffect(int effectId);
     void AddSetBonuses();
 
