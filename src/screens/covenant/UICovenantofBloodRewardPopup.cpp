@@ -139,7 +139,8 @@ void UICovenantofBloodRewardPopup::UpdateTime() {
     if (since + maxTicks < now) {
         rewardTicks = maxTicks;
     } else {
-        rewardTicks = now - since;
+        // The server stamps the receipt by its own clock, which may run a little ahead of this one.
+        rewardTicks = std::max<int64_t>(now - since, 0);
         gauge = maxTicks > 0 ? static_cast<float>(rewardTicks) / static_cast<float>(maxTicks) : 1;
     }
     rewardTimeSpan = TimeSpan(rewardTicks);
