@@ -46,7 +46,6 @@ constexpr TextId REFUSED_TEXT{11375};
 
 constexpr const char* GAUGE_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
 constexpr const char* RATE_FORMAT = "0.000";
-constexpr float PREVIEW_SECONDS = 60;
 constexpr float HIGHLIGHT_GAP_SECONDS = 0.1f;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr int SUCCESS_CODE = 0;
@@ -123,7 +122,6 @@ void UICovenantofBloodRewardPopup::SetUI() {
     UpdateDropItem();
     SlotListView->ResetPosition();
     RestartRoutine(showRoutine, ShowRoutine());
-    RestartRoutine(previewRoutine, PreviewRoutine());
 }
 
 void UICovenantofBloodRewardPopup::Redraw() {
@@ -150,13 +148,26 @@ void UICovenantofBloodRewardPopup::UpdateTime() {
     GaugeText->SetText(Format(GAUGE_FORMAT, wholeHours, rewardTimeSpan.Minutes(), rewardTimeSpan.Seconds()));
 }
 
+int64_t UICovenantofBloodRewardPopup::WholeRewardMinutes() const {
+    return rewardTicks / TimeSpan::TICKS_PER_MINUTE;
+}
+
+void UICovenantofBloodRewardPopup::FollowClock() {
+    UpdateTime();
+    // The essence grows only by whole minutes: work it out again as each one passes, as an opening would.
+    if (WholeRewardMinutes() != previewedMinutes) {
+        UpdateDropItem();
+    }
+}
+
 void UICovenantofBloodRewardPopup::UpdateDropItem() {
     sortedDropItemList.clear();
     _dropItemMap.clear();
     const vantel::ResponseGetCovenant mine = Covenants().MyCovenant().value_or(vantel::ResponseGetCovenant{});
     const float perMinute = PerMinute(mine);
     _textAmounPerMinute->SetText(ToString(perMinute, RATE_FORMAT));
-    const auto minutes = static_cast<int64_t>(rewardTimeSpan.TotalMinutes());
+    previewedMinutes = WholeRewardMinutes();
+    const int64_t minutes = previewedMinutes;
     const auto essence = static_cast<int64_t>(std::floor(perMinute * static_cast<float>(minutes)));
     _dropItemMap[GameVariables::BloodEssenceItemId] = Decimal(essence);
     _goEmpty->SetActive(essence < 1);
@@ -179,6 +190,8 @@ void UICovenantofBloodRewardPopup::OnUpdateItem(int index, UIOfflineRewardPopupS
 }
 
 void UICovenantofBloodRewardPopup::OnClickReceive() {
+    // The tap may come before the frame's redraw: judge by the time as it is now.
+    FollowClock();
     const auto minMinutes = static_cast<double>(Constants().minRewardMinutes);
     if (rewardTimeSpan.TotalMinutes() < minMinutes || PreviewedEssence() < 1) {
         UINoticeManager::ShowDefaultNotice(TOO_LITTLE_TEXT);
@@ -216,26 +229,14 @@ void UICovenantofBloodRewardPopup::GrantAndShow() {
 }
 
 void UICovenantofBloodRewardPopup::OnClickClose() {
-    StopRoutines();
-    PopPanel();
-}
-
-void UICovenantofBloodRewardPopup::StopRoutines() {
     timeRoutine.Stop();
-    previewRoutine.Stop();
+    PopPanel();
 }
 
 Routine UICovenantofBloodRewardPopup::TimeRoutine() {
     while (true) {
         co_await NextFrame();
-        UpdateTime();
-    }
-}
-
-Routine UICovenantofBloodRewardPopup::PreviewRoutine() {
-    while (true) {
-        co_await WaitSecondsRealtime(PREVIEW_SECONDS);
-        UpdateDropItem();
+        FollowClock();
     }
 }
 

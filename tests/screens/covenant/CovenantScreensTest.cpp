@@ -717,6 +717,28 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before + Decimal(77));
 }
 
+// The essence follows the clock while the popup is open: each whole minute gained shows, and counts, as a
+// fresh opening would.
+TEST_F(CovenantScreensTest, TheGatheredEssenceFollowsEachWholeMinuteWhileThePopupIsOpen) {
+    using Reward = UICovenantofBloodRewardPopup;
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-19.5 * 60), 50));
+    network->Answer(RECEIVE, R"({"successCode": 0, "rewardEssence": 1})");
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    const Ref<Reward> reward = UIManagedPanel::Get<Reward>();
+    const Node* const empty = In<Reward>("_goEmpty");
+    ASSERT_TRUE(reward);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->ActiveSelf());
+    StepSeconds(40);
+
+    EXPECT_FALSE(empty->ActiveSelf()) << "twenty minutes have gathered one essence";
+    EXPECT_EQ(reward->PreviewedEssence(), Decimal(1));
+    EXPECT_EQ(reward->Rewards().size(), 1u);
+    Click(In<Reward>("_buttonReceive"));
+    EXPECT_EQ(network->Sent(RECEIVE).size(), 1u);
+}
+
 // The server stamps the receipt by its own clock: one dated ahead of this device's counts as none gathered
 // until the clock passes it.
 TEST_F(CovenantScreensTest, AReceiptDatedAheadOfTheClockShowsNoTimeGathered) {
