@@ -46,7 +46,6 @@ constexpr TextId REFUSED_TEXT{11375};
 
 constexpr const char* GAUGE_FORMAT = "{0:D2}:{1:D2}:{2:D2}";
 constexpr const char* RATE_FORMAT = "0.000";
-constexpr float PREVIEW_SECONDS = 60;
 constexpr float HIGHLIGHT_GAP_SECONDS = 0.1f;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr int SUCCESS_CODE = 0;
@@ -123,7 +122,6 @@ void UICovenantofBloodRewardPopup::SetUI() {
     UpdateDropItem();
     SlotListView->ResetPosition();
     RestartRoutine(showRoutine, ShowRoutine());
-    RestartRoutine(previewRoutine, PreviewRoutine());
 }
 
 void UICovenantofBloodRewardPopup::Redraw() {
@@ -139,7 +137,8 @@ void UICovenantofBloodRewardPopup::UpdateTime() {
     if (since + maxTicks < now) {
         rewardTicks = maxTicks;
     } else {
-        rewardTicks = now - since;
+        // The server stamps the receipt by its own clock, which may run a little ahead of this one.
+        rewardTicks = std::max<int64_t>(now - since, 0);
         gauge = maxTicks > 0 ? static_cast<float>(rewardTicks) / static_cast<float>(maxTicks) : 1;
     }
     rewardTimeSpan = TimeSpan(rewardTicks);
@@ -149,13 +148,26 @@ void UICovenantofBloodRewardPopup::UpdateTime() {
     GaugeText->SetText(Format(GAUGE_FORMAT, wholeHours, rewardTimeSpan.Minutes(), rewardTimeSpan.Seconds()));
 }
 
+int64_t UICovenantofBloodRewardPopup::WholeRewardMinutes() const {
+    return rewardTicks / TimeSpan::TICKS_PER_MINUTE;
+}
+
+void UICovenantofBloodRewardPopup::FollowClock() {
+    UpdateTime();
+    // The essence grows only by whole minutes: work it out again as each one passes, as an opening would.
+    if (WholeRewardMinutes() != previewedMinutes) {
+        UpdateDropItem();
+    }
+}
+
 void UICovenantofBloodRewardPopup::UpdateDropItem() {
     sortedDropItemList.clear();
     _dropItemMap.clear();
     const vantel::ResponseGetCovenant mine = Covenants().MyCovenant().value_or(vantel::ResponseGetCovenant{});
     const float perMinute = PerMinute(mine);
     _textAmounPerMinute->SetText(ToString(perMinute, RATE_FORMAT));
-    const auto minutes = static_cast<int64_t>(rewardTimeSpan.TotalMinutes());
+    previewedMinutes = WholeRewardMinutes();
+    const int64_t minutes = previewedMinutes;
     const auto essence = static_cast<int64_t>(std::floor(perMinute * static_cast<float>(minutes)));
     _dropItemMap[GameVariables::BloodEssenceItemId] = Decimal(essence);
     _goEmpty->SetActive(essence < 1);
@@ -178,6 +190,8 @@ void UICovenantofBloodRewardPopup::OnUpdateItem(int index, UIOfflineRewardPopupS
 }
 
 void UICovenantofBloodRewardPopup::OnClickReceive() {
+    // The tap may come before the frame's redraw: judge by the time as it is now.
+    FollowClock();
     const auto minMinutes = static_cast<double>(Constants().minRewardMinutes);
     if (rewardTimeSpan.TotalMinutes() < minMinutes || PreviewedEssence() < 1) {
         UINoticeManager::ShowDefaultNotice(TOO_LITTLE_TEXT);
@@ -215,26 +229,14 @@ void UICovenantofBloodRewardPopup::GrantAndShow() {
 }
 
 void UICovenantofBloodRewardPopup::OnClickClose() {
-    StopRoutines();
-    PopPanel();
-}
-
-void UICovenantofBloodRewardPopup::StopRoutines() {
     timeRoutine.Stop();
-    previewRoutine.Stop();
+    PopPanel();
 }
 
 Routine UICovenantofBloodRewardPopup::TimeRoutine() {
     while (true) {
         co_await NextFrame();
-        UpdateTime();
-    }
-}
-
-Routine UICovenantofBloodRewardPopup::PreviewRoutine() {
-    while (true) {
-        co_await WaitSecondsRealtime(PREVIEW_SECONDS);
-        UpdateDropItem();
+        FollowClock();
     }
 }
 

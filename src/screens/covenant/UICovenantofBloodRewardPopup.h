@@ -48,9 +48,10 @@ protected:
 
 private:
     void Init();
-    void StopRoutines();
+    int64_t WholeRewardMinutes() const;
+    /// Redraws the time, and the essence when a whole minute has passed since it was worked out.
+    void FollowClock();
     Routine TimeRoutine();
-    Routine PreviewRoutine();
     Routine ShowRoutine();
     void GrantAndShow();
 
@@ -68,8 +69,9 @@ private:
     std::map<int64_t, Decimal> _dropItemMap;
     std::vector<DropItemData> sortedDropItemList;
     bool _init = false;
+    /// The whole minutes that the essence shown was worked out for.
+    int64_t previewedMinutes = 0;
     RoutineSlot timeRoutine;
-    RoutineSlot previewRoutine;
     RoutineSlot showRoutine;
 };
 

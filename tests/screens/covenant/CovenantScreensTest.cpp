@@ -15,6 +15,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -119,9 +120,17 @@ protected:
         StepSeconds(ANSWER_SECONDS);
     }
 
+    /// The node of that name on the screen; none when the screen is not open.
     template <class Screen>
     static const Node* In(std::string_view name) {
-        return UIManagedPanel::Get<Screen>()->GetNode().FindDescendant(name);
+        const Ref<Screen> screen = UIManagedPanel::Get<Screen>();
+        return screen ? screen->GetNode().FindDescendant(name) : nullptr;
+    }
+
+    template <class Widget, class Screen>
+    static Widget* WidgetIn(std::string_view name) {
+        const Node* node = In<Screen>(name);
+        return node ? node->GetComponent<Widget>() : nullptr;
     }
 
     void Confirm() {
@@ -706,6 +715,49 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     EXPECT_FALSE(InputManager::IsLocked());
     ASSERT_EQ(network->Sent(RECEIVE).size(), 1u);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before + Decimal(77));
+}
+
+// The essence follows the clock while the popup is open: each whole minute gained shows, and counts, as a
+// fresh opening would.
+TEST_F(CovenantScreensTest, TheGatheredEssenceFollowsEachWholeMinuteWhileThePopupIsOpen) {
+    using Reward = UICovenantofBloodRewardPopup;
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-19.5 * 60), 50));
+    network->Answer(RECEIVE, R"({"successCode": 0, "rewardEssence": 1})");
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    const Ref<Reward> reward = UIManagedPanel::Get<Reward>();
+    const Node* const empty = In<Reward>("_goEmpty");
+    ASSERT_TRUE(reward);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(empty->ActiveSelf());
+    StepSeconds(40);
+
+    EXPECT_FALSE(empty->ActiveSelf()) << "twenty minutes have gathered one essence";
+    EXPECT_EQ(reward->PreviewedEssence(), Decimal(1));
+    EXPECT_EQ(reward->Rewards().size(), 1u);
+    Click(In<Reward>("_buttonReceive"));
+    EXPECT_EQ(network->Sent(RECEIVE).size(), 1u);
+}
+
+// The server stamps the receipt by its own clock: one dated ahead of this device's counts as none gathered
+// until the clock passes it.
+TEST_F(CovenantScreensTest, AReceiptDatedAheadOfTheClockShowsNoTimeGathered) {
+    using Reward = UICovenantofBloodRewardPopup;
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(5), 1000));
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    const Text* const text = WidgetIn<Text, Reward>("GaugeText");
+    const Image* const gauge = WidgetIn<Image, Reward>("GaugeImage");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(text->GetText(), "00:00:00");
+    EXPECT_EQ(gauge->FillAmount(), 0.0f);
+    EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(0));
+
+    StepSeconds(10);
+    EXPECT_THAT(text->GetText(), testing::StartsWith("00:00:0"));
+    EXPECT_NE(text->GetText(), "00:00:00");
+    EXPECT_GT(gauge->FillAmount(), 0.0f);
 }
 
 TEST_F(CovenantScreensTest, TheReceiptNeedsTheMinimumTimeAndOneWholeEssenceAndAlwaysReloadsThePanel) {
