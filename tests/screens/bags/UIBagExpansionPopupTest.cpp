@@ -15,12 +15,11 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/bags/UIBagExpansionPopup.h"
 #include "screens/hud/UIGamePanel.h"
-#include "screens/hud/UIResValue.h"
-#include "screens/hud/UITopStatusBar.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/FollowsTheState.h"
 #include "tests/support/Notices.h"
+#include "tests/support/PopupBar.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
@@ -213,25 +212,6 @@ protected:
         Step();
     }
 
-    /// The currencies that the bar over the popups counts, while it is shown.
-    static std::vector<int64_t> CountedOverThePopup() {
-        std::vector<int64_t> ids;
-        const UIGamePanel* panel = UIGamePanel::Find();
-        if (!panel) {
-            return ids;
-        }
-        const Node& bar = panel->PopupTopStatusBar().GetNode();
-        if (!bar.ActiveInHierarchy()) {
-            return ids;
-        }
-        for (const UIResValue* value : bar.GetComponentsInChildren<UIResValue>()) {
-            if (value->GetNode().ActiveInHierarchy()) {
-                ids.push_back(value->ItemId);
-            }
-        }
-        return ids;
-    }
-
     std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
 };
 
@@ -249,7 +229,7 @@ TEST_F(UIBagExpansionPopupShippedTest, TheBarCountsTheCurrencyThatTheStepsArePri
         ASSERT_NE(priceCurrency, GEM) << "the shipped steps are priced in another currency";
         BagExpansionScreens::OpenBagExpansionPopup(bag);
         Step();
-        EXPECT_THAT(CountedOverThePopup(), testing::ElementsAre(priceCurrency));
+        EXPECT_THAT(CountedOverThePopups(), testing::ElementsAre(priceCurrency));
         UIPanelStackManager::Instance().PopPanel();
         Step();
     }

@@ -82,6 +82,17 @@ protected:
         return *Node::FindComponents<UIOrbInfoPopup>().front();
     }
 
+    /// The popup open on an unlocked orb of the bag, with the question of its decomposing asked.
+    UIOrbInfoPopup& AskToDecomposeAnUnlockedOrb() {
+        LoadShippedTables();
+        OwnTwoOrbs(/*onWing=*/false);
+        Owned(2)->UpdateIsLock(false);
+        UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
+        popup.OnClickDecompose();
+        Step();
+        return popup;
+    }
+
     /// The sprite of one of the popup's browse arrows.
     static std::string ArrowLook(const UIOrbInfoPopup& popup, const char* arrow) {
         return popup.GetNode().FindDescendant(arrow)->GetComponent<Image>()->GetSprite().Name();
@@ -171,12 +182,7 @@ TEST_F(UIOrbInfoPopupTest, DecomposingChecksTheLockFirstAndPaysForEachLevel) {
 /// A decomposed orb leaves the bag, the gems are paid and their notice follows the closing popup, also while
 /// the fight behind the screens stands still.
 TEST_F(UIOrbInfoPopupTest, ADecomposedOrbPaysItsGemsAndSaysSo) {
-    LoadShippedTables();
-    OwnTwoOrbs(/*onWing=*/false);
-    Owned(2)->UpdateIsLock(false);
-    UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
-    popup.OnClickDecompose();
-    Step();
+    UIOrbInfoPopup& popup = AskToDecomposeAnUnlockedOrb();
     Node* first = Node::FindComponents<UIConfirmPopup>().back()->GetNode().FindDescendant("first");
     network->Answer("/orb/7/decompose/", R"({"successCode":0})");
     Time::SetTimeScale(0);
@@ -196,12 +202,7 @@ TEST_F(UIOrbInfoPopupTest, ADecomposedOrbPaysItsGemsAndSaysSo) {
 }
 
 TEST_F(UIOrbInfoPopupTest, ARefusedDecomposeSaysThatItDidNotGoThrough) {
-    LoadShippedTables();
-    OwnTwoOrbs(/*onWing=*/false);
-    Owned(2)->UpdateIsLock(false);
-    UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
-    popup.OnClickDecompose();
-    Step();
+    AskToDecomposeAnUnlockedOrb();
     const std::vector<UIConfirmPopup*> confirms = Node::FindComponents<UIConfirmPopup>();
     ASSERT_FALSE(confirms.empty());
     Node* first = confirms.back()->GetNode().FindDescendant("first");

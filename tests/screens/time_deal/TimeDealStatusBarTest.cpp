@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Node.h"
-#include "screens/hud/UIGamePanel.h"
-#include "screens/hud/UIResValue.h"
-#include "screens/hud/UITopStatusBar.h"
 #include "tests/screens/refusals/RefusalWorld.h"
+#include "tests/support/PopupBar.h"
 
 namespace ember {
 namespace {
 
 constexpr int64_t RED_GEM = 102;
-
-/// The currencies that the bar over the popups counts, while it is shown.
-std::vector<int64_t> CountedOverThePopups() {
-    const Node& bar = UIGamePanel::Find()->PopupTopStatusBar().GetNode();
-    std::vector<int64_t> ids;
-    if (!bar.ActiveInHierarchy()) {
-        return ids;
-    }
-    for (const UIResValue* value : bar.GetComponentsInChildren<UIResValue>()) {
-        if (value->GetNode().ActiveInHierarchy()) {
-            ids.push_back(value->ItemId);
-        }
-    }
-    return ids;
-}
 
 /// A player short of red gems goes from the time deals to the gem store and back.
 TEST(TimeDealStatusBarTest, TheDealsCountTheirCurrencyAgainWhenTheStoreAboveThemCloses) {
