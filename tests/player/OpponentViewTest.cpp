@@ -28,6 +28,17 @@ protected:
         return view;
     }
 
+    /// A view whose worn soul, of this id, carries two orbs of the power set.
+    static JsonObject ViewWithTwoPowerOrbsOnSoul(int soulId) {
+        const std::string orb =
+            R"({{"orbPkId": {0}, "equippedObjectType": 0, "equippedObjectId": {1}, "orbId": 0,
+            "enchantLevel": 0, "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1}})";
+        return ViewWithMembers(Format(R"({{
+            "soul": {{"souls": [{{"soulId": {0}}}], "equippedSoul": {{"soulId": {0}}}}},
+            "orb": {{"orbList": [{1}, {2}]}}}})",
+                                      soulId, Format(orb, 1, soulId), Format(orb, 2, soulId)));
+    }
+
     EnemyInfoManager snapshot;
 };
 
@@ -167,13 +178,7 @@ TEST_F(OpponentViewTest, TheWornSoulLendsItsLastElementAndTheWornCarriageShowsIt
 
 TEST_F(OpponentViewTest, TheOrbSetsAddTheirHighestStepOnceHoweverOftenTheyAreCounted) {
     // Two orbs of the power set on the worn soul, which has two slots, reach the set's first step.
-    const JsonObject view = ViewWithMembers(R"({
-        "soul": {"souls": [{"soulId": 3}], "equippedSoul": {"soulId": 3}},
-        "orb": {"orbList": [
-            {"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 3, "orbId": 0, "enchantLevel": 0,
-             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1},
-            {"orbPkId": 2, "equippedObjectType": 0, "equippedObjectId": 3, "orbId": 0, "enchantLevel": 0,
-             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1}]}})");
+    const JsonObject view = ViewWithTwoPowerOrbsOnSoul(3);
     ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OWN));
     const double setPower = snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER);
     EXPECT_DOUBLE_EQ(setPower, 300);
@@ -198,13 +203,7 @@ TEST_F(OpponentViewTest, AnOrbThatAViewListsTwiceCountsOnce) {
 
 TEST_F(OpponentViewTest, AWornSoulCarriesNoMoreOrbsThanItHasSlots) {
     // The first soul has one slot; a view hangs two orbs of the power set on it.
-    const JsonObject view = ViewWithMembers(R"({
-        "soul": {"souls": [{"soulId": 1}], "equippedSoul": {"soulId": 1}},
-        "orb": {"orbList": [
-            {"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
-             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1},
-            {"orbPkId": 2, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
-             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1}]}})");
+    const JsonObject view = ViewWithTwoPowerOrbsOnSoul(1);
     ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
     EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_ORB_POWER), 1);
     EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER), 0)
