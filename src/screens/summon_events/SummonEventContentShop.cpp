@@ -59,6 +59,7 @@ constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId SALE_ENDS_TEXT{8228};
 constexpr TextId SHOP_OPEN_TEXT{9163};
 constexpr TextId SHOP_OVER_TEXT{9470};
+constexpr TextId SALE_OVER_TEXT{12400};
 /// Products that are sold out sort after every product on sale.
 constexpr int SOLD_OUT_SORT_OFFSET = 100000;
 /// The most units of one purchase of a product without a limit that names none.
@@ -71,6 +72,11 @@ int SortingOrderOf(const TimeDealProductDto& product) {
     const vantel::SummonEventProductData* row =
         SharedData().summonEventShopProductData.Find(&vantel::SummonEventProductData::id, product.id);
     return row ? row->sortingOrder : 0;
+}
+
+/// The server sells from the start up to, but not at, the end.
+bool IsOnSale(const TimeDealProductDto& product, DateTime now) {
+    return product.SellStartTime() <= now && now < product.SellEndTime();
 }
 
 bool Holds(int64_t itemId, int64_t amount) {
@@ -121,6 +127,8 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
         GetNode().SetActive(true);
         ShowList(true);
         CheckTheMail();
+        // The countdown ended with the page's hiding.
+        RestartRoutine(timerRoutine, TimerRoutine());
         shown.Report();
         co_return;
     }
@@ -147,8 +155,7 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
     GetNode().SetActive(true);
     ShowList(true);
     CheckTheMail();
-    timerRoutine.StopAndClear();
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
     shown.Report();
 }
 
@@ -242,7 +249,9 @@ void SummonEventContentShop::OnUpdateProductSlot(int index, UITimedealProductSlo
             this, [this, index, soldOut, belowLevel] { OnClickProduct(index, soldOut, belowLevel); }))
         .SetActive(true)
         .SetTimeRoutineToEndTime(product.SellEndTime(), SALE_ENDS_TEXT);
-    slot.ButtonPurchase().DoClick(affordable && !soldOut);
+    const bool buyable =
+        IsOnSale(product, TimeManager::ServerTimeKstNow()) && UISummonEventPanel::IsOnEventShopDuration();
+    slot.ButtonPurchase().DoClick(affordable && !soldOut && buyable);
     const std::vector<Ref<UIItemSlot>>& icons = slot.UIItemSlots();
     for (size_t icon = 0; icon < icons.size(); ++icon) {
         const bool hasGoods = icon < product.mailBundles.size();
@@ -274,10 +283,13 @@ void SummonEventContentShop::OnClickProduct(int index, bool soldOut, bool belowL
         UINoticeManager::ShowDefaultNotice(Localization::Dev(BELOW_LEVEL_TEXT, product.minLevel));
         return;
     }
-    const DateTime now = TimeManager::ServerTimeKstNow();
-    // The server sells from the start up to, but not at, the end.
-    if (product.SellStartTime() > now || product.SellEndTime() <= now) {
-        Close();
+    // A card outside its sale, or of a shop that has closed, says so; the shop's other cards stay in view.
+    if (!IsOnSale(product, TimeManager::ServerTimeKstNow())) {
+        UINoticeManager::ShowDefaultNotice(SALE_OVER_TEXT);
+        return;
+    }
+    if (!UISummonEventPanel::IsOnEventShopDuration()) {
+        UINoticeManager::ShowDefaultNotice(SHOP_CLOSED_TEXT);
         return;
     }
     if (!Holds(product.priceCurrencyId, product.priceCurrencyAmount)) {
@@ -351,15 +363,32 @@ Task<ResponseSuccessCodeBase> SummonEventContentShop::AsyncPurchaseSummonEventPr
     co_return answer;
 }
 
+int SummonEventContentShop::ProductsOnSale() const {
+    if (!CachedSummonEventProduct) {
+        return 0;
+    }
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return static_cast<int>(
+        std::ranges::count_if(CachedSummonEventProduct->purchases,
+                              [now](const TimeDealProductDto& product) { return IsOnSale(product, now); }));
+}
+
 Routine SummonEventContentShop::TimerRoutine() {
+    int onSale = ProductsOnSale();
     while (true) {
         const TimeSpan left = UISummonEventPanel::SummonEventShopFinishTime - UISummonEventPanel::Now();
         if (left <= TimeSpan{}) {
             _textRemainTime->SetText(Localization::Dev(SHOP_OVER_TEXT));
+            ShowList(false);
             co_return;
         }
         _textRemainTime->SetText(Localization::Dev(SHOP_OPEN_TEXT, CommonUI::GetRemainTimeText(left)));
         co_await WaitSecondsRealtime(COUNTDOWN_STEP_SECONDS);
+        // The cards of a sale that has ended since show it ended.
+        if (const int stillOnSale = ProductsOnSale(); stillOnSale != onSale) {
+            onSale = stillOnSale;
+            ShowList(false);
+        }
     }
 }
 

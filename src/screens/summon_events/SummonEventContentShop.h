@@ -54,7 +54,9 @@ private:
     int GetProductSlotCount() const;
     void OnUpdateProductSlot(int index, UITimedealProductSlot& slot);
     void OnClickProduct(int index, bool soldOut, bool belowLevel);
+    /// Counts down to the shop's end, and shows each card whose sale ends meanwhile as ended.
     Routine TimerRoutine();
+    int ProductsOnSale() const;
 
     Ref<Text> _textTitle;
     Ref<Text> _textRemainTime;

@@ -145,6 +145,21 @@ protected:
     }
 
     Decimal Count(int itemId) const { return user->Items().GetItemCount(itemId); }
+
+    /// Opens the event again on its shop, which now ends then, with its pages.
+    void OpenUntil(const std::string& end) {
+        network->Answer("/summon-event/7", R"({"successCode": 0, "activeEvents": [{"id": 100, "eventId": 1,
+            "startedTime": "2026-03-01T00:00:00Z", "contentFinishedTime": ")" +
+                                               end + R"(",
+            "finishedTime": ")" + end + R"("}]})");
+        network->Answer("/attendance",
+                        R"({"successCode": 0, "lastAttendedIndex": -1, "attendableIndex": 0})");
+        network->Answer(LIST_URL, PRODUCTS);
+        UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(true, true);
+        Step();
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+        Step();
+    }
 };
 
 TEST_F(SummonEventContentShopTest, ASoldOutProductSortsLastAndItsCardSaysSo) {
@@ -275,7 +290,7 @@ TEST_F(SummonEventContentShopTest, ACurrencyOfTheSaveIsPaidOnceTheServerSellsAnd
     EXPECT_EQ(LastNotice(), "You do not have enough to buy that many.");
 }
 
-TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndClosesThePanelOutsideItsSale) {
+TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndOutsideItsSaleAndThePanelStays) {
     user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
     std::vector<vantel::TimeDealProductDto>& products = Shop().CachedSummonEventProduct->purchases;
     products[1].minLevel = 999;
@@ -287,10 +302,41 @@ TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndClosesThePanelOut
     user->Items().AddItemCount(GOLD, Decimal(30), LogSourceType::draw_event);
     TimeManager::SetServerTickByIsoString("2026-03-01T00:00:00Z");
     EXPECT_EQ(MostOffered(0), 3) << "from the first moment of the sale";
-    TimeManager::SetServerTickByIsoString("2026-03-22T00:00:00Z");
+    TimeManager::SetServerTickByIsoString("2026-03-21T23:59:58Z");
+    Step();
+    ASSERT_TRUE(Lit(Card(0)));
+    StepSeconds(3);
+    EXPECT_FALSE(Lit(Card(0))) << "the sale is over at its end, as the server counts it";
     ClickCard(0);
     Step();
-    EXPECT_FALSE(Popup().ActiveInHierarchy()) << "the sale is over at its end, as the server counts it";
+    EXPECT_EQ(LastNotice(), "Sale ended");
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
+}
+
+/// The shop outlasts a sale's card, and a card outlasts the shop's end: either way the card shows it ended.
+TEST_F(SummonEventContentShopTest, TheCardsOfAShopThatHasEndedSaySoAndThePanelStays) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    OpenUntil("2026-03-10T03:00:30Z");
+    ASSERT_TRUE(Lit(Card(1)));
+    StepSeconds(31);
+    EXPECT_FALSE(Lit(Card(1))) << "the shop in view when it ends";
+    ClickCard(1);
+    Step();
+    EXPECT_EQ(LastNotice(), "The event has ended.");
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
+}
+
+TEST_F(SummonEventContentShopTest, TheShopShownAgainCountsDownOn) {
+    OpenUntil("2026-03-10T04:00:00Z");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));
+    Step();
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    const std::string shown = RemainTime();
+    StepSeconds(61);
+    EXPECT_NE(RemainTime(), shown);
 }
 
 TEST_F(SummonEventContentShopTest, AProductWhoseSaleEndCannotBeReadIsOffSaleAndTheRestStayOnSale) {
@@ -310,7 +356,8 @@ TEST_F(SummonEventContentShopTest, AProductWhoseSaleEndCannotBeReadIsOffSaleAndT
     EXPECT_EQ(MostOffered(1), 2);
     ClickCard(0);
     Step();
-    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "Sale ended");
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
 }
 
 TEST_F(SummonEventContentShopTest, AnotherTabHidesTheShop) {
