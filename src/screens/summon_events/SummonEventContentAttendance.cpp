@@ -6,6 +6,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -47,7 +48,9 @@ constexpr TextId DAY_TEXT{9188};
 constexpr TextId NEXT_DAY_TEXT{10232};
 constexpr TextId ALL_ATTENDED_TEXT{10763};
 constexpr TextId ITEM_COUNT_TEXT{10632};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr const char* ATTENDANCE_ACTION = "attendance";
+constexpr double COUNTDOWN_SECONDS = 1;
 
 /// The day's name of its reward: the bare name of one, and the count beside it of more.
 std::string NameOf(const SummonEventRewardLooks::RewardLook& look) {
@@ -135,6 +138,8 @@ Task<> SummonEventContentAttendance::AsyncShow(int eventId, std::function<void()
 
 Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
     ShownReport shown(std::move(onShown));
+    // Shown already when the day turns over the page in view.
+    const bool wasShown = _goWrap->ActiveSelf();
     {
         const InputLock lock(true);
         CachedGetSummonEventAttendance =
@@ -144,6 +149,9 @@ Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
     shown.Report();
     if (CachedGetSummonEventAttendance->successCode != 0) {
         SetAttendanceRemainTimeText();
+        if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+            panel->OnPageRefused(wasShown);
+        }
         co_return;
     }
     _scrollViewAttendance->Init<SummonEventAttendanceSlot>(
@@ -151,17 +159,25 @@ Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
         &SummonEventContentAttendance::OnGetCount);
     SetUI(true);
     _goWrap->SetActive(true);
-    timerRoutine.StopAndClear();
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
 }
 
 void SummonEventContentAttendance::SetAttendanceRemainTimeText() {
-    // Written at the load and after a claim; it does not count down.
     if (CachedGetSummonEventAttendance->attendableIndex >= 0) {
+        RestartRoutine(nextDayRoutine, NextDayRoutine());
+    } else {
+        nextDayRoutine.StopAndClear();
+        _textAttendanceRemainTime->SetText(Localization::Dev(ALL_ATTENDED_TEXT));
+    }
+}
+
+Routine SummonEventContentAttendance::NextDayRoutine() {
+    // The day's turn reads the new day's state, which writes the text afresh.
+    const std::optional<DateTime> today = TimeManager::ServerTimeKstNow();
+    while (!SummonEventTimes::IsAnotherDay(today)) {
         _textAttendanceRemainTime->SetText(Localization::Dev(
             NEXT_DAY_TEXT, CommonUI::GetRemainTimeText(TimeManager::RemainTimeUntilNextDay())));
-    } else {
-        _textAttendanceRemainTime->SetText(Localization::Dev(ALL_ATTENDED_TEXT));
+        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
     }
 }
 
@@ -281,6 +297,7 @@ Task<> SummonEventContentAttendance::AsyncClaim() {
     if (answer.successCode != 0) {
         // The day was checked ahead of the answer; a refusal takes the check away again.
         SetUI(false);
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     if (CachedGetSummonEventAttendance) {

@@ -52,7 +52,9 @@ private:
     Task<> AsyncShow(int eventId, std::function<void()> onShown);
     Task<> AsyncLoad(std::function<void()> onShown);
     Task<> AsyncClaim();
+    /// Counts down to the next day's reward until the day turns, or says that none is left to claim.
     void SetAttendanceRemainTimeText();
+    Routine NextDayRoutine();
     void ScrollToFirstUnclaimedDay();
     int OnGetCount() const;
     void OnUpdateAttendanceView(int index, SummonEventAttendanceSlot& slot);
@@ -74,6 +76,7 @@ private:
     bool _hasOnceInit = false;
     std::optional<DateTime> _lastCheckTime;
     RoutineSlot timerRoutine;
+    RoutineSlot nextDayRoutine;
 };
 
 }  // namespace ember

@@ -141,6 +141,8 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
     ClearAllSlot();
     if (eventId == _targetSummonEventId && !dayChanged && CachedSummonEventMission) {
         GetNode().SetActive(true);
+        // The countdown ended with the page's hiding.
+        RestartRoutine(timerRoutine, TimerRoutine());
         UpdateGachaButton();
         UpdateUITotalSummonCount();
         FocusMissionList();
@@ -197,8 +199,7 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
     SetSkip(Preferences::GetInt(SkipKeyOf(eventId), 0) == 1);
     _buttonSkip->GetNode().GetComponent<Button>()->SetOnClick(this, &SummonEventContentDraw::OnClickSkip);
     GetNode().SetActive(true);
-    timerRoutine.StopAndClear();
-    StartRoutine(timerRoutine, TimerRoutine());
+    RestartRoutine(timerRoutine, TimerRoutine());
     UpdateGachaButton();
 }
 
@@ -277,6 +278,17 @@ void SummonEventContentDraw::SetAutoGacha(bool isAuto) {
     IsAutoGachaMode = isAuto;
     _buttonAutoGacha->DoClick(isAuto);
     _goAutoGachaCheck->SetActive(isAuto);
+    if (!isAuto) {
+        OfferNoMoreDraws();
+    }
+}
+
+void SummonEventContentDraw::OfferNoMoreDraws() {
+    // The results of the run's last draw may still be in view, and there is nothing left there to stop.
+    if (_resultGrid && _resultGrid->ActiveInHierarchy()) {
+        _resultGrid->SetActiveStopAutoButton(false);
+        _resultGrid->SetTextConfirmBtn(Localization::Dev(CONFIRM_TEXT));
+    }
 }
 
 void SummonEventContentDraw::OnClickAutoGacha() {
@@ -363,6 +375,7 @@ Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItem
         StopSpinAnimation();
         SetAutoGacha(false);
         UpdateGachaButton();
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return false;
     }
     for (SummonEventMissionDto& mission : SummonEventMissionDtoDic) {
@@ -403,7 +416,8 @@ void SummonEventContentDraw::ShowResults(const vantel::ResponsePostSummonEventDr
                                          std::vector<DropItemData> results, bool affordable) {
     const std::string eventName =
         TargetSummonEventData ? Localization::Dev(TargetSummonEventData->eventNameLmk) : std::string{};
-    if (const Ref<UIBulkGridResultPopup> grid = PushPanel<UIBulkGridResultPopup>()) {
+    _resultGrid = PushPanel<UIBulkGridResultPopup>();
+    if (const Ref<UIBulkGridResultPopup> grid = _resultGrid) {
         grid->SetItemUI(results, eventName,
                         Localization::Dev(CurrentSummonAmount == ONCE ? DRAW_ONCE_TEXT : DRAW_TEN_TEXT),
                         REVEAL_SECONDS, true, false);

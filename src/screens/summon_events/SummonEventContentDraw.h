@@ -22,6 +22,7 @@ class Button;
 class Node;
 class SummonEventDrawSlot;
 class Text;
+class UIBulkGridResultPopup;
 class UIButton;
 class UIGachaSlotSummonButton;
 class UIReuseScrollView;
@@ -95,6 +96,8 @@ private:
     Task<bool> AsyncSummonCycle(int amount, int64_t costItemId, int cost);
     void ShowResults(const vantel::ResponsePostSummonEventDraw& answer, std::vector<DropItemData> results,
                      bool affordable);
+    /// The results in view of a run that has stopped offer neither its stop nor a next draw.
+    void OfferNoMoreDraws();
     Task<> PostReceiveAllReward();
     void MarkReceived(const std::vector<int>& ids, bool received);
     int GetMissionSlotCount() const;
@@ -130,6 +133,8 @@ private:
     std::vector<vantel::SummonEventMissionDto> SummonEventMissionDtoDic;
     RoutineSlot timerRoutine;
     RoutineSlot spinRoutine;
+    /// The results of the run's last draw.
+    Ref<UIBulkGridResultPopup> _resultGrid;
 };
 
 }  // namespace ember

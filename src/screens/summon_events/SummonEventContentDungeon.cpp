@@ -47,6 +47,7 @@ using vantel::SummonEventContentType;
 
 constexpr TextId CONTENTS_NAME_TEXT{20935};
 constexpr TextId NO_TRIES_TEXT{20942};
+constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr TextId NO_SCORE_TEXT{31910};
 constexpr TextId AUTO_CLEAR_TEXT{31882};
 constexpr TextId CONFIRM_LABEL_TEXT{9640};
@@ -180,7 +181,7 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
     const vantel::ResponseGetSummonEventRank rank =
         co_await Calls().AsyncGetSummonEventDungeonRank(eventId, 0, 0);
     myScore = rank.myRank.score;
-    _buttonAutoClear->DoClick((isFree || isAd) && myScore > 0);
+    ShowWaysIn();
     shown.Report();
 }
 
@@ -221,7 +222,29 @@ void SummonEventContentDungeon::ShowTries(int freeTryCount, int freeTryLimit, in
     } else {
         _textCount->SetText("");
     }
-    _buttonEnter->DoClick(isFree || isAd);
+    ShowWaysIn();
+}
+
+bool SummonEventContentDungeon::HasTry() const {
+    return (isFree || isAd) && UISummonEventPanel::IsOnEventDuration();
+}
+
+void SummonEventContentDungeon::ShowWaysIn() {
+    _buttonEnter->DoClick(HasTry());
+    _buttonAutoClear->DoClick(HasTry() && myScore > 0);
+}
+
+bool SummonEventContentDungeon::RefuseWithoutATry() const {
+    // The shop outlasts the event's pages, yet the dungeon ends with them.
+    if (!UISummonEventPanel::IsOnEventDuration()) {
+        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        return true;
+    }
+    if (!isFree && !isAd) {
+        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
+        return true;
+    }
+    return false;
 }
 
 void SummonEventContentDungeon::Hide() {
@@ -259,8 +282,7 @@ void SummonEventContentDungeon::PassAdGate(std::function<void()> onPassed) {
 }
 
 void SummonEventContentDungeon::OnEnterBtnClick() {
-    if (!isFree && !isAd) {
-        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
+    if (RefuseWithoutATry()) {
         return;
     }
     *Player::EventDungeon::Type = static_cast<int>(isFree ? EntryType::FREE : EntryType::AD);
@@ -273,8 +295,7 @@ Task<> SummonEventContentDungeon::PreEnterRoutine() {
 }
 
 void SummonEventContentDungeon::OnAutoClearBtnClick() {
-    if (!isFree && !isAd) {
-        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
+    if (RefuseWithoutATry()) {
         return;
     }
     if (myScore <= 0) {
@@ -330,7 +351,8 @@ Routine SummonEventContentDungeon::ShowRoutine() {
 }
 
 Routine SummonEventContentDungeon::TimerRoutine() {
-    return UISummonEventPanel::CountDownToFinish(_textRemainTime);
+    co_await UISummonEventPanel::CountDownToFinish(_textRemainTime);
+    ShowWaysIn();
 }
 
 void SummonEventContentDungeon::Close() {

@@ -47,6 +47,12 @@ private:
     bool ShowBoss(const std::string& resName);
     void HideBoss();
     void ShowTries(int freeTryCount, int freeTryLimit, int adTryCount, int adTryLimit);
+    /// A try is left while the event's pages run.
+    bool HasTry() const;
+    /// The entry and the auto-clear look on while they can be taken.
+    void ShowWaysIn();
+    /// Says why the dungeon cannot be taken, if it cannot.
+    bool RefuseWithoutATry() const;
     /// Runs `onPassed` at once for a free try or under the ad pass, else after a watched ad.
     void PassAdGate(std::function<void()> onPassed);
     Task<> PreEnterRoutine();

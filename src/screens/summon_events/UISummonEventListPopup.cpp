@@ -22,6 +22,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/DurationTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
@@ -36,6 +37,8 @@ constexpr TextId LOCAL_TIME_TEXT{21925};
 constexpr TextId KOREAN_TIME_TEXT{21926};
 constexpr TextId RUNNING_PERIOD_TEXT{12066};
 constexpr TextId SHOP_PERIOD_TEXT{9163};
+constexpr TextId REFUSED_TEXT{11375};
+constexpr double COUNTDOWN_SECONDS = 1;
 
 const SummonEventData* EventRowOf(int eventId) {
     return SharedData().summonEventData.Find(&SummonEventData::id, eventId);
@@ -99,8 +102,20 @@ void UISummonEventListPopup::DropEventsWithoutRows() {
 Task<> UISummonEventListPopup::AsyncInit(bool openOnActiveEvent, bool forceRefresh) {
     const DateTime now = SummonEventTimes::Now(_isLocalTime);
     if (forceRefresh || !CachedListRuns(now, _isLocalTime)) {
-        const InputLock lock(true);
-        CachedList() = co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
+        vantel::ResponseGetSummonEvent answer;
+        {
+            const InputLock lock(true);
+            answer = co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
+        }
+        // A refused list tells nothing of the events: those known stay, with the icon into them.
+        const bool refused = answer.successCode != 0;
+        if (!refused || !CachedList()) {
+            CachedList() = std::move(answer);
+        }
+        if (refused && openOnActiveEvent) {
+            UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+            co_return;
+        }
     }
     if (!CachedList()) {
         CachedList().emplace();
@@ -168,6 +183,15 @@ void UISummonEventListPopup::Init() {
     _eventReuseScrollView->Init<UISummonEventListSlot>(this, &UISummonEventListPopup::OnUpdateSlot,
                                                        &UISummonEventListPopup::OnGetSlotCount);
     _eventReuseScrollView->Refresh(true);
+    countdownRoutine.StopAndClear();
+    StartRoutine(countdownRoutine, CountDown());
+}
+
+Routine UISummonEventListPopup::CountDown() {
+    while (true) {
+        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
+        _eventReuseScrollView->Refresh(false);
+    }
 }
 
 void UISummonEventListPopup::Redraw() {

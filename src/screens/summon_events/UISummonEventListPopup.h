@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/Resettable.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Routine.h"
 #include "screens/summon_events/UISummonEventListSlot.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -52,6 +53,8 @@ private:
     void OpenActiveEvents();
 
     void Init();
+    /// The rows' times left go on every second while the list is open.
+    Routine CountDown();
     void OnClickChangeTime();
     void SetTimeTypeText();
     int OnGetSlotCount() const;
@@ -66,6 +69,7 @@ private:
     /// Title pictures already downloaded, by address; emptied at each opening.
     UISummonEventListSlot::TitlePictures loadUrlImg;
     bool _isLocalTime = false;
+    RoutineSlot countdownRoutine;
 };
 
 }  // namespace ember

@@ -1160,5 +1160,122 @@ TEST_F(SummonEventDungeonPageTest, ARefusedDungeonRankingSaysSoAndOpensNothing) 
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+/// Each countdown of the event goes on while it is in view with nothing else changing: the list's rows, the
+/// attendance's time until the next day, and the draw's shown again after another tab.
+TEST_F(UISummonEventPanelTest, TheCountdownsInViewCountDown) {
+    const std::string brief =
+        EventRun(1, "2026-03-01T00:00:00Z", "2026-03-10T04:00:00Z", "2026-03-22T00:00:00Z");
+    const std::string second =
+        EventRun(2, "2026-03-01T00:00:00Z", "2026-03-10T04:00:00Z", "2026-03-22T00:00:00Z");
+    Check(Events({brief, second}), false);
+    const Ref<UISummonEventListPopup> list = PushPanel<UISummonEventListPopup>();
+    Step();
+    const auto rows = [&] { return WordsIn(*list->GetNode().FindDescendant("_eventReuseScrollView")); };
+    const std::string listed = rows();
+    StepSeconds(61);
+    EXPECT_NE(rows(), listed) << "the list's time left";
+    PopPanel();
+    Step();
+
+    Check(Events({brief}), true, true, Attendance(-1, 0));
+    const std::string nextDay = TextOf("_textAttendanceRemainTime");
+    StepSeconds(61);
+    EXPECT_NE(TextOf("_textAttendanceRemainTime"), nextDay) << "the time until the next day's reward";
+
+    network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 5})");
+    for (const SummonEventContentType tab :
+         {SummonEventContentType::Draw, SummonEventContentType::Attendance, SummonEventContentType::Draw}) {
+        Popup().OnClickTab(static_cast<int>(tab));
+        Step();
+    }
+    const std::string ends = TextOf("SummonEventContentDraw/_textRemainTime");
+    StepSeconds(61);
+    EXPECT_NE(TextOf("SummonEventContentDraw/_textRemainTime"), ends) << "the draw shown again";
+}
+
+TEST_F(UISummonEventPanelTest, ARefusedReadOfTheDaysOrClaimOrDrawSaysSo) {
+    constexpr const char* REFUSED = "That did not go through. Please try again.";
+    const auto noticeGone = [this] {
+        StepSeconds(10);
+        ASSERT_EQ(LastNotice(), "");
+    };
+    Check(Events({RUNNING}), true, true, R"({"successCode": 5})");
+    EXPECT_EQ(LastNotice(), REFUSED) << "the days";
+    noticeGone();
+
+    network->Answer(ATTENDANCE_URL, Attendance(0, 1));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Attendance));
+    Step();
+    network->Answer(ATTENDANCE_URL, R"({"successCode": 3})");
+    Page().OnClickAttendance();
+    Step();
+    EXPECT_EQ(LastNotice(), REFUSED) << "the claim";
+    noticeGone();
+
+    user->Items().AddItemCount(TICKET, Decimal(3), LogSourceType::draw_event);
+    network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 5})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+    Step();
+    network->Answer("/summon-event/7/summon", R"({"successCode": 4})");
+    Draw().RequestSummonOnce();
+    StepUntil([] { return !Draw().IsOnGacha; }, 10);
+    EXPECT_EQ(LastNotice(), REFUSED) << "the draw";
+}
+
+/// Once the automatic draws have stopped, by running out of tickets or by a refusal, the results in view
+/// offer no stop of them.
+TEST_F(UISummonEventPanelTest, TheResultsOfAnAutoDrawThatHasStoppedOfferNoStop) {
+    for (const char* last : {R"({"successCode": 0, "receivedRewardIds": [11]})", R"({"successCode": 4})"}) {
+        SCOPED_TRACE(last);
+        OpenDraw(2);
+        Draw().OnClickAutoGacha();
+        network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+        Draw().RequestSummonOnce();
+        StepUntil([] { return Draw().SpinType == SummonEventContentDraw::SHOWING; }, 30);
+        network->Answer("/summon-event/7/summon", last);
+        StepUntil([] { return !Draw().IsOnGacha; }, 60);
+        const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+        ASSERT_TRUE(grid && grid->ActiveInHierarchy());
+        EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
+        EXPECT_THAT(WordsIn(grid->GetNode()), Not(HasSubstr("Draw again")));
+        PopPanel();
+        PopPanel();
+        Step();
+    }
+}
+
+/// A list that the server refuses says so, and the events known before stay, with the way into them.
+TEST_F(UISummonEventPanelTest, ARefusedListOfEventsSaysSoAndKeepsTheEventsKnown) {
+    Check(Events({RUNNING}), false);
+    Check(R"({"successCode": 5})");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_NE(UISummonEventListPopup::ActiveEventOf(1), nullptr);
+}
+
+/// The event's shop outlasts its pages, yet its dungeon ends with them.
+TEST_F(SummonEventDungeonPageTest, AnEndedEventsDungeonOffersNoFight) {
+    Check(Events({EventRun(1, "2026-03-01T00:00:00Z", "2026-03-10T03:00:30Z", "2026-03-22T00:00:00Z")}), true,
+          true, Attendance(-1, 0));
+    network->Answer(DUNGEON_URL, Tries(0, 0));
+    network->Answer(DUNGEON_RANK_URL, MyScore(2500));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    Step();
+    ASSERT_TRUE(LooksOn("_buttonEnter"));
+    StepSeconds(31);
+    EXPECT_FALSE(LooksOn("_buttonEnter")) << "the page in view when the event ends";
+    EXPECT_FALSE(LooksOn("_buttonAutoClear"));
+    Dungeon().Show(1, {});
+    Step();
+    EXPECT_FALSE(LooksOn("_buttonEnter")) << "the page shown after the end";
+    StepSeconds(10);
+    ASSERT_EQ(LastNotice(), "");
+    Dungeon().OnEnterBtnClick();
+    EXPECT_EQ(LastNotice(), "The event has ended.");
+    Dungeon().OnAutoClearBtnClick();
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    EXPECT_FALSE(confirm && confirm->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
