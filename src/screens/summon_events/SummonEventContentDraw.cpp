@@ -351,6 +351,12 @@ Task<> SummonEventContentDraw::AsyncRequestSummon(int amount) {
 }
 
 Task<bool> SummonEventContentDraw::AsyncSummonCycle(int amount, int64_t costItemId, int cost) {
+    // An automatic run that outlasts the event's pages ends with them.
+    if (!UISummonEventPanel::IsOnEventDuration()) {
+        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+        SetAutoGacha(false);
+        co_return false;
+    }
     if (!CanPay(cost)) {
         OnNotEnoughCost();
         SetAutoGacha(false);

@@ -1222,6 +1222,24 @@ TEST_F(UISummonEventPanelTest, ARefusedReadOfTheDaysOrClaimOrDrawSaysSo) {
     EXPECT_EQ(LastNotice(), REFUSED) << "the draw";
 }
 
+TEST_F(UISummonEventPanelTest, AutoDrawStopsWhenTheEventEnds) {
+    user->Items().AddItemCount(TICKET, Decimal(10), LogSourceType::draw_event);
+    Check(Events({EventRun(1, "2026-03-01T00:00:00Z", "2026-03-10T03:00:01Z", "2026-03-22T00:00:00Z")}), true,
+          true, Attendance(-1, 0));
+    network->Answer("/mission?", R"({"successCode": 0, "totalSummonCostUseCount": 5})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+    Step();
+    Draw().OnClickAutoGacha();
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+    StepUntil([] { return !Draw().IsOnGacha; }, 60);
+    const auto draws = static_cast<int>(network->Sent("/summon-event/7/summon").size());
+    EXPECT_LT(draws, 10) << "tickets are left";
+    EXPECT_EQ(LastNotice(), "The event has ended.");
+    EXPECT_FALSE(Draw().IsAutoGachaMode);
+    EXPECT_EQ(Tickets(), Decimal(10 - draws));
+}
+
 /// Once the automatic draws have stopped, by running out of tickets or by a refusal, the results in view
 /// offer no stop of them.
 TEST_F(UISummonEventPanelTest, TheResultsOfAnAutoDrawThatHasStoppedOfferNoStop) {
