@@ -180,7 +180,12 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
 
     const vantel::ResponseGetSummonEventRank rank =
         co_await Calls().AsyncGetSummonEventDungeonRank(eventId, 0, 0);
-    myScore = rank.myRank.score;
+    // A refused read knows no score: the one known stays, rather than none that would refuse the auto-clear.
+    if (rank.successCode == 0) {
+        myScore = rank.myRank.score;
+    } else if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+        panel->OnPageRefused(true);
+    }
     ShowWaysIn();
     shown.Report();
 }

@@ -1271,6 +1271,18 @@ TEST_F(UISummonEventPanelTest, ARefusedListOfEventsSaysSoAndKeepsTheEventsKnown)
     EXPECT_NE(UISummonEventListPopup::ActiveEventOf(1), nullptr);
 }
 
+/// A refused read of the player's score says so, and keeps the score shown rather than one of nothing.
+TEST_F(SummonEventDungeonPageTest, ARefusedScoreSaysSoAndKeepsTheScoreKnown) {
+    OpenDungeon(0, 0, 2500);
+    ASSERT_TRUE(LooksOn("_buttonAutoClear"));
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 5})");
+    Dungeon().Show(1, {});
+    Step();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(LooksOn("_buttonAutoClear"));
+    EXPECT_EQ(Dungeon().MyScore(), 2500);
+}
+
 /// The event's shop outlasts its pages, yet its dungeon ends with them.
 TEST_F(SummonEventDungeonPageTest, AnEndedEventsDungeonOffersNoFight) {
     Check(Events({EventRun(1, "2026-03-01T00:00:00Z", "2026-03-10T03:00:30Z", "2026-03-22T00:00:00Z")}), true,
