@@ -300,6 +300,9 @@ TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndOutsideItsSaleAnd
     EXPECT_EQ(LastNotice(), "Opens at level 999.");
     EXPECT_TRUE(Popup().ActiveInHierarchy());
     user->Items().AddItemCount(GOLD, Decimal(30), LogSourceType::draw_event);
+    TimeManager::SetServerTickByIsoString("2026-02-28T23:59:59Z");
+    ClickCard(0);
+    EXPECT_EQ(LastNotice(), "Coming soon");
     TimeManager::SetServerTickByIsoString("2026-03-01T00:00:00Z");
     EXPECT_EQ(MostOffered(0), 3) << "from the first moment of the sale";
     TimeManager::SetServerTickByIsoString("2026-03-21T23:59:58Z");
