@@ -9,6 +9,9 @@
 #include "sdk/mail/VantelMail.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/RequestHandler.h"
+#include "session/alchemy/AlchemyCalls.h"
+#include "session/fishing_event/FishingEventCalls.h"
+#include "session/lucky_pig/LuckyPigCalls.h"
 #include "session/mail/MailCalls.h"
 #include "session/mail/MailRedDot.h"
 #include "tables/ports/ServerAge.h"
@@ -174,6 +177,52 @@ TEST_F(QXVantelManagerTest, TheMailCheckOnlyRaisesTheRedDot) {
     CheckMailIfLoaded();
     EXPECT_THAT(network->Sent(), SizeIs(3));
 }
+
+/// A call that a screen starts and leaves to run, as the lucky pig's and the fishing event's pages do.
+struct LapsedLoginCase {
+    const char* name;
+    std::function<TaskBase(QXVantelManager&, vantel::VantelCloud&)> start;
+};
+
+class LapsedLoginTest : public QXVantelManagerTest, public WithParamInterface<LapsedLoginCase> {};
+
+// A month without a call ends the login on the server, and no call can succeed until the player logs in
+// again: whichever call meets it first, play ends with a message, and the call that met it ends quietly.
+TEST_P(LapsedLoginTest, ALapsedLoginLeavesPlayAndEndsTheCallThatMetItQuietly) {
+    network->Answer(GAME_URL, R"({"error":{"code":401}})", 401);
+    {
+        const TaskBase unobserved = GetParam().start(session, cloud);
+    }
+    ExpectToLeaveWith(CONNECTION_LOST_TEXT);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryVerb, LapsedLoginTest,
+    Values(LapsedLoginCase{"LuckyPigRead",
+                           [](QXVantelManager& session, vantel::VantelCloud&) {
+                               return session.Of<LuckyPigCalls>().AsyncLuckyPigData();
+                           }},
+           LapsedLoginCase{"FishingEventRead",
+                           [](QXVantelManager& session, vantel::VantelCloud&) {
+                               return session.Of<FishingEventCalls>().AsyncFishingEventData();
+                           }},
+           LapsedLoginCase{"ReadThatMayBeAbsent",
+                           [](QXVantelManager& session, vantel::VantelCloud&) {
+                               return session.Of<AlchemyCalls>().AsyncGetMyAlchemy();
+                           }},
+           LapsedLoginCase{
+               "SavedDataRead",
+               [](QXVantelManager&, vantel::VantelCloud& cloud) { return cloud.Save().LoadUserDataAll({}); }},
+           LapsedLoginCase{"SignedCall",
+                           [](QXVantelManager& session, vantel::VantelCloud&) {
+                               return session.Of<MailCalls>().AsyncOpenRandomBox(5, 1, -1);
+                           }},
+           LapsedLoginCase{"UploadLeftToItsRetry",
+                           [](QXVantelManager&, vantel::VantelCloud& cloud) {
+                               return cloud.Save().RequestPutUserDataString({"stat"}, {"zip"}, {});
+                           }}),
+    [](const TestParamInfo<LapsedLoginCase>& info) { return std::string(info.param.name); });
 
 using FreshSessionTest = vantel::SdkTest;
 

@@ -1,5 +1,6 @@
 #include "sdk/web/Req.h"
 
+#include "engine/async/Cancellation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
@@ -11,6 +12,7 @@ namespace ember::vantel {
 namespace {
 
 constexpr std::string_view JSON_NULL = "null";
+constexpr int LAPSED_LOGIN_STATUS = 401;
 
 Resettable<Signal<int>> onServerError;
 Resettable<Signal<const std::string&>> onGetServerTime;
@@ -51,18 +53,25 @@ void DropNullBody(std::string& body) {
     }
 }
 
+/// The server no longer takes the login that the call carried. No call of the client can succeed until the
+/// player logs in again, so the session hears of it whoever asked, whatever the call reports otherwise.
+bool HasLapsedLogin(const std::optional<std::string>& bearerToken, const HttpResponse& response) {
+    return bearerToken && response.status == LAPSED_LOGIN_STATUS;
+}
+
+/// Ends a call whose login has lapsed as a cancelled one ends: the session, told of it, ends play and says
+/// why, so that whatever waited for the answer has nothing left to do.
+class LoginLapsed : public OperationCanceled {
+public:
+    const char* what() const noexcept override { return "The login has lapsed"; }
+};
+
 Task<HttpResponse> SendCatchingCancellation(HttpRequest request, CancellationToken token) {
     try {
         co_return co_await Http::Send(std::move(request), token);
     } catch (const OperationCanceled& canceled) {
         co_return HttpResponse::Failed(HttpResult::ConnectionError, canceled.what());
     }
-}
-
-Task<std::string> BodyOf(Task<HttpResponse> transfer) {
-    HttpResponse response = co_await std::move(transfer);
-    response.RequireSuccess();
-    co_return std::move(response.body);
 }
 
 Task<JsonValue> ReadDictionary(Task<std::string> transfer) {
@@ -126,7 +135,7 @@ Task<JsonValue> Req::GetDictionary(CancellationToken token, std::string url) con
 }
 
 Task<std::string> Req::GetBuffer(CancellationToken token, std::string url) const {
-    return BodyOf(Http::Send(NewRequest(HttpMethod::GET, std::move(url)), std::move(token)));
+    return SendForBody(*this, NewRequest(HttpMethod::GET, std::move(url)), std::move(token));
 }
 
 Task<Answer> Req::SendGet(CancellationToken token, std::string url) const {
@@ -161,13 +170,24 @@ bool Req::CheckValidBearerToken(const std::string& body) const {
 
 Task<Answer> Req::SendUnsigned(Req client, HttpRequest request, CancellationToken token) {
     HttpResponse response = co_await Http::Send(std::move(request), token);
+    client.EndIfLoginLapsed(response);
     response.RequireSuccess();
     co_return client.Check(std::move(response));
+}
+
+Task<std::string> Req::SendForBody(Req client, HttpRequest request, CancellationToken token) {
+    HttpResponse response = co_await Http::Send(std::move(request), token);
+    client.EndIfLoginLapsed(response);
+    response.RequireSuccess();
+    co_return std::move(response.body);
 }
 
 Task<Answer> Req::SendQuietly(Req client, HttpRequest request, CancellationToken token) {
     HttpResponse response = co_await SendCatchingCancellation(std::move(request), token);
     if (!response.IsSuccess()) {
+        if (HasLapsedLogin(client.state->bearerToken, response)) {
+            client.ReportServerError();
+        }
         Log::Warning(response.error);
         co_return Answer{.refusal = RefusalOf(response), .status = response.status};
     }
@@ -180,7 +200,8 @@ Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationTok
     if (!response.IsSuccess()) {
         const Answer failure{response.body, RefusalOf(response), response.status};
         const bool isAnswer = failure.IsConflict() && client.state->areConflictsAnswers;
-        if (report == FailureReport::SERVER_ERROR && !isAnswer) {
+        const bool isReported = report == FailureReport::SERVER_ERROR && !isAnswer;
+        if (isReported || HasLapsedLogin(client.state->bearerToken, response)) {
             client.ReportServerError();
         }
         if (failure.IsConflict()) {
@@ -218,6 +239,13 @@ Answer Req::Check(HttpResponse response, FailureReport report) const {
     }
     answer.body = std::move(response.body);
     return answer;
+}
+
+void Req::EndIfLoginLapsed(const HttpResponse& response) const {
+    if (HasLapsedLogin(state->bearerToken, response)) {
+        ReportServerError();
+        throw LoginLapsed();
+    }
 }
 
 void Req::ReportServerError() const {

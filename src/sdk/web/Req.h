@@ -28,7 +28,8 @@ struct RequestBody {
 enum class FailureReport {
     /// OnServerError, as for every call by default.
     SERVER_ERROR,
-    /// Only the caller, through the answer, since it tries again or gives up by itself.
+    /// Only the caller, through the answer, since it tries again or gives up by itself; but a lapsed login,
+    /// which no try can mend, is reported all the same.
     CALLER,
 };
 
@@ -64,7 +65,9 @@ public:
     /// From now on every call of this client names the installation, which no other call needs to.
     void NameInstallation(std::string installationId) const;
 
-    // The unsigned verbs end with HttpError when the transfer fails, and raise no event for that.
+    // The unsigned verbs end with HttpError when the transfer fails, and raise no event for that. A login
+    // that has lapsed is the exception, for every verb: OnServerError tells the session, and a verb that
+    // would have ended with an error ends as cancelled.
 
     template <class T>
     Task<T> Get(CancellationToken token, std::string url) const {
@@ -133,11 +136,14 @@ private:
 
     // A call holds a handle of its own, since its client may be replaced while it waits.
     static Task<Answer> SendUnsigned(Req client, HttpRequest request, CancellationToken token);
+    static Task<std::string> SendForBody(Req client, HttpRequest request, CancellationToken token);
     static Task<Answer> SendQuietly(Req client, HttpRequest request, CancellationToken token);
     static Task<Answer> SendAndReport(Req client, HttpRequest request, CancellationToken token,
                                       FailureReport report);
 
     HttpRequest NewRequest(HttpMethod method, std::string url) const;
+    /// Tells the session, and ends the call, when the server no longer takes the login that it carried.
+    void EndIfLoginLapsed(const HttpResponse& response) const;
     Answer Check(HttpResponse response, FailureReport report = FailureReport::SERVER_ERROR) const;
     void ReportServerError() const;
 

@@ -116,6 +116,22 @@ TEST_F(ReqTest, UnsignedCallsPassATransferErrorOnAndReportOnlyAnErrorInTheBody) 
     EXPECT_THAT(events, ElementsAre("error 1", "error 2"));
 }
 
+TEST_F(ReqTest, ALapsedLoginIsReportedByEveryVerbAndEndsAnUnsignedOneAsCancelled) {
+    Listen();
+    network->Answer(GAME_URL, R"({"error":{"code":401}})", 401);
+    EXPECT_THROW(Await(client.Get<ResponseBase>({}, GAME_URL)), OperationCanceled);
+    EXPECT_THROW(Await(client.Post<ResponseBase>({}, GAME_URL, {})), OperationCanceled);
+    EXPECT_THROW(Await(client.GetDictionary({}, GAME_URL)), OperationCanceled);
+    EXPECT_FALSE(Await(client.GetDeserialize<ResponseBase>({}, GAME_URL)));
+    EXPECT_EQ(PostAnswered(R"({"error":{"code":401}})", 401).successCode, 401);
+    const Answer upload = Await(client.SendSigned({}, HttpMethod::PUT, GAME_URL, {}, FailureReport::CALLER));
+    EXPECT_EQ(upload.status, 401);
+
+    // Without a login there is none to lapse: the refusal is the caller's alone.
+    EXPECT_THROW(Await(Req().Get<ResponseBase>({}, GAME_URL)), HttpError);
+    EXPECT_THAT(events, ElementsAre("error 1", "error 2", "error 3", "error 4", "error 5", "error 6"));
+}
+
 TEST_F(ReqTest, TheChatAnswerReadsItsMessageOnce) {
     auto answer = PostAnswered<ResponseChatSaveDtoWrap>(R"({"message":"{\"guildId\":4}"})", 200);
     EXPECT_EQ(answer.MessageWrapper().guildId, 4);
