@@ -426,7 +426,9 @@ void UICommerceSalePopup::ConfirmRegister(std::string password) {
         {.onLeftClick = Callback(this, [this, password] { (void)Register(password); })});
 }
 
+// Held until the answer, so that another tap cannot list the good twice.
 Task<> UICommerceSalePopup::Register(std::string password) {
+    const InputLock lock(SHOW_LOADING);
     const bool isOrb = _curCommerceItemType == CommerceItemType::Orb;
     const int feeItem = Settings().registerFeeCostKey;
     const int fee = ChargedFee(_price, VipBuff(vantel::BuffType::EXCHANGE_COMMISSION_DISCOUNT));

@@ -81,10 +81,16 @@ void UICommerceSecretTradeConfirmPopup::Redraw() {
 
 Routine UICommerceSecretTradeConfirmPopup::IeUpdateTimeText(TimeSpan timeLeft) {
     const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
+    // Only a reset seen to pass asks again: a time already past would ask with every answer.
+    const bool resetIsAhead = timeLeft.Ticks() > 0;
     while (true) {
         const TimeSpan left = end - TimeManager::ServerTimeKstNow();
         if (left.Ticks() <= 0) {
             descText2->SetText(CommerceGoods::ResetText(TimeSpan()));
+            if (resetIsAhead) {
+                // The day's purchases are back on the server; its counters redraw the popup.
+                (void)Commerce::AsyncUpdateSecretBuyInfo();
+            }
             co_return;
         }
         descText2->SetText(CommerceGoods::ResetText(left));

@@ -1,5 +1,7 @@
 #include "screens/instant_package/InstantPackageManager.h"
 
+#include <utility>
+
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Resettable.h"
@@ -120,12 +122,25 @@ Routine InstantPackageManager::IeUpdateTimeText(DateTime endTime) {
     CheckInstantPackageIcon();
 }
 
+const InstantPackageData* InstantPackageDefinition(int id) {
+    const auto& definitions = SharedData().instantPackageData;
+    if (id < 0 || std::cmp_greater_equal(id, definitions.size())) {
+        return nullptr;
+    }
+    return &definitions[static_cast<size_t>(id)];
+}
+
 std::vector<UserInstantPackageData> ActiveInstantPackages() {
     UserInfoManager* user = UserInfoManager::Find();
     if (!user) {
         return {};
     }
-    return user->InstantPackages().GetActivePackageDataList().value_or(std::vector<UserInstantPackageData>{});
+    std::vector<UserInstantPackageData> active =
+        user->InstantPackages().GetActivePackageDataList().value_or(std::vector<UserInstantPackageData>{});
+    // There is nothing to show or sell for an offer whose package the tables lack.
+    std::erase_if(active,
+                  [](const UserInstantPackageData& offer) { return !InstantPackageDefinition(offer.ID); });
+    return active;
 }
 
 void OpenInstantPackagePopup(std::vector<UserInstantPackageData> packages, int startIndex) {

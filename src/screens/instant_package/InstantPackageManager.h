@@ -43,7 +43,11 @@ private:
     RoutineSlot _leftTimeCor;
 };
 
-/// The running offers, oldest first; empty before the player's list is built.
+/// The definition of an offer's package, which sits at the table position of its id; none when a save names
+/// one that the tables lack.
+const vantel::InstantPackageData* InstantPackageDefinition(int id);
+
+/// The running offers that the tables define, oldest first; empty before the player's list is built.
 std::vector<UserInstantPackageData> ActiveInstantPackages();
 
 /// Pushes the popup on the offers, showing the one at `startIndex`; -1 shows the newest.

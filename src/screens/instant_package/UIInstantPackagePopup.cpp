@@ -27,7 +27,6 @@
 #include "services/store/QXIAPManager.h"
 #include "session/save/LocalSaveDataType.h"
 #include "tables/TableManager.h"
-#include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/rows/SummonRows.h"
@@ -58,15 +57,6 @@ constexpr int DISCOUNT_PERCENT = 10;
 constexpr int ONE_UNIT = 1;
 constexpr double TICK_SECONDS = 1;
 constexpr const char* COST_FORMAT = "{0:N0}";
-
-/// The definitions sit at the table position of their id.
-const InstantPackageData* DefinitionAt(int id) {
-    const auto& definitions = SharedData().instantPackageData;
-    if (id < 0 || std::cmp_greater_equal(id, definitions.size())) {
-        return nullptr;
-    }
-    return &definitions[static_cast<size_t>(id)];
-}
 
 int PriceStepOf(int packageId) {
     const UserInstantPackageData* saved =
@@ -176,7 +166,7 @@ void UIInstantPackagePopup::ShowPackage(int index) {
     }
     TargetIndex = index;
     TargetInstantPackage = (*packages)[static_cast<size_t>(index)];
-    const InstantPackageData* definition = DefinitionAt(TargetInstantPackage->ID);
+    const InstantPackageData* definition = InstantPackageDefinition(TargetInstantPackage->ID);
     if (!definition) {
         return;
     }

@@ -132,7 +132,10 @@ void UIVantelPackageConfirmPopup::FillView(PurchaseCallback onPurchase) {
     ShowTitle();
     ShowLimitCount();
     RefreshRewards();
-    if (ActiveInHierarchy() && _targetPackageDto->HasEndTime()) {
+    if (!_targetPackageDto->HasEndTime()) {
+        // The popup is reused: an earlier product's sale time must not stand for one that has none.
+        _textLimitTime->SetText("");
+    } else if (ActiveInHierarchy()) {
         _limitTimeRoutine.StopAndClear();
         StartRoutine(_limitTimeRoutine, LimitTimeRoutine());
     }

@@ -250,6 +250,15 @@ TEST_F(SecretTradeLimitTest, TheTimeToTheResetFollowsTheServersCounters) {
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup));
 }
 
+TEST_F(SecretTradeLimitTest, TheDaysResetAsksTheServerAgainAndClosesThePopupOnceAPurchaseIsLeft) {
+    network->Answer(SEARCH, UsedUpCounters(1));
+    (void)Await(Player::Commerce::AsyncUpdateSecretBuyInfo());
+    const auto& popup = UsedUpAt(5);
+    network->Answer(SEARCH, R"({"secretBuyCount": 0, "secretBuyCountLimit": 3})");
+    StepSeconds(60 * 60 + 2);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup)) << "the new day's purchases are left";
+}
+
 TEST_F(SecretTradeLimitTest, AVipBoughtThatGrantsPurchasesClosesThePopup) {
     const auto& popup = UsedUpAt(4);
     popup.GetNode().FindDescendant("goVipPurchaseBtn")->GetComponent<Button>()->clicked.Emit();

@@ -4,6 +4,8 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
@@ -69,6 +71,12 @@ protected:
         return true;
     }
 
+    /// Presses the middle of the named node as a finger would, so that a lock or a cover takes the press.
+    void TapOn(std::string_view name, const Node& below) {
+        ember::Input::InjectTap(RectTransform::Of(*below.FindDescendant(name)).WorldRect().Center());
+        Step();
+    }
+
     static TextInput& Input(std::string_view name) { return *Below(name)->GetComponent<TextInput>(); }
 
     void Retype(std::string_view name, std::string typed) {
@@ -128,6 +136,24 @@ TEST_F(UICommerceSalePopupTest, ARefusedListingSpendsNoFeeYetClosesAndReloadsThe
     EXPECT_EQ(Count(TICKET), 50) << "the held count stays as it was";
     EXPECT_EQ(sales, 1) << "the sale tab reloads all the same";
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UICommerceSalePopupTest, TapsWhileTheListingIsOnItsWayListItOnce) {
+    user->Items().AddItemCount(GOLD, Decimal(1000), LogSourceType::none);
+    OpenTickets(50);
+    // The listing is never answered: a request sent after it waits in the queue until it times out.
+    network->Stall(REGISTRATION);
+    for (int tap = 0; tap < 2; ++tap) {
+        TapOn("_buttonRegister", Popup().GetNode());
+        StepSeconds(0.5);
+        if (const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup()) {
+            TapOn("first", confirm->GetNode());
+            StepSeconds(0.5);
+        }
+    }
+    EXPECT_EQ(Count(GOLD), 1000) << "nothing is spent before the answer";
+    StepSeconds(600);
+    EXPECT_EQ(SentTo(REGISTRATION), 1U) << "none waits its turn behind the first";
 }
 
 TEST_F(UICommerceSalePopupTest, AFieldEmptiedToRetypeHoldsJustWhatIsTypedAndListsIt) {

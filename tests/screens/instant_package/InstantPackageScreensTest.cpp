@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Button.h"
@@ -23,6 +27,7 @@
 #include "screens/store/UIPurchaseSheetPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "services/store/QXIAPManager.h"
+#include "session/save/LocalSaveDataType.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/LeftPlay.h"
@@ -379,6 +384,26 @@ TEST_F(InstantPackageScreensTest, OneOfferHasNoToggleBarAndThreeShowTheNewest) {
     Step();
     EXPECT_FALSE(IsShown("_goToggleBar"));
     EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST);
+}
+
+// A save may hold an offer whose package the tables no longer have: there is nothing to show or sell for it.
+TEST_F(InstantPackageScreensTest, AnOfferTheTablesDoNotDefineIsNeitherCountedDownNorShown) {
+    constexpr int UNDEFINED = 9;
+    const std::string created = GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow());
+    ASSERT_TRUE(user->LoadDataFromJson(
+        LocalSaveDataType::INSTANT_PACKAGE,
+        Format(R"({{"dataMap": {{"{0}": {{"id": {0}, "createTimeIsoString": "{1}"}}}}}})", UNDEFINED,
+               created)));
+    user->InstantPackages().InitInstantPackage();
+    Step();
+    EXPECT_FALSE(icon->IsActive());
+
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(Popup().TargetInstantPackage->ID, FIRST);
+    EXPECT_FALSE(IsShown("_goToggleBar")) << "no dot for the undefined offer";
+    EXPECT_EQ(LeftTime(), "01:00:00");
 }
 
 TEST_F(InstantPackageScreensTest, AStartOutsideTheListOrAStepPastTheLastPriceStaysWithinThem) {

@@ -151,9 +151,17 @@ TEST_F(UIVantelPackageConfirmPopupTest, AnEndedSaleClosesThePopupWithWhatIsOpenO
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty()) << "nor is the help left over nothing";
 }
 
-TEST_F(UIVantelPackageConfirmPopupTest, WithoutAnEndTheLimitTimeKeepsItsTextAndRewardsFollowTheArray) {
+TEST_F(UIVantelPackageConfirmPopupTest, WithoutAnEndNoSaleTimeShowsAndRewardsFollowTheArray) {
     Open(Product(GameVariables::GoldItemId));
     EXPECT_EQ(TextOf("_textLimitTime"), "");
+    PopPanel();
+    Step();
+    Open(Product(GameVariables::GoldItemId, IsoIn(SALE_HOURS * 3600)));
+    PopPanel();
+    Step();
+    Open(Product(GameVariables::GoldItemId));
+    StepSeconds(TICK_SECONDS);
+    EXPECT_EQ(TextOf("_textLimitTime"), "") << "not the sale time of the product shown before";
     EXPECT_NE(WordsBelow("_scrollViewReward").find("20"), std::string::npos);
     PopPanel();
     Step();
