@@ -32,20 +32,43 @@ FrameHome& Home() {
     return home;
 }
 
-/// The game panel lies on the view layer, under every window: a town or laboratory window would hide the
-/// bar of the popup or building in front of it. The bar's frame moves above the windows, under the popups.
-void LiftAboveWindows(UIGamePanel& panel) {
+/// Where the frame goes: beside the popup that shows it, else on the layer over the windows.
+Node* LayerFor(const Node* popup) {
+    if (popup) {
+        return popup->Parent();
+    }
     const UICanvas* canvas = UICanvas::Find();
-    Node* layer = canvas ? canvas->GetLayerData(CanvasLayerType::OVER_PANEL) : nullptr;
+    return canvas ? canvas->GetLayerData(CanvasLayerType::OVER_PANEL) : nullptr;
+}
+
+/// Remembers where the frame lies in the game panel, unless it is already away from there.
+void RememberHome(Node& frame) {
+    FrameHome& home = Home();
+    const bool isAway = home.frame.Get() == &frame && home.parent && frame.Parent() != home.parent.Get();
+    if (!isAway) {
+        home = {&frame, frame.Parent(), frame.SiblingIndex()};
+    }
+}
+
+/// The game panel lies on the view layer, under every window: a town or laboratory window would hide the
+/// bar of the popup or building in front of it. A popup's bar stands directly under the popup, over its
+/// dimming, and so covers none of its controls; any other's moves above the windows, under the popups.
+void Lift(UIGamePanel& panel, const UIManagedPanel* shownFor) {
     Node* frame = panel.PopupTopStatusBar().GetNode().Parent();
-    if (!layer || !frame) {
+    if (!frame) {
         return;
     }
-    if (frame->Parent() != layer) {
-        Home() = {frame, frame->Parent(), frame->SiblingIndex()};
+    Node* popup = shownFor && shownFor->Type == PanelType::Popup ? &shownFor->GetNode() : nullptr;
+    Node* layer = LayerFor(popup);
+    if (!layer) {
+        return;
     }
+    RememberHome(*frame);
     frame->SetParent(layer);
     frame->SetAsLastSibling();
+    if (popup) {
+        frame->SetSiblingIndex(popup->SiblingIndex());
+    }
 }
 
 /// A bar that no panel shows leaves nothing of its own above the panels: a shop refused before it showed
@@ -87,7 +110,7 @@ void Show(const Component& owner, const std::vector<int64_t>& itemIds) {
     UITopStatusBar& bar = panel->PopupTopStatusBar();
     bar.SetUI(nullptr, /*moveToLast=*/true, itemIds);
     bar.SetShownFor(PanelOf(owner));
-    LiftAboveWindows(*panel);
+    Lift(*panel, PanelOf(owner));
 }
 
 void ShowCurrency(const Component& owner, int64_t itemId) {

@@ -102,7 +102,8 @@ private:
     std::string ProductName(int index, const Player::ContentShopProductCache& product) const;
     void RebuildPackageCaches();
     void OnClickProduct(std::shared_ptr<Player::ContentShopProductCache> product, int position);
-    Task<> Purchase(std::shared_ptr<Player::ContentShopProductCache> product, int position, int amount);
+    Task<> Purchase(std::shared_ptr<Player::ContentShopProductCache> product, vantel::ShopType shopType,
+                    int position, int amount);
 
     Ref<UIReuseScrollView> _reuseScrollViewTab;
     Ref<UIReuseScrollView> _reuseScrollViewQuest;

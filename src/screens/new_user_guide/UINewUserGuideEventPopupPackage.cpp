@@ -50,6 +50,10 @@ int MaxUnits(const Product& product) {
     return static_cast<int>(std::max<int64_t>(0, std::min(affordable, left)));
 }
 
+int DayOf(vantel::ShopType shopType) {
+    return static_cast<int>(shopType) - FIRST_SHOP_TYPE;
+}
+
 bool IsOutsideSale(const Product& product) {
     const DateTime now = TimeManager::ServerTimeKstNow();
     return IsTimeLimited(product) && (now < product.SellStartTime() || now > product.SellEndTime());
@@ -129,15 +133,19 @@ void UINewUserGuideEventPopup::OnClickProduct(std::shared_ptr<Product> product, 
     if (!confirm) {
         return;
     }
+    // The confirm buys from the shop that it showed, though another day's products come in under it.
     confirm->SetUI(
         ConfirmationOf(*product, ProductName(position, *product)),
-        [this, product, position](int amount) { (void)Purchase(product, position, amount); }, MIN_UNITS,
-        MaxUnits(*product));
+        [this, product, shopType = _shopType, position](int amount) {
+            (void)Purchase(product, shopType, position, amount);
+        },
+        MIN_UNITS, MaxUnits(*product));
 }
 
 /// The server sells first; the price is spent here only once it has, and the goods come by mail.
-Task<> UINewUserGuideEventPopup::Purchase(std::shared_ptr<Product> product, int position, int amount) {
-    if (!co_await AsyncBuy(_shopType, product, amount)) {
+Task<> UINewUserGuideEventPopup::Purchase(std::shared_ptr<Product> product, vantel::ShopType shopType,
+                                          int position, int amount) {
+    if (!co_await AsyncBuy(shopType, product, amount)) {
         co_return;
     }
     if (const Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
@@ -157,7 +165,7 @@ Task<> UINewUserGuideEventPopup::Purchase(std::shared_ptr<Product> product, int 
             "[{0}]_{1}",
             Localization::GetForceLanguageValue(LocalizationLanguage::Korean, ANALYTICS_EVENT_TEXT),
             Format(Localization::GetForceLanguageValue(LocalizationLanguage::Korean, product->NameLmk()),
-                   _selectDay + 1, CommonUI::ToRoman(position + 1)));
+                   DayOf(shopType) + 1, CommonUI::ToRoman(position + 1)));
         FirebaseLogger::Instance().LogInAppPurchaseByRedGem(product->Id(), static_cast<int>(spent), amount,
                                                             eventName);
     }

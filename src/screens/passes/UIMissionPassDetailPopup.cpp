@@ -220,7 +220,8 @@ void UIMissionPassDetailPopup::RefreshExp() {
     const std::shared_ptr<MissionPassRewardCache> current = pass.CurMissionPassRewardCache();
     const int floor = pass.Level() > 0 && before ? before->LevelUpExp() : 0;
     const int need = (current ? current->LevelUpExp() : 0) - floor;
-    const int have = std::max(0, pass.Exp() - floor);
+    // Past the last level the experience only feeds the bonus rewards: the bar stands full.
+    const int have = std::clamp(pass.Exp() - floor, 0, std::max(need, 0));
     _textMissionExp->SetText(CountText(have, need));
     _imageExpFill->SetFillAmount(FillOf(have, need));
 }
@@ -292,8 +293,9 @@ void UIMissionPassDetailPopup::MoveToFirstWaitingReward() {
     const MissionPassCache& pass = *_missionPassCache;
     const int rows = OnGetRewardSlotCount();
     int target = 0;
-    for (int index = 0; index < pass.Level() && rows > 0; ++index) {
-        if (!pass.MissionPassRewards[std::min(index, rows - 1)]->IsRewarded()) {
+    // The last row is unlocked too once its level is passed.
+    for (int index = 0; index < rows && IsUnlocked(index); ++index) {
+        if (!pass.MissionPassRewards[index]->IsRewarded()) {
             target = index;
             break;
         }

@@ -176,8 +176,8 @@ void SummonEventRankingBoard::OnClickTab(int index) {
 }
 
 std::string SummonEventRankingBoard::GetServerListString() const {
-    if (!CachedResponseGetSummonEventRank || CachedResponseGetSummonEventRank->rankList.empty() ||
-        !CachedResponseGetSummonEventRank->serverList) {
+    // The servers share the ranking before anyone is ranked on it.
+    if (!CachedResponseGetSummonEventRank || !CachedResponseGetSummonEventRank->serverList) {
         return {};
     }
     std::string list;

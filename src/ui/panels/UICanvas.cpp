@@ -3,12 +3,24 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/RectTransform.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
 namespace {
 
 constexpr Vector2 VIEWPORT_MIDDLE{0.5f, 0.5f};
+
+/// The place of the lowest of the nodes that stand directly under the popup and are no panel, as the status
+/// bar that shows over its dimming, or of the popup itself without them.
+int LowestBeside(const Node& popup) {
+    const std::vector<Node*> siblings = popup.Parent()->Children();
+    int lowest = popup.SiblingIndex();
+    while (lowest > 0 && !siblings[static_cast<size_t>(lowest - 1)]->GetComponent<UIManagedPanel>()) {
+        --lowest;
+    }
+    return lowest;
+}
 
 void SetActiveIfPresent(Node* node, bool active) {
     if (node) {
@@ -74,7 +86,7 @@ void UICanvas::ShowBackdropUnder(Node& popup) const {
     PopupBgObj->SetParent(popup.Parent());
     // Out of the way first, so that it does not count towards the popup's index.
     PopupBgObj->SetAsLastSibling();
-    PopupBgObj->SetSiblingIndex(popup.SiblingIndex());
+    PopupBgObj->SetSiblingIndex(LowestBeside(popup));
     PopupBgObj->SetActive(true);
 }
 

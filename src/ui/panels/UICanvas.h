@@ -42,7 +42,8 @@ public:
     void SetUIOffCheat(bool isActive) const;
     void SetDropItemOffCheat(bool isActive) const;
 
-    /// Puts the dark backdrop directly below a popup, whichever layer that is on.
+    /// Puts the dark backdrop directly below a popup, whichever layer that is on, and below what stands under
+    /// it over its dimming, as its status bar.
     void ShowBackdropUnder(Node& popup) const;
     void HideBackdrop() const;
 

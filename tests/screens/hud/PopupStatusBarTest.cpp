@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Button.h"
@@ -25,6 +26,18 @@ namespace {
 
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t GEM = GameVariables::GemItemId;
+
+/// Whether the frame draws `first` before `second`: by their places among their siblings, from the root down.
+bool IsDrawnBefore(const Node& first, const Node& second) {
+    const auto path = [](const Node& node) {
+        std::vector<int> places;
+        for (const Node* step = &node; step->Parent(); step = step->Parent()) {
+            places.insert(places.begin(), step->SiblingIndex());
+        }
+        return places;
+    };
+    return path(first) < path(second);
+}
 
 class PopupStatusBarTest : public UITest {
 protected:
@@ -149,6 +162,30 @@ TEST_F(PopupStatusBarTest, TheBarLiesOverTheWindowsAndStaysThere) {
     PopupStatusBar::Show(window, {GEM});
     EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
     EXPECT_TRUE(IsBarShown());
+}
+
+// The bar over a popup is the popup's own: it stands over the popup's dimming, and under the popup, whose
+// controls it never covers. Under a popup in front that shows none, the dimming goes over it.
+TEST_F(PopupStatusBarTest, APopupsBarStandsOverItsDimmingAndUnderThePopup) {
+    ShowGamePanel();
+    const Node& backdrop = *UICanvas::Instance().GetNode().FindDescendant("PopupBgObj");
+    const Node& frame = *bar->Parent();
+    UIManagedPanel& below = MakePopup("below");
+    PushPanel(below);
+    PopupStatusBar::Show(below, {GOLD});
+    Step();
+    ASSERT_TRUE(backdrop.ActiveInHierarchy());
+    EXPECT_TRUE(IsDrawnBefore(backdrop, frame));
+    EXPECT_TRUE(IsDrawnBefore(frame, below.GetNode()));
+
+    PushPanel(MakePopup("front"));
+    Step();
+    EXPECT_TRUE(IsDrawnBefore(frame, backdrop)) << "the popup in front dims what lies under it";
+
+    PopPanel();
+    Step();
+    EXPECT_TRUE(IsDrawnBefore(backdrop, frame));
+    EXPECT_TRUE(IsDrawnBefore(frame, below.GetNode()));
 }
 
 // A shop refused before it showed anything closes at once: the screen below must be left as it was.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/options/OptionManager.h"
@@ -192,6 +193,41 @@ TEST_F(UINewUserGuideEventPopupTest, APackBoughtWaitsInTheMailboxUnderTheMailBut
     buyOne(R"({"successCode": 0})");
     ASSERT_EQ(network->Sent(PURCHASE).size(), 2u);
     EXPECT_TRUE(*MailRedDot::NeedRedDot) << "what was bought waits in the mailbox";
+}
+
+TEST_F(UINewUserGuideEventPopupTest, AProductConfirmedWhileAnotherDayLoadsIsBoughtFromItsOwnDaysShop) {
+    constexpr int GOLD = 100;
+    network->Answer("shopType=9", R"({"purchasableProducts": [{"id": 1, "costKey": 100, "costValue": 1,
+        "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
+        "shopType": 9, "nameLmk": 953000}]})");
+    network->Answer("shopType=10", R"({"purchasableProducts": [{"id": 2, "costKey": 100, "costValue": 1,
+        "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
+        "shopType": 10, "nameLmk": 953000}]})");
+    network->Answer("/product/purchase", R"({"successCode": 0})");
+    user->EventLogs().SetNewUserGuideEventStartTime(TimeManager::ServerTimeKstNow() - TimeSpan::FromDays(1));
+    user->Items().SetItem(GOLD, Decimal(10));
+    Open();
+    Tap("tabs/packageTab");
+    StepSeconds(OPEN_SECONDS);
+    const std::vector<UIContentShopProductSlot*> rows =
+        Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    ASSERT_FALSE(rows.empty());
+
+    // The page opens on the second day; the first is asked for, and the second's product tapped before the
+    // answer comes.
+    ASSERT_EQ(Popup().SelectDay(), 1);
+    Node& firstDay = Popup().GetNode().GetComponentsInChildren<ViewDayTabSlot>().at(0)->GetNode();
+    firstDay.FindDescendant("_buttonSelect")->GetComponent<Button>()->clicked.Emit();
+    rows.front()->OnClickPurchase();
+    StepSeconds(OPEN_SECONDS);
+    ASSERT_EQ(Popup().SelectDay(), 0);
+    const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    ASSERT_TRUE(confirm && confirm->IsOpen());
+    confirm->OnClickBuy();
+    StepSeconds(OPEN_SECONDS);
+    const std::vector<HttpRequest> purchases = network->Sent("/product/purchase");
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_THAT(purchases.front().body, testing::HasSubstr(R"("shopType":10,"productId":2)"));
 }
 
 TEST_F(UINewUserGuideEventPopupTest, AProductPageRefusedSaysSoAndLeavesTheQuestsInFront) {

@@ -127,6 +127,29 @@ TEST_F(UIMissionPassDetailPopupTest, TheBarCountsFromTheLastLevelAndTakenMission
     EXPECT_EQ(missions[2]->Id(), 1);
 }
 
+TEST_F(UIMissionPassDetailPopupTest, PastTheLastLevelTheBarIsFullAndTheTrackOpensOnTheLastRewardWaiting) {
+    vantel::ServerDataMissionPass record = Record();
+    constexpr int LONG_TRACK = 20;
+    for (int id = 4; id <= LONG_TRACK; ++id) {
+        record.rewardInfo.push_back({.id = id, .levelUpExp = id * 100});
+    }
+    for (vantel::cloud::MissionPassRewardData& reward : record.rewardInfo) {
+        reward.isRewarded = true;
+    }
+    record.rewardInfo.back().isRewarded = false;
+    record.level = LONG_TRACK - 1;
+    record.exp = LONG_TRACK * 100 + 150;
+    OpenOn(record);
+    EXPECT_EQ(TextOf("_textMissionExp"), "100/100");
+
+    UIReuseScrollView& track =
+        *Popup().GetNode().FindDescendant("_scrollViewReward")->GetComponent<UIReuseScrollView>();
+    const Vector2 opened = track.ScrollRect().ContentPosition();
+    track.MoveTo(1.0F);
+    EXPECT_EQ(opened, track.ScrollRect().ContentPosition())
+        << "the last level's reward waits at the track's end";
+}
+
 TEST_F(UIMissionPassDetailPopupTest, APremiumRewardWaitsOnlyForAHolderAndTheBonusAsksOnlyWhenOneWaits) {
     vantel::ServerDataMissionPass record = Record();
     record.rewardInfo[0].isRewarded = true;

@@ -824,6 +824,16 @@ TEST_F(UISummonEventPanelTest, APlayerWithoutAScoreHasNoRowAndEmptyPlacesHaveNoO
     EXPECT_THAT(WordsBelow("top3PhaseSlots"), testing::Not(HasSubstr("View")));
 }
 
+TEST_F(UISummonEventPanelTest, TheMatchedServersAreNamedAlsoBeforeAnyoneIsRanked) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer("/rank?", R"({"successCode": 0, "serverList": [3, 4], "rankList": []})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Ranking));
+    Step();
+    auto& ranking =
+        *Popup().GetNode().GetComponentsInChildren<SummonEventContentRanking>(Inactive::INCLUDE).front();
+    EXPECT_EQ(ranking.GetServerListString(), "S0003, S0004");
+}
+
 class UISummonEventLockedTest : public UISummonEventPanelTest {
 protected:
     UISummonEventLockedTest() : UISummonEventPanelTest(true) {}
