@@ -616,5 +616,40 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOpenFollowsThePurse) {
                           [&] { Give(GameVariables::ThanksGivingResetUseItemEventCostId(), 10000); });
 }
 
+// A board that has given its most prizes starts over on the next draw, so its buttons stay lit while the
+// tokens last.
+TEST_F(UIThanksGivingEventPanelTest, AFullBoardsDrawButtonsStayLitForTheDrawThatStartsItOver) {
+    const auto looksOn = [&](const char* name) {
+        const UIButton& button = *Shown(name).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    Give(TOKEN, 100);
+    for (int cell = 0; cell < GameVariables::ThanksgivingDrawEventMaxCount(); ++cell) {
+        Sub().DrawEventPrizeSet.Add(cell);
+    }
+    Open(TabType::DRAW);
+    EXPECT_TRUE(looksOn("GachaBtn"));
+    EXPECT_TRUE(looksOn("Gacha10Btn"));
+    Tap("GachaBtn");
+    EXPECT_EQ(Held(TOKEN), 90) << "the draw is made on a fresh board";
+}
+
+// An automatic run that the purse ends leaves its last grid as a run by hand does: nothing left to stop and
+// no draw again that only closes it.
+TEST_F(UIThanksGivingEventPanelTest, AnAutomaticRunThatRunsOutLeavesItsGridWithoutStopOrDrawAgain) {
+    Give(TOKEN, 100);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("Gacha10Btn");
+    StepSeconds(2 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS);
+    ASSERT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(LastNotice(), "You do not have enough currency.");
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    if (UIPanelStackManager::Instance().Contains(*grid)) {
+        EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
+        EXPECT_EQ(WordsOf("confirmBtn", &grid->GetNode()), "Confirm");
+    }
+}
+
 }  // namespace
 }  // namespace ember
