@@ -651,5 +651,24 @@ TEST_F(UIThanksGivingEventPanelTest, AnAutomaticRunThatRunsOutLeavesItsGridWitho
     }
 }
 
+// A claim re-sorts the list under the finger: the flash marks the mission claimed, never a row that still
+// waits for its claim.
+TEST_F(UIThanksGivingEventPanelTest, AMissionClaimFlashesNoRowStillToClaim) {
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    Open(TabType::USE_ITEM);
+    const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+        Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+    ASSERT_FALSE(slots.empty());
+    Tap("RewardBtn", &slots.front()->GetNode());
+    StepSeconds(0.1);
+    ASSERT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 1);
+    for (const UIThanksGivingEventPanelUseItemSlot* slot :
+         Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>()) {
+        if (!user->UseItemEvent().IsReceivedUseItemEventReward(slot->EventId())) {
+            EXPECT_EQ(ShownFlashes(slot->GetNode()), 0) << "mission " << slot->EventId() << " is not claimed";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember
