@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -77,6 +79,17 @@ void Shuffle(std::vector<int>& cells) {
     for (int m = static_cast<int>(cells.size()); m >= 2; --m) {
         std::swap(cells[Random::Range(0, m)], cells[m - 1]);
     }
+}
+
+/// The published chances in the player's language; a path is a picture of the game's site.
+std::optional<std::string> ChancePage() {
+    const std::vector<std::string>& pages =
+        GameVariables::CachedRoutineEventData().drawEventChanceLocalizedUrls;
+    const auto language = static_cast<size_t>(LocalizationReader::GetLanguage());
+    if (language >= pages.size() || pages[language].empty()) {
+        return std::nullopt;
+    }
+    return GameVariables::SitePictureUrl(pages[language]);
 }
 
 void UploadSave() {
@@ -170,11 +183,8 @@ void UIThanksGivingEventPanel_Draw::OnStart() {
 }
 
 void UIThanksGivingEventPanel_Draw::OnChanceInfoBtnClick() {
-    const std::vector<std::string>& urls =
-        GameVariables::CachedRoutineEventData().drawEventChanceLocalizedUrls;
-    const size_t language = static_cast<size_t>(LocalizationReader::GetLanguage());
-    if (language < urls.size()) {
-        Common::ShowWebView(urls[language]);
+    if (const std::optional<std::string> page = ChancePage()) {
+        Common::ShowWebView(*page);
     }
 }
 
@@ -185,6 +195,8 @@ void UIThanksGivingEventPanel_Draw::SetUI() {
 void UIThanksGivingEventPanel_Draw::RefreshUI(bool updateSlots) {
     TitleText->SetText(Localization::Dev(GameVariables::RoutineEventDrawTitleLmk()));
     RemainCountText->SetText("");
+    // A draw without published chances offers none.
+    chanceInfoBtn->SetActive(ChancePage().has_value());
     if (updateSlots) {
         UpdateSlotUI();
     }

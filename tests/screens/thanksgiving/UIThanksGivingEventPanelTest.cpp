@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -28,6 +32,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
+#include "tables/shared/EventRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/AnsweringSaveServer.h"
 #include "tests/support/Flashes.h"
@@ -51,6 +56,7 @@ constexpr int64_t TOKEN = GameVariables::ThanksGivingBingoEventCostId;
 constexpr int64_t FESTIVAL_GROUP = 2100;
 constexpr int FESTIVAL_DAYS = 7;
 constexpr int FESTIVAL_LEVEL = 30;
+constexpr const char* SITE = "https://site.test";
 constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 900100,
     "drawEventTitleLmk": 900101, "missionEventTitleLmk": 900102, "minLevel": 30,
     "eventStartTime": "2030-03-01T00:00:00", "eventEndTime": "2030-03-22T00:00:00",
@@ -61,8 +67,8 @@ constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 
 class UIThanksGivingEventPanelTest : public UITest {
 protected:
     UIThanksGivingEventPanelTest() {
-        UseShippedTables({.shared = {{"routineEventData", FESTIVAL},
-                                     {"contentsLock", R"({"thanksGivingEvent": false})"}}});
+        shared = UseShippedTables({.shared = {{"routineEventData", FESTIVAL},
+                                              {"contentsLock", R"({"thanksGivingEvent": false})"}}});
         SetNow(DateTime(2030, 3, 10, 12, 0, 0));
         user->Records().userSubDataInfo.DrawEventLevel = 1;
         user->Character().SetUserLevel(FESTIVAL_LEVEL);
@@ -86,6 +92,7 @@ protected:
     Decimal Held(int64_t itemId) const { return user->Items().GetItemCount(itemId); }
     UserSubInfo& Sub() const { return user->Records().userSubDataInfo; }
 
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -668,6 +675,25 @@ TEST_F(UIThanksGivingEventPanelTest, AMissionClaimFlashesNoRowStillToClaim) {
             EXPECT_EQ(ShownFlashes(slot->GetNode()), 0) << "mission " << slot->EventId() << " is not claimed";
         }
     }
+}
+
+// The help button beside the draw's title shows the draw's chances in the player's language, from the game's
+// site, as the game ships them; a draw that publishes none offers no button.
+TEST_F(UIThanksGivingEventPanelTest, TheDrawsHelpButtonShowsItsChancesOrIsNotOffered) {
+    Open(TabType::DRAW);
+    EXPECT_FALSE(FindShown("chanceInfoBtn")) << "no page published";
+
+    Settings::Current().webSiteUrl = SITE;
+    // In the browser, which shows the address that the button asks for.
+    OptionManager::SetOption(OptionType::TURN_ON_WEB_VIEW, 0);
+    const VirtualDevice& device = Device::Install<VirtualDevice>();
+    const std::vector<std::string> shipped = SharedTables()->routineEventData->drawEventChanceLocalizedUrls;
+    Edit(shared->routineEventData, [&](auto& event) { event.drawEventChanceLocalizedUrls = shipped; });
+    Open(TabType::DRAW);
+    Tap("chanceInfoBtn");
+    Step();
+    EXPECT_THAT(device.openedUrls,
+                testing::ElementsAre(std::string(SITE) + "/chances/festival_draw_english.png"));
 }
 
 }  // namespace
