@@ -3,8 +3,9 @@
 #include "backend/framework/Route.h"
 #include "engine/platform/Assets.h"
 
-// The pictures of the chances of the black market and of the phantom and monster bond summons, a picture
-// for each language, which the game shows from its web site's address, this backend's while it uses it.
+// The pictures of the chances of the black market, of the phantom and monster bond summons and of the
+// festival draw, a picture for each language, which the game shows from its web site's address, this
+// backend's while it uses it.
 
 namespace ember::backend {
 namespace {

@@ -23,9 +23,9 @@ protected:
     }
 };
 
-/// The black market's, the phantom summon's and the monster bond summon's.
+/// The black market's, the phantom summon's, the monster bond summon's and the festival draw's.
 TEST_F(BackendChancePicturesTest, EachDrawHasAPictureForEachOfferedLanguageThatABrowserShows) {
-    for (const std::string draw : {"black_market", "phantoms", "monster_bonds"}) {
+    for (const std::string draw : {"black_market", "phantoms", "monster_bonds", "festival_draw"}) {
         for (const char* language : {"korean", "english", "chinese_traditional", "chinese_simplified"}) {
             const std::string path = "/chances/" + draw + "_" + language + ".png";
             const HttpResponse picture = Get(path);

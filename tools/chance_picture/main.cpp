@@ -15,6 +15,7 @@
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/TextLayout.h"
 #include "player/rules/black_market/BlackMarketRules.h"
+#include "player/rules/events/DrawEventRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "tables/GameTables.h"
@@ -22,15 +23,16 @@
 #include "tables/TableCaches.h"
 #include "tables/TableManager.h"
 #include "tables/format/TableFormat.h"
+#include "tables/rows/EventRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MonsterRelationshipRows.h"
 #include "tables/rows/PhantomRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/rows/StoreRows.h"
 
-// Draws the chances of the black market, the phantom summon and the monster bond summon, a picture for each
-// language of the game, for its site to serve. Run it again after changing their tables; the pictures it
-// writes are kept with the site's pages.
+// Draws the chances of the black market, the phantom summon, the monster bond summon and the festival draw, a
+// picture for each language of the game, for its site to serve. Run it again after changing their tables; the
+// pictures it writes are kept with the site's pages.
 
 namespace ember {
 namespace {
@@ -71,6 +73,10 @@ constexpr int PHANTOM_LEVEL_TEXT = 10244;
 constexpr int BOND_TITLE_TEXT = 951301;
 constexpr int BOND_INTRO_TEXT = 951304;
 constexpr int BOND_LEVEL_TEXT = 10715;
+// The festival draw's title, and its one board's.
+constexpr int FESTIVAL_TITLE_TEXT = 900101;
+constexpr int FESTIVAL_INTRO_TEXT = 973029;
+constexpr int FESTIVAL_BOARD_TEXT = 11114;
 constexpr int FIRST_LEVEL = 1;
 /// A new player's summons start at level 0, where the tables may give nothing to draw yet.
 constexpr int FIRST_SUMMON_LEVEL = 0;
@@ -141,6 +147,10 @@ std::set<int> MarketLevels() {
     return levels;
 }
 
+std::string CountedName(const ItemInfoData& item, double count, const Texts& texts, const Texts& english) {
+    return TextOf(texts, english, item.Name.value) + "  x" + Format("{0:N0}", static_cast<int64_t>(count));
+}
+
 /// The chance that one slot is each of the offers that a player of that level can be drawn, as the market
 /// weighs them.
 std::vector<ChanceRow> MarketRowsAt(int level, const Texts& texts, const Texts& english) {
@@ -159,11 +169,9 @@ std::vector<ChanceRow> MarketRowsAt(int level, const Texts& texts, const Texts& 
             throw ArgumentError(Format("The offer {0} gives an item that is not in the table", offer->Id));
         }
         const bool hasOwnIcon = !offer->ResName.empty() && offer->ResName != "0";
-        const std::string count = Format("{0:N0}", static_cast<int64_t>(offer->Count));
         rows.push_back({ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC,
                                                    hasOwnIcon ? offer->ResName : item->ResName),
-                        TextOf(texts, english, item->Name.value) + "  x" + count,
-                        offer->Chance * PERCENT / total});
+                        CountedName(*item, offer->Count, texts, english), offer->Chance * PERCENT / total});
     }
     return rows;
 }
@@ -250,6 +258,21 @@ std::vector<Section> BondSections(const Texts& texts, const Texts& english) {
         AddIfChanged(sections, level, BondRowsAt(level, texts, english));
     }
     return sections;
+}
+
+/// The festival draw has one board, whose prizes any draw may give.
+std::vector<Section> FestivalSections(const Texts& texts, const Texts& english) {
+    std::vector<ChanceRow> rows;
+    for (const auto& [prize, percent] : DrawEventRules::GetPrizeChances()) {
+        const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(prize->ItemId);
+        if (!item) {
+            throw ArgumentError(
+                Format("The draw's prize {0} is an item that is not in the table", prize->Id));
+        }
+        rows.push_back({ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC, item->ResName),
+                        CountedName(*item, prize->ItemCount, texts, english), percent});
+    }
+    return {{DrawEventRules::GetDrawEventLevel(), std::move(rows)}};
 }
 
 /// Draws from the top down, where the painter counts from the bottom.
@@ -343,6 +366,7 @@ const Draw DRAWS[] = {
     {"black_market", {MARKET_TITLE_TEXT, MARKET_INTRO_TEXT, MARKET_LEVEL_TEXT}, MarketSections},
     {"phantoms", {PHANTOM_TITLE_TEXT, PHANTOM_INTRO_TEXT, PHANTOM_LEVEL_TEXT}, PhantomSections},
     {"monster_bonds", {BOND_TITLE_TEXT, BOND_INTRO_TEXT, BOND_LEVEL_TEXT}, BondSections},
+    {"festival_draw", {FESTIVAL_TITLE_TEXT, FESTIVAL_INTRO_TEXT, FESTIVAL_BOARD_TEXT}, FestivalSections},
 };
 
 void LoadTables() {
@@ -371,7 +395,9 @@ void DrawAll(const std::string& folder) {
 
 int main(int argc, char** argv) {
     std::string folder;
-    CLI::App app("Draws the chances of the black market and the summons, a picture for each language.");
+    CLI::App app(
+        "Draws the chances of the black market, the summons and the festival draw, a picture for each "
+        "language.");
     app.add_option("FOLDER", folder, "Where to write the pictures")->required();
     CLI11_PARSE(app, argc, argv);
 

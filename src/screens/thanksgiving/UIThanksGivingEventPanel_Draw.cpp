@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -18,6 +20,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/events/DrawEventRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel.h"
@@ -78,8 +81,35 @@ void Shuffle(std::vector<int>& cells) {
     }
 }
 
+/// The published chances in the player's language; a path is a picture of the game's site.
+std::optional<std::string> ChancePage() {
+    const std::vector<std::string>& pages =
+        GameVariables::CachedRoutineEventData().drawEventChanceLocalizedUrls;
+    const auto language = static_cast<size_t>(LocalizationReader::GetLanguage());
+    if (language >= pages.size() || pages[language].empty()) {
+        return std::nullopt;
+    }
+    return GameVariables::SitePictureUrl(pages[language]);
+}
+
 void UploadSave() {
     SaveLoadManager::SaveChangedDataToServer(100);
+}
+
+Decimal PriceOf(int draws) {
+    return GameVariables::ThanksgivingDrawEventCostValue() * Decimal(draws);
+}
+
+/// Whether a tap draws. A board with no draw left starts over before the draw, so it turns on the event and
+/// the purse alone.
+bool WillDraw(int draws) {
+    CanGachaDrawEventErrorType error{};
+    if (Draws().CanGachaDrawEvent(error, draws)) {
+        return true;
+    }
+    return error == CanGachaDrawEventErrorType::NEED_TO_RESET &&
+           UserInfoManager::Instance().Items().CheckItemEnough(GameVariables::ThanksgivingDrawEventCostId(),
+                                                               PriceOf(draws));
 }
 
 }  // namespace
@@ -153,11 +183,8 @@ void UIThanksGivingEventPanel_Draw::OnStart() {
 }
 
 void UIThanksGivingEventPanel_Draw::OnChanceInfoBtnClick() {
-    const std::vector<std::string>& urls =
-        GameVariables::CachedRoutineEventData().drawEventChanceLocalizedUrls;
-    const size_t language = static_cast<size_t>(LocalizationReader::GetLanguage());
-    if (language < urls.size()) {
-        Common::ShowWebView(urls[language]);
+    if (const std::optional<std::string> page = ChancePage()) {
+        Common::ShowWebView(*page);
     }
 }
 
@@ -168,16 +195,17 @@ void UIThanksGivingEventPanel_Draw::SetUI() {
 void UIThanksGivingEventPanel_Draw::RefreshUI(bool updateSlots) {
     TitleText->SetText(Localization::Dev(GameVariables::RoutineEventDrawTitleLmk()));
     RemainCountText->SetText("");
+    // A draw without published chances offers none.
+    chanceInfoBtn->SetActive(ChancePage().has_value());
     if (updateSlots) {
         UpdateSlotUI();
     }
     RestartRoutine(timerRoutine, TimerRoutine());
     const int64_t costId = GameVariables::ThanksgivingDrawEventCostId();
-    const Decimal cost = GameVariables::ThanksgivingDrawEventCostValue();
     CommonUI::SetCostImage(GachaCostImage, costId);
     CommonUI::SetCostImage(Gacha10CostImage, costId);
-    GachaCostText->SetText(CommonUI::GetCostText(cost));
-    Gacha10CostText->SetText(CommonUI::GetCostText(cost * Decimal(TEN_DRAWS)));
+    GachaCostText->SetText(CommonUI::GetCostText(PriceOf(1)));
+    Gacha10CostText->SetText(CommonUI::GetCostText(PriceOf(TEN_DRAWS)));
     UpdateGachaBtnUI();
     AutoGachaCheckObj->SetActive(isAutoGachaMode);
 }
@@ -207,9 +235,8 @@ void UIThanksGivingEventPanel_Draw::UpdateGachaBtnUI() {
         Gacha10Btn->DoClick(false);
         return;
     }
-    CanGachaDrawEventErrorType error{};
-    GachaBtn->DoClick(Draws().CanGachaDrawEvent(error, 1));
-    Gacha10Btn->DoClick(Draws().CanGachaDrawEvent(error, TEN_DRAWS));
+    GachaBtn->DoClick(WillDraw(1));
+    Gacha10Btn->DoClick(WillDraw(TEN_DRAWS));
 }
 
 void UIThanksGivingEventPanel_Draw::OnAutoModeBtnClick() {
@@ -282,7 +309,16 @@ void UIThanksGivingEventPanel_Draw::OnDisable() {
 void UIThanksGivingEventPanel_Draw::StopGacha() {
     isPlayingGacha = false;
     UpdateGachaBtnUI();
+    OfferNoMoreDraws();
     gachaRoutine.Stop();
+}
+
+void UIThanksGivingEventPanel_Draw::OfferNoMoreDraws() {
+    // The run's last prizes may still be in view, and there is nothing left there to stop or draw again.
+    if (resultGrid && resultGrid->ActiveInHierarchy()) {
+        resultGrid->SetActiveStopAutoButton(false);
+        resultGrid->SetTextConfirmBtn(Localization::Dev(CONFIRM_TEXT));
+    }
 }
 
 // The draw routine
@@ -340,7 +376,8 @@ Routine UIThanksGivingEventPanel_Draw::GachaRoutine(int drawAmount) {
             ResetDrawEvent();
         }
         UploadSave();
-        if (Ref<UIBulkGridResultPopup> grid = PushPanel<UIBulkGridResultPopup>()) {
+        resultGrid = PushPanel<UIBulkGridResultPopup>();
+        if (const Ref<UIBulkGridResultPopup> grid = resultGrid) {
             const float delay = AnimTime * (isAutoGachaMode ? AUTO_GRID_DELAY : GRID_DELAY);
             grid->SetItemUI(prizes, GameVariables::ThanksgivingEventName(), Localization::Dev(DRAW_TEN_TEXT),
                             delay, false, true);

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Text;
 class TweenBase;
+class UIBulkGridResultPopup;
 class UIButton;
 enum class CustomColorType;
 
@@ -79,6 +80,8 @@ private:
     std::vector<int> ReelFor(int drawnCell) const;
     void ShowDrawn(int cell, int64_t itemId, Decimal count);
     void OnDrawRefused(int error);
+    /// The prizes in view of a run that has stopped offer neither its stop nor a next draw.
+    void OfferNoMoreDraws();
     Routine TimerRoutine();
 
     Ref<Text> TitleText;
@@ -100,6 +103,8 @@ private:
     EasingCurve::EaseType AnimType = EasingCurve::EaseType::EaseOutCubic;
     RoutineSlot timerRoutine;
     RoutineSlot gachaRoutine;
+    /// The prizes of the last ten draws.
+    Ref<UIBulkGridResultPopup> resultGrid;
     bool isPlayingGacha = false;
     /// A draw routine ended with the page, whose buttons are drawn again when it shows.
     bool wasCutShort = false;

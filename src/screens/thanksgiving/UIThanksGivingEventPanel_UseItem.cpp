@@ -1,6 +1,7 @@
 #include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -136,17 +137,8 @@ void UIThanksGivingEventPanelUseItemSlot::SetUI(int64_t id, RewardHandler onRewa
 }
 
 void UIThanksGivingEventPanelUseItemSlot::OnRewardBtnClick() {
-    const UseItemEventInfoData* row = TableManager::UseItemEventInfoTable().GetValue(eventId);
-    const auto claimedLevels = [row] {
-        return row ? Missions().GetReceivedUseItemEventLevel(row->EventType) : 0;
-    };
-    const int before = claimedLevels();
     if (onReward) {
         onReward(*this);
-    }
-    // A refused claim shows its notice alone.
-    if (claimedLevels() > before) {
-        ShowFx();
     }
 }
 
@@ -301,6 +293,24 @@ void UIThanksGivingEventPanel_UseItem::OnSlotClick(UIThanksGivingEventPanelUseIt
     }
     UINoticeManager::ShowDefaultNotice(CLAIMED_TEXT);
     RefreshUI(false);
+    FlashClaimedMission();
+}
+
+void UIThanksGivingEventPanel_UseItem::FlashClaimedMission() {
+    // The claim took the lowest level, whose row the sort has since moved; a row out of sight flashes not.
+    const auto* rows = TableManager::CachedUseItemEventInfoTable().GetValue(curType);
+    const int claimed = Missions().GetReceivedUseItemEventLevel(curType);
+    if (!rows || claimed < 1 || claimed > static_cast<int>(rows->size())) {
+        return;
+    }
+    const auto found = std::ranges::find(sortedIdList, (*rows)[claimed - 1]->Id);
+    if (found == sortedIdList.end()) {
+        return;
+    }
+    const int index = static_cast<int>(std::distance(sortedIdList.begin(), found));
+    if (auto* slot = SlotListView->GetItem<UIThanksGivingEventPanelUseItemSlot>(index)) {
+        slot->ShowFx();
+    }
 }
 
 void UIThanksGivingEventPanel_UseItem::OnReceiveAllBtnClick() {

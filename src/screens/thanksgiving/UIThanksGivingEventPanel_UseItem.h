@@ -65,6 +65,8 @@ private:
     void OnUpdateItem(int index, UIThanksGivingEventPanelUseItemSlot& slot);
     int OnGetItemCount() const;
     void OnSlotClick(UIThanksGivingEventPanelUseItemSlot& slot);
+    /// Flashes the row of the mission just claimed, wherever the sort has put it.
+    void FlashClaimedMission();
     void OnResetBtnClick();
     void OnReceiveAllBtnClick();
     void BuyReset();

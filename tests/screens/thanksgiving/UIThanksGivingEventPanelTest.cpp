@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/options/OptionManager.h"
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -28,6 +32,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
+#include "tables/shared/EventRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/AnsweringSaveServer.h"
 #include "tests/support/Flashes.h"
@@ -51,6 +56,7 @@ constexpr int64_t TOKEN = GameVariables::ThanksGivingBingoEventCostId;
 constexpr int64_t FESTIVAL_GROUP = 2100;
 constexpr int FESTIVAL_DAYS = 7;
 constexpr int FESTIVAL_LEVEL = 30;
+constexpr const char* SITE = "https://site.test";
 constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 900100,
     "drawEventTitleLmk": 900101, "missionEventTitleLmk": 900102, "minLevel": 30,
     "eventStartTime": "2030-03-01T00:00:00", "eventEndTime": "2030-03-22T00:00:00",
@@ -61,8 +67,8 @@ constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 
 class UIThanksGivingEventPanelTest : public UITest {
 protected:
     UIThanksGivingEventPanelTest() {
-        UseShippedTables({.shared = {{"routineEventData", FESTIVAL},
-                                     {"contentsLock", R"({"thanksGivingEvent": false})"}}});
+        shared = UseShippedTables({.shared = {{"routineEventData", FESTIVAL},
+                                              {"contentsLock", R"({"thanksGivingEvent": false})"}}});
         SetNow(DateTime(2030, 3, 10, 12, 0, 0));
         user->Records().userSubDataInfo.DrawEventLevel = 1;
         user->Character().SetUserLevel(FESTIVAL_LEVEL);
@@ -86,6 +92,7 @@ protected:
     Decimal Held(int64_t itemId) const { return user->Items().GetItemCount(itemId); }
     UserSubInfo& Sub() const { return user->Records().userSubDataInfo; }
 
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -614,6 +621,79 @@ TEST_F(UIThanksGivingEventPanelTest, AFinishedLadderOpenFollowsThePurse) {
     SetNow(DateTime(2030, 3, 10, 12, 0, 30));
     ExpectFollowsTheState([&]() -> UIManagedPanel& { return *Open(TabType::USE_ITEM); },
                           [&] { Give(GameVariables::ThanksGivingResetUseItemEventCostId(), 10000); });
+}
+
+// A board that has given its most prizes starts over on the next draw, so its buttons stay lit while the
+// tokens last.
+TEST_F(UIThanksGivingEventPanelTest, AFullBoardsDrawButtonsStayLitForTheDrawThatStartsItOver) {
+    const auto looksOn = [&](const char* name) {
+        const UIButton& button = *Shown(name).GetComponent<UIButton>();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    };
+    Give(TOKEN, 100);
+    for (int cell = 0; cell < GameVariables::ThanksgivingDrawEventMaxCount(); ++cell) {
+        Sub().DrawEventPrizeSet.Add(cell);
+    }
+    Open(TabType::DRAW);
+    EXPECT_TRUE(looksOn("GachaBtn"));
+    EXPECT_TRUE(looksOn("Gacha10Btn"));
+    Tap("GachaBtn");
+    EXPECT_EQ(Held(TOKEN), 90) << "the draw is made on a fresh board";
+}
+
+// An automatic run that the purse ends leaves its last grid as a run by hand does: nothing left to stop and
+// no draw again that only closes it.
+TEST_F(UIThanksGivingEventPanelTest, AnAutomaticRunThatRunsOutLeavesItsGridWithoutStopOrDrawAgain) {
+    Give(TOKEN, 100);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("Gacha10Btn");
+    StepSeconds(2 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS);
+    ASSERT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(LastNotice(), "You do not have enough currency.");
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    if (UIPanelStackManager::Instance().Contains(*grid)) {
+        EXPECT_FALSE(grid->GetNode().FindDescendant("stopAutoBtn")->ActiveSelf());
+        EXPECT_EQ(WordsOf("confirmBtn", &grid->GetNode()), "Confirm");
+    }
+}
+
+// A claim re-sorts the list under the finger: the flash marks the mission claimed, never a row that still
+// waits for its claim.
+TEST_F(UIThanksGivingEventPanelTest, AMissionClaimFlashesNoRowStillToClaim) {
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    Open(TabType::USE_ITEM);
+    const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+        Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+    ASSERT_FALSE(slots.empty());
+    Tap("RewardBtn", &slots.front()->GetNode());
+    StepSeconds(0.1);
+    ASSERT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 1);
+    for (const UIThanksGivingEventPanelUseItemSlot* slot :
+         Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>()) {
+        if (!user->UseItemEvent().IsReceivedUseItemEventReward(slot->EventId())) {
+            EXPECT_EQ(ShownFlashes(slot->GetNode()), 0) << "mission " << slot->EventId() << " is not claimed";
+        }
+    }
+}
+
+// The help button beside the draw's title shows the draw's chances in the player's language, from the game's
+// site, as the game ships them; a draw that publishes none offers no button.
+TEST_F(UIThanksGivingEventPanelTest, TheDrawsHelpButtonShowsItsChancesOrIsNotOffered) {
+    Open(TabType::DRAW);
+    EXPECT_FALSE(FindShown("chanceInfoBtn")) << "no page published";
+
+    Settings::Current().webSiteUrl = SITE;
+    // In the browser, which shows the address that the button asks for.
+    OptionManager::SetOption(OptionType::TURN_ON_WEB_VIEW, 0);
+    const VirtualDevice& device = Device::Install<VirtualDevice>();
+    const std::vector<std::string> shipped = SharedTables()->routineEventData->drawEventChanceLocalizedUrls;
+    Edit(shared->routineEventData, [&](auto& event) { event.drawEventChanceLocalizedUrls = shipped; });
+    Open(TabType::DRAW);
+    Tap("chanceInfoBtn");
+    Step();
+    EXPECT_THAT(device.openedUrls,
+                testing::ElementsAre(std::string(SITE) + "/chances/festival_draw_english.png"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "player/rules/events/DrawEventRules.h"
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -14,6 +16,7 @@ namespace ember {
 namespace {
 
 constexpr int CHANCE_SCALE = 1'000'000;
+constexpr double PERCENT = 100;
 
 constexpr TextId NOT_OPEN_TEXT{10701};
 constexpr TextId NEED_TO_RESET_TEXT{9632};
@@ -50,6 +53,24 @@ void DrawEventRules::MakeDrawEventResultDataList() {
             return;
         }
     }
+}
+
+std::vector<DrawEventRules::PrizeChance> DrawEventRules::GetPrizeChances() {
+    std::vector<PrizeChance> chances;
+    const auto* rows = PrizeRows();
+    if (!rows) {
+        return chances;
+    }
+    // A row wins the rolls below its threshold that no row before it took.
+    int taken = 0;
+    for (const DrawEventInfoData* row : *rows) {
+        const int threshold = std::clamp(row->Chance, 0, CHANCE_SCALE);
+        if (threshold > taken) {
+            chances.emplace_back(row, (threshold - taken) * PERCENT / CHANCE_SCALE);
+            taken = threshold;
+        }
+    }
+    return chances;
 }
 
 int DrawEventRules::GetDrawEventRemainCount() const {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "player/rules/Rules.h"
 #include "tables/values/SummonData.h"
 
 namespace ember {
+
+struct DrawEventInfoData;
 
 enum class CanGachaDrawEventErrorType {
     NONE = 0,
@@ -21,6 +26,9 @@ class DrawEventRules : public Rules {
 public:
     using Rules::Rules;
 
+    /// A prize of the board, with the chance of it in percent.
+    using PrizeChance = std::pair<const DrawEventInfoData*, double>;
+
     void InitDrawEvent();
 
     /// Rolls the next prize. The chances of the rows are rising thresholds, in millionths.
@@ -28,6 +36,8 @@ public:
 
     int GetDrawEventRemainCount() const;
     static int GetDrawEventLevel() { return 1; }
+    /// Each prize that a draw may give, in table order, as the roll finds it.
+    static std::vector<PrizeChance> GetPrizeChances();
     bool HasDrawEventResult(int index) const;
 
     /// `drawAmount` only scales the price that must be held: one draw is made and paid.

@@ -191,6 +191,25 @@ TEST_F(SeasonalEventRulesTest, ADrawChecksTheWholeBatchButPaysAndGrantsOne) {
     EXPECT_EQ(drawError, CanGachaDrawEventErrorType::NOT_ENOUGH_COST);
 }
 
+// The published chances are those of the roll: a row wins what lies between its threshold and the highest
+// before it, and a threshold past the whole roll wins only up to its end.
+TEST_F(SeasonalEventRulesTest, EachPrizesChanceIsTheShareOfTheRollThatFindsIt) {
+    EditRow(TableManager::DrawEventInfoTable(), 102, [](auto& row) { row.Chance = 40'000; });
+    EditRow(TableManager::DrawEventInfoTable(), 125, [](auto& row) { row.Chance = 2'000'000; });
+    const std::vector<DrawEventRules::PrizeChance> chances = DrawEventRules::GetPrizeChances();
+    ASSERT_EQ(chances.size(), 24u) << "the row that no roll finds is left out";
+    EXPECT_EQ(chances[0].first->Id, 101);
+    EXPECT_DOUBLE_EQ(chances[0].second, 4);
+    EXPECT_EQ(chances[1].first->Id, 103);
+    EXPECT_DOUBLE_EQ(chances[1].second, 8);
+    EXPECT_DOUBLE_EQ(chances.back().second, 4);
+    double total = 0;
+    for (const auto& [row, percent] : chances) {
+        total += percent;
+    }
+    EXPECT_DOUBLE_EQ(total, 100);
+}
+
 TEST_F(SeasonalEventRulesTest, ADrawThatFindsNoPrizeTakesNothing) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
     for (int order = 1; order <= 25; ++order) {
