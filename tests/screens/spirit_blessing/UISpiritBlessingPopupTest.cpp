@@ -214,5 +214,19 @@ TEST_F(UISpiritBlessingPopupTest, ADeviceWithoutThePromptCountsAsAllowedAndNever
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+// The game invites twice at a start, after the tutorial and after the loading: the second invitation comes
+// while the player reads the device's question that the first one asked.
+TEST_F(UITrackingPromptTest, AnInvitationAgainWhileTheDeviceAsksLeavesTheQuestionToThePlayer) {
+    Open(false);
+    Tap("_ButtonConfirm");
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(IsPromptOpen());
+
+    Player::SpiritBlessing::LoadingEndOpenSpiritBlessingUI({});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(IsPromptOpen());
+    EXPECT_EQ(Consent(), TrackingConsentPrompt::NOT_ASKED) << "the player has answered nothing";
+}
+
 }  // namespace
 }  // namespace ember
