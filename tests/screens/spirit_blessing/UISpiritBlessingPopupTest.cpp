@@ -228,5 +228,14 @@ TEST_F(UITrackingPromptTest, AnInvitationAgainWhileTheDeviceAsksLeavesTheQuestio
     EXPECT_EQ(Consent(), TrackingConsentPrompt::NOT_ASKED) << "the player has answered nothing";
 }
 
+// The gift comes with the report alone, which is not sent again once the tracking is applied.
+TEST_F(UITrackingPromptTest, AnAllowedTrackingWhoseReportIsRefusedSaysSo) {
+    network->Answer(APPROVAL_URL, R"({"successCode": 5})");
+    ConfirmAndAnswer("allowBtn");
+    ASSERT_EQ(Consent(), TrackingConsentPrompt::AUTHORIZED);
+    ASSERT_TRUE(SentApproval(true));
+    EXPECT_FALSE(LastNotice().empty()) << "the blessing's gift is not coming";
+}
+
 }  // namespace
 }  // namespace ember
