@@ -9,6 +9,7 @@
 #include "player/models/spirit_blessing/SpiritBlessing.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/spirit_blessing/UISpiritBlessingPopup.h"
 #include "screens/spirit_blessing/UITrackingPromptPopup.h"
@@ -228,13 +229,24 @@ TEST_F(UITrackingPromptTest, AnInvitationAgainWhileTheDeviceAsksLeavesTheQuestio
     EXPECT_EQ(Consent(), TrackingConsentPrompt::NOT_ASKED) << "the player has answered nothing";
 }
 
-// The gift comes with the report alone, which is not sent again once the tracking is applied.
-TEST_F(UITrackingPromptTest, AnAllowedTrackingWhoseReportIsRefusedSaysSo) {
+// The gift comes with the report alone, which the invitation does not send again once the tracking is
+// applied.
+TEST_F(UITrackingPromptTest, AnAllowedTrackingWhoseReportIsRefusedSaysSoAndReportsAtTheNextStart) {
     network->Answer(APPROVAL_URL, R"({"successCode": 5})");
     ConfirmAndAnswer("allowBtn");
     ASSERT_EQ(Consent(), TrackingConsentPrompt::AUTHORIZED);
     ASSERT_TRUE(SentApproval(true));
-    EXPECT_FALSE(LastNotice().empty()) << "the blessing's gift is not coming";
+    EXPECT_EQ(LastNotice(),
+              "The spirits could not be reached just now. They will be asked again at the next start.");
+
+    network->Answer(APPROVAL_URL, R"({"successCode": 0, "isRewarded": true})");
+    user->SpiritBlessing().InitSpiritBlessing();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(APPROVAL_URL).size(), 2u);
+
+    user->SpiritBlessing().InitSpiritBlessing();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(APPROVAL_URL).size(), 2u) << "the server has heard";
 }
 
 }  // namespace
