@@ -559,6 +559,26 @@ TEST_F(UIRankingEventContentPopupTest, ANewRunWhoseMissionsAreRefusedShowsNoneOf
         << "that week's mission, done";
 }
 
+// A refused shop ends the lists there: neither the shop nor the lists after it show the week before's.
+TEST_F(UIRankingEventContentPopupTest, ANewRunWhoseShopIsRefusedShowsNoneOfTheRunBefore) {
+    Task<> before = OpenTheShopWithItsFirstProductSoldOut();
+    ASSERT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("0/5"));
+    PopPanel();
+    Step();
+
+    network->Answer(SHOP_URL, R"({"successCode": 3})");
+    vantel::RankingEventDto nextWeek = RunOf(0, 0);
+    nextWeek.eventUuid = "next week";
+    PushPanel(Popup());
+    Task<> next = Popup().Init(nextWeek, false);
+    Step();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), Not(HasSubstr("/5")));
+    EXPECT_THAT(MissionOrder(Popup()), IsEmpty());
+}
+
 TEST_F(UIRankingEventContentPopupTest, AnOpeningForAnotherRunShowsNotTheEndTimeOfTheRunBefore) {
     PushPanel(Popup());
     Task<> before = Popup().Init(RunOf(0, 0), false);
