@@ -136,7 +136,7 @@ Task<> RankingEventPopupBase::Open(vantel::RankingEventDto targetEventDto, bool 
     _buttonClose->SetInteractable(false);
     _cachedRankingEventDto = std::move(targetEventDto);
     _isLocalTime = isLocalTime;
-    _missionRanking.reset();
+    ForgetLists();
     const RankingEventData& event = EventRow();
     OnStartOpening(event);
     _textTitle->SetText(Localization::Dev(event.titleLmk));
@@ -151,13 +151,29 @@ Task<> RankingEventPopupBase::Open(vantel::RankingEventDto targetEventDto, bool 
     }
     if (!accepted) {
         SayRefused();
-        // Without the event's ranking there is nothing to show; else what came before stays and can be used.
+        // Without the event's ranking there is nothing to show; else the lists that came can be used.
         if (!_missionRanking) {
             CloseWithAbove();
             co_return;
         }
     }
     FinishOpening();
+}
+
+void RankingEventPopupBase::ForgetLists() {
+    _missionRanking.reset();
+    _rankingUserDatas.clear();
+    _rankingEventProductDatas.clear();
+    _rankingEventRedGemShopProduct.reset();
+    _rankingEventRewardDatas.clear();
+    _missionProcess.reset();
+    _cachedMissionProcess.clear();
+    _rankingMissionDatas.clear();
+    _redgemProductSlotsScrollView->Refresh(true);
+    _missionSlotsScrollView->Refresh(true);
+    _rankingSlotsScrollView->Refresh(true);
+    _rankingRewardSlotsScrollView->Refresh(true);
+    _myRankingSlot->GetNode().SetActive(false);
 }
 
 Task<bool> RankingEventPopupBase::LoadLists() {
@@ -297,6 +313,7 @@ Task<bool> RankingEventPopupBase::LoadRanking() {
         this, &RankingEventPopupBase::OnUpdateRankingSlot, &RankingEventPopupBase::OnGetRankingCount);
     _rankingSlotsScrollView->Refresh(true);
     const MissionRankingDto& mine = _missionRanking->myRank;
+    _myRankingSlot->GetNode().SetActive(true);
     if (mine.IsRanked()) {
         _myRankingSlot->SetUI(mine.rank + 1, RowOf(mine));
     } else {
@@ -375,6 +392,8 @@ void RankingEventPopupBase::SelectFirstTab(const RankingEventData& event) {
 
 void RankingEventPopupBase::StartEndTime() {
     TargetEventEndTime = SummonEventTimes::Shown(_cachedRankingEventDto.finishedTime, _isLocalTime);
+    // Written at once: the text left from the opening before belongs to another run.
+    UpdateEventEndTime();
     _updateEventEndTimeCor.StopAndClear();
     StartRoutine(_updateEventEndTimeCor, IeUpdateEventEndTime());
 }

@@ -136,6 +136,9 @@ protected:
     bool _isLocalTime = false;
 
 private:
+    /// The popup lives for the game's run: drops the lists of the opening before, so that a list that does
+    /// not come shows nothing rather than another run's rows.
+    void ForgetLists();
     /// Whether every list came: a refused one ends the opening there.
     Task<bool> LoadLists();
     void ShowPodium();

@@ -33,6 +33,12 @@ bool IsSpiritBlessingPopup(const UIManagedPanel& top) {
 }
 
 void OpenSpiritBlessingPopup(bool isReOpen, std::function<void()> callBack) {
+    // A start invites more than once: pushing the open invitation again would close the device's question
+    // above it, which counts as a refusal the player never gave.
+    const Ref<UISpiritBlessingPopup> open = UIManagedPanel::Get<UISpiritBlessingPopup>();
+    if (open && UIPanelStackManager::Instance().Contains(*open)) {
+        return;
+    }
     if (Ref<UISpiritBlessingPopup> popup = PushPanel<UISpiritBlessingPopup>()) {
         popup->SetUI(isReOpen, std::move(callBack));
     }

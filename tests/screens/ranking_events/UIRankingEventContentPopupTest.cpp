@@ -535,5 +535,67 @@ TEST_F(UIRankingEventPopupTest, ARefusedListSaysSoAndNotThatNoEventRuns) {
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
+// The event's next week, whose missions the server refuses: the week before's progress is not shown as this
+// week's.
+TEST_F(UIRankingEventContentPopupTest, ANewRunWhoseMissionsAreRefusedShowsNoneOfTheRunBefore) {
+    network->Answer(STATUS_URL, R"({"successCode": 0, "missions": [
+        {"missionIndex": 0, "usedAmount": 15, "hasRewarded": true}, {"missionIndex": 1, "usedAmount": 3}]})");
+    PushPanel(Popup());
+    Task<> before = Popup().Init(RunOf(0, 0), false);
+    Step();
+    ASSERT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
+    PopPanel();
+    Step();
+
+    network->Answer(STATUS_URL, R"({"successCode": 3})");
+    vantel::RankingEventDto nextWeek = RunOf(0, 0);
+    nextWeek.eventUuid = "next week";
+    PushPanel(Popup());
+    Task<> next = Popup().Init(nextWeek, false);
+    Step();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_THAT(MissionOrder(Popup()), Not(testing::Contains("0*")));
+    EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), Not(HasSubstr("10/10")))
+        << "that week's mission, done";
+}
+
+// A refused shop ends the lists there: neither the shop nor the lists after it show the week before's.
+TEST_F(UIRankingEventContentPopupTest, ANewRunWhoseShopIsRefusedShowsNoneOfTheRunBefore) {
+    Task<> before = OpenTheShopWithItsFirstProductSoldOut();
+    ASSERT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("0/5"));
+    PopPanel();
+    Step();
+
+    network->Answer(SHOP_URL, R"({"successCode": 3})");
+    vantel::RankingEventDto nextWeek = RunOf(0, 0);
+    nextWeek.eventUuid = "next week";
+    PushPanel(Popup());
+    Task<> next = Popup().Init(nextWeek, false);
+    Step();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), Not(HasSubstr("/5")));
+    EXPECT_THAT(MissionOrder(Popup()), IsEmpty());
+}
+
+TEST_F(UIRankingEventContentPopupTest, AnOpeningForAnotherRunShowsNotTheEndTimeOfTheRunBefore) {
+    PushPanel(Popup());
+    Task<> before = Popup().Init(RunOf(0, 0), false);
+    StepSeconds(1.5);
+    const std::string endBefore = WordsBelow("_textEventEndTime");
+    ASSERT_THAT(endBefore, HasSubstr("Ends in"));
+    PopPanel();
+    Step();
+
+    vantel::RankingEventDto next = RunOf(1, 1);
+    next.finishedTime = "2026-03-10T05:00:00Z";
+    PushPanel(Popup());
+    Task<> opening = Popup().Init(next, false);
+    Step();
+    ASSERT_TRUE(IsShown("_goWrap"));
+    EXPECT_NE(WordsBelow("_textEventEndTime"), endBefore) << "two hours are left of this run";
+}
+
 }  // namespace
 }  // namespace ember

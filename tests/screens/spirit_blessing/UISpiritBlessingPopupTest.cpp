@@ -9,6 +9,7 @@
 #include "player/models/spirit_blessing/SpiritBlessing.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/spirit_blessing/UISpiritBlessingPopup.h"
 #include "screens/spirit_blessing/UITrackingPromptPopup.h"
@@ -212,6 +213,40 @@ TEST_F(UISpiritBlessingPopupTest, ADeviceWithoutThePromptCountsAsAllowedAndNever
     TrackingConsentPrompt::Request([&answered] { answered = true; });
     EXPECT_TRUE(answered);
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+// The game invites twice at a start, after the tutorial and after the loading: the second invitation comes
+// while the player reads the device's question that the first one asked.
+TEST_F(UITrackingPromptTest, AnInvitationAgainWhileTheDeviceAsksLeavesTheQuestionToThePlayer) {
+    Open(false);
+    Tap("_ButtonConfirm");
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(IsPromptOpen());
+
+    Player::SpiritBlessing::LoadingEndOpenSpiritBlessingUI({});
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(IsPromptOpen());
+    EXPECT_EQ(Consent(), TrackingConsentPrompt::NOT_ASKED) << "the player has answered nothing";
+}
+
+// The gift comes with the report alone, which the invitation does not send again once the tracking is
+// applied.
+TEST_F(UITrackingPromptTest, AnAllowedTrackingWhoseReportIsRefusedSaysSoAndReportsAtTheNextStart) {
+    network->Answer(APPROVAL_URL, R"({"successCode": 5})");
+    ConfirmAndAnswer("allowBtn");
+    ASSERT_EQ(Consent(), TrackingConsentPrompt::AUTHORIZED);
+    ASSERT_TRUE(SentApproval(true));
+    EXPECT_EQ(LastNotice(),
+              "The spirits could not be reached just now. They will be asked again at the next start.");
+
+    network->Answer(APPROVAL_URL, R"({"successCode": 0, "isRewarded": true})");
+    user->SpiritBlessing().InitSpiritBlessing();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(APPROVAL_URL).size(), 2u);
+
+    user->SpiritBlessing().InitSpiritBlessing();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(APPROVAL_URL).size(), 2u) << "the server has heard";
 }
 
 }  // namespace

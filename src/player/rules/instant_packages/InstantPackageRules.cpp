@@ -76,9 +76,11 @@ int InstantPackageRules::NextPriceStep(const vantel::InstantPackageData& package
     }
 
     const bool endedUnbought = last->PurchaseCount < 1 && last->IsExpired(services.ServerTimeKstNow());
-    const int step = endedUnbought ? last->PackageIndex - 1 : last->PackageIndex + 1;
+    // The saved step is outside input: stepping it in its own width would wrap at the ends of its range.
+    const int64_t saved = last->PackageIndex;
+    const int64_t step = endedUnbought ? saved - 1 : saved + 1;
     // The last step may lie one past the store items: the screens then show the last of them.
-    return std::clamp(step, 0, static_cast<int>(package.storeItemIds.size()));
+    return static_cast<int>(std::clamp<int64_t>(step, 0, static_cast<int64_t>(package.storeItemIds.size())));
 }
 
 void InstantPackageRules::AddInstantPackageData(vantel::InstantPackageType type, int64_t value,

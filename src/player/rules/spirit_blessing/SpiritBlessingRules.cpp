@@ -20,6 +20,7 @@ constexpr int NO_MISSION = -1;
 constexpr double CONSENT_POLL_SECONDS = 0.5;
 constexpr TextId REWARD_NOTICE_TEXT{21946};
 constexpr TextId REFUSAL_NOTICE_TEXT{21947};
+constexpr TextId REPORT_REFUSED_TEXT{981026};
 
 // The device's tracking consent
 constexpr int NOT_ASKED = 0;
@@ -49,10 +50,11 @@ void SpiritBlessingRules::InitSpiritBlessing() {
     SpiritBlessingServices& blessing = services.Of<SpiritBlessingServices>();
     blessing.RestartRoutine(RoutineKind::TUTORIAL_END_POPUP, ShowSpiritBlessingTutorialEndPopupRoutine());
     blessing.RestartRoutine(RoutineKind::POPUP, ShowSpiritBlessingPopupRoutine());
-    if (blessing.GetATTState() == ALLOWED && GetAttVisit()) {
+    const bool reportsAllowed = blessing.GetATTState() == ALLOWED && GetAttVisit();
+    SetAttVisit(false);
+    if (reportsAllowed) {
         blessing.InitCheck([this] { GetReward(); });
     }
-    SetAttVisit(false);
 }
 
 Routine SpiritBlessingRules::ShowSpiritBlessingTutorialEndPopupRoutine() {
@@ -100,7 +102,14 @@ Routine SpiritBlessingRules::SpiritBlessingRewardRoutine() {
 Task<> SpiritBlessingRules::GetReward() {
     const std::optional<RespenseAppTrackingIsRewardDto> answer =
         co_await services.Of<SpiritBlessingServices>().RequestAppTrackingApproval(true);
-    if (!answer || answer->successCode != 0 || !answer->isRewarded) {
+    if (!answer || answer->successCode != 0) {
+        // The gift comes with the report alone, and the applied tracking is never reported by the invitation
+        // again: the next start reports it.
+        SetAttVisit(true);
+        services.ShowNotice(REPORT_REFUSED_TEXT);
+        co_return;
+    }
+    if (!answer->isRewarded) {
         co_return;
     }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/time/TimeManager.h"
 #include "player/rules/instant_packages/InstantPackageRules.h"
 #include "tables/shared/ShopRows.h"
@@ -92,6 +94,19 @@ TEST_F(InstantPackageRulesTest, AListThatWasNeverBuiltIsAbsent) {
     EXPECT_FALSE(reloaded->InstantPackages().GetActivePackageDataList());
     reloaded->InstantPackages().InitList();
     EXPECT_EQ(reloaded->InstantPackages().GetActivePackageDataList()->size(), 1u);
+}
+
+// A step that a save carries at the ends of its range goes no further than the next offer's last step or the
+// first.
+TEST_F(InstantPackageRulesTest, ASavedStepAtTheEndsOfItsRangeKeepsTheNextOfferWithinTheSteps) {
+    Offer(100);
+    records.instantPackageData.dataMap.Find(0)->PackageIndex = std::numeric_limits<int>::max();
+    packages.PurchaseInstantPackageData(0, true);
+    EXPECT_EQ(Offer(200), 3) << "bought at the top: the next stays at the top";
+
+    records.instantPackageData.dataMap.Find(1)->PackageIndex = std::numeric_limits<int>::min();
+    PassHours(2);
+    EXPECT_EQ(Offer(300), 0) << "ended unbought below the first: the next stays at the first";
 }
 
 }  // namespace
