@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
@@ -50,6 +52,7 @@ constexpr TextId SOLD_OUT_TEXT{9123};
 constexpr TextId NOT_ENOUGH_TEXT{8945};
 constexpr TextId GOODS_ARRIVED_TEXT{9682};
 constexpr TextId GENERAL_FAILURE_TEXT{11375};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
 /// How many of a package without a limit the confirm popup offers at most.
 constexpr int UNLIMITED_MAX_COUNT = 99;
 /// The analytics name a red-gem purchase by the package's Korean name.
@@ -310,26 +313,38 @@ void UIBeastDemonEventPackagePage::OnClickPurchase(int id) {
     OpenConfirm(row);
 }
 
-// The store grants nothing at once: the server mails the goods for the receipt.
+// The store grants nothing at once: the server mails the goods for the receipt. Input stays locked until the
+// store answers, so that the player waits on this page; the store's sheet takes taps all the same.
 void UIBeastDemonEventPackagePage::BuyInStore(const BeastDemonEventPackageData& packageData) {
     const std::string productId = packageData.inAppProductId;
-    QXIAPManager::Instance().TryBuyProduct(
-        productId, false, Callback(this, [this, productId](bool isSuccess) {
-            if (!isSuccess) {
-                return;
-            }
-            if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
-                abTest->PurchaseIAPEvent(productId);
-            }
-            UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
-            Task<> reload = ReloadAfterStorePurchase();
-        }));
+    auto lock = std::make_shared<InputLock>();
+    auto finished = Callback(this, [this, lock, productId](bool isSuccess) {
+        lock->Release();
+        OnStorePurchaseFinished(isSuccess, productId);
+    });
+    QXIAPManager::Instance().TryBuyProduct(productId, false, std::move(finished), ContinuationToken());
 }
 
-// The store's success comes once the server has mailed the package, so the list counts it.
+// False also when the store took the money and the server did not mail the package: it stays pending.
+void UIBeastDemonEventPackagePage::OnStorePurchaseFinished(bool isSuccess, const std::string& productId) {
+    if (!isSuccess) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
+        return;
+    }
+    if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
+        abTest->PurchaseIAPEvent(productId);
+    }
+    UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
+    Task<> reload = ReloadAfterStorePurchase();
+}
+
+// The store's success comes once the server has mailed the package, so the list counts it. A page that the
+// player has left meanwhile is drawn at its next showing.
 Task<> UIBeastDemonEventPackagePage::ReloadAfterStorePurchase() {
     co_await BeastDemonEvent::AsyncDataProduct(Callback(this, [this] {
-        RefreshUI(false);
+        if (IsInView()) {
+            RefreshUI(false);
+        }
         ShowPurchased();
     }));
 }

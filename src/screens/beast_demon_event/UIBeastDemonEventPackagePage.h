@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,7 @@ private:
     void OnClickMail();
     void OnClickPurchase(int packageId);
     void BuyInStore(const vantel::BeastDemonEventPackageData& packageData);
+    void OnStorePurchaseFinished(bool isSuccess, const std::string& productId);
     Task<> ReloadAfterStorePurchase();
     void OpenConfirm(const vantel::BeastDemonEventPackageData& packageData);
     void ShowPurchased();

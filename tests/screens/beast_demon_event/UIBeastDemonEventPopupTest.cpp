@@ -353,6 +353,54 @@ TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheSer
     EXPECT_NE(Json::Parse<vantel::PendingGrant>(again[1].body).grantId, grant.grantId);
 }
 
+// The store may answer after the player has turned to another tab: what it bought is counted, and the tab
+// chosen keeps its own page in view.
+TEST_F(UIBeastDemonEventPopupTest, AStoreAnswerAfterThePlayerTurnedToTheQuestsLeavesTheQuestsInView) {
+    std::function<void(bool)> storeAnswer;
+    QXIAPManager::InstallStore(
+        std::make_unique<LocalStore>([&storeAnswer](const StoreProduct&, std::function<void(bool)> answer) {
+            storeAnswer = std::move(answer);
+        }));
+    CashStoreGrant::Install();
+    QXIAPManager::Instance().IAPInit();
+    Step();
+    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
+    Answer(STATUS_URL, onSale);
+    Answer(QUEST_URL, "\"quest\": []");
+    Answer(PRODUCT_URL, onSale);
+    network->Answer("/currency/7/purchase/open", R"({"purchaseId": "opened-1"})");
+    network->Answer(GRANT_URL, R"({"currency": {}})");
+    Open();
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    TapBuy();
+    ASSERT_TRUE(storeAnswer) << "the store is asked";
+
+    Node& questTab = *Popup().GetNode().FindDescendant("_questTab");
+    Input::InjectTap(RectTransform::Of(questTab).WorldRect().Center());
+    StepSeconds(0.5);
+    Answer(PRODUCT_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 1}])");
+    storeAnswer(true);
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(GRANT_URL).size(), 1U);
+    const Page chosen = Popup().NowPage();
+    EXPECT_EQ(IsShown("_questPage"), chosen == Page::Quest);
+    EXPECT_EQ(IsShown("_packagePage"), chosen == Page::Package) << "the page in view is the tab chosen";
+}
+
+// The popup closes, as when the run ends, before the server has opened the purchase: nothing was paid, so no
+// store sheet comes up over the main screen, and the player can go on.
+TEST_F(UIBeastDemonEventPopupTest, AStorePurchaseWhosePopupClosedBeforeItOpenedBringsUpNoSheet) {
+    OpenThePackagesBesideTheStore();
+
+    Below("buy/button")->GetComponentInChildren<Button>()->clicked.Emit();
+    Popup().CloseWithAbove();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent("/currency/7/purchase/open").size(), 1U);
+    EXPECT_TRUE(asked.empty()) << "no sheet for a screen that the player has left";
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
 TEST_F(UIBeastDemonEventPopupTest, ADeliveryRefusedAfterTheStoreTookTheMoneyStaysPendingUntilItIsDelivered) {
     OpenThePackagesBesideTheStore();
     // The run ends between the store's answer and the delivery, so the server refuses to mail the package.
@@ -378,6 +426,18 @@ TEST_F(UIBeastDemonEventPopupTest, ADeliveryRefusedAfterTheStoreTookTheMoneyStay
     ASSERT_EQ(grants.size(), 2U);
     EXPECT_EQ(Json::Parse<vantel::PendingGrant>(grants[1].body).grantId, receipt);
     EXPECT_TRUE(pending.PendingPurchases().empty());
+}
+
+// The store took the money and the server did not mail the package: the player is told that the purchase
+// did not go through, rather than left with nothing at all.
+TEST_F(UIBeastDemonEventPopupTest, AStorePurchaseThatTheServerDoesNotDeliverSaysSo) {
+    OpenThePackagesBesideTheStore();
+    whenPaid = [this] { network->Answer(GRANT_URL, R"({"successCode": 1})"); };
+    ASSERT_EQ(LastNotice(), "");
+
+    TapBuy();
+    ASSERT_EQ(network->Sent(GRANT_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.") << "paid in the store, and nothing came";
 }
 
 TEST_F(UIBeastDemonEventPopupTest, ASoldOutPackageOrAPriceBeyondWhatIsHeldSaysWhyAndSendsNothing) {
