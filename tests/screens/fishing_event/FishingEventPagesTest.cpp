@@ -163,6 +163,20 @@ TEST_F(FishingEventPagesTest, ACleardLevelWaitsOnTheTracksHeldAndOtherwiseStaysL
     EXPECT_EQ(SentTo(PASS_CLAIM_URL), 2U);
 }
 
+// The record may change under the page in view, as when the next season is read at the turn of the last one:
+// the rows then show what a fresh opening would.
+TEST_F(FishingEventPagesTest, ThePassInViewFollowsTheRecordWhenItChanges) {
+    Answer(R"("characterInfo": {"accLureUsedCount": 12},
+              "fishingPassInfo": {"fishingPass": [{"id": 1, "isCleared": true}]})");
+    Open(UIFishingEventPanel::EventPage::Pass);
+    ASSERT_TRUE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "free/canGet"));
+
+    Answer(R"("characterInfo": {"accLureUsedCount": 0}, "fishingPassInfo": {"fishingPass": []})");
+    StepSeconds(0.5);
+    EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "free/canGet"));
+    EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "numberWarpOnImg"));
+}
+
 TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTakenAndAMetGoalIsSent) {
     Answer(R"("quest": [{"id": 1, "isCleared": true, "isRewarded": true, "progressAmount": 10},
                         {"id": 2, "progressAmount": 10},

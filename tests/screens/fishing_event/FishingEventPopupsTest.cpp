@@ -4,6 +4,7 @@
 #include <ranges>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -38,6 +39,7 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -520,6 +522,25 @@ TEST_F(UIFishingEventShopPopupTest, WithoutThePriceNothingIsSentOrSpent) {
     EXPECT_FALSE(Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 1)).has_value());
     EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(4));
+}
+
+// The sale may end while the question of its last hours waits: an answer after that buys nothing.
+TEST_F(UIFishingEventShopPopupTest, AnEndsSoonQuestionAnsweredOnceTheSaleHasEndedBuysNothing) {
+    const auto moveTo = [this](DateTime kst) { WallClock().Advance(kst - TimeManager::ServerTimeKstNow()); };
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(30));
+    moveTo(FishingEvent::LastEndTime() - TimeSpan::FromMinutes(30));
+    Click(&Row(0).Button().GetNode());
+    StepSeconds(0.5);
+    const Ref<UIConfirmPopup> endsSoon = UIManagedPanel::Get<UIConfirmPopup>();
+    ASSERT_TRUE(endsSoon && IsOpen(*endsSoon));
+
+    moveTo(FishingEvent::LastEndTime() + TimeSpan::FromMinutes(5));
+    ASSERT_EQ(FishingEvent::GetEventState(), FishingEvent::EventState::Closing);
+    Click(endsSoon->GetNode().FindDescendant("first"));
+    StepSeconds(0.5);
+    const Ref<UIVantelPackageConfirmPopup> quantity = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    EXPECT_FALSE(quantity && IsOpen(*quantity)) << "the ended sale still offers its quantity";
+    EXPECT_EQ(LastNotice(), "The fishing event is not selling this right now.");
 }
 
 }  // namespace
