@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "screens/fishing_event/UIFishingEventJackpotPage.h"
@@ -175,6 +176,21 @@ TEST_F(FishingEventPagesTest, ThePassInViewFollowsTheRecordWhenItChanges) {
     StepSeconds(0.5);
     EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "free/canGet"));
     EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "numberWarpOnImg"));
+}
+
+// The line that the lures used fill runs from each level's mark towards its neighbours' marks, so some of it
+// shows above and below the mark.
+TEST_F(FishingEventPagesTest, ThePassLineShowsAboveAndBelowEachLevelsMark) {
+    Open(UIFishingEventPanel::EventPage::Pass);
+    const ViewFishingEventPassSlot& row = Row<ViewFishingEventPassSlot>("passPage", 1);
+    const auto rectOf = [](const Node& node) {
+        return RectTransform::Of(const_cast<Node&>(node)).WorldRect();
+    };
+    const Rect mark = rectOf(*NodeIn(row, "numberText").Parent());
+    EXPECT_GT(rectOf(NodeIn(row, "upLineOnImg")).YMax(), mark.YMax())
+        << "the upper half hides under the mark";
+    EXPECT_LT(rectOf(NodeIn(row, "downLineOnImg")).YMin(), mark.YMin())
+        << "the lower half hides under the mark";
 }
 
 TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTakenAndAMetGoalIsSent) {
