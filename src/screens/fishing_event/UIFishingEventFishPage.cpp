@@ -1,5 +1,6 @@
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 
+#include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
 #include "core/time/TimeManager.h"
@@ -67,9 +68,10 @@ const vantel::FishingEventConstData& Constants() {
     return *vantel::VantelStaticData::Get().Shared().fishingEventConstData;
 }
 
-int HeldLures() {
-    return static_cast<int>(
-        UserInfoManager::Instance().Items().GetItemCount(FishingEvent::LURE_ITEM_ID).ToDouble());
+// Wide, as a store may pass the int range through grants or mail.
+int64_t HeldLures() {
+    return GameExtensions::ToLong(
+        UserInfoManager::Instance().Items().GetItemCount(FishingEvent::LURE_ITEM_ID));
 }
 
 bool FishingPanelOnTop() {
@@ -325,7 +327,7 @@ Routine UIFishingEventFishPage::UpdateChargeTimeText() {
 // The server's count replaces what is added here at its next answer.
 void UIFishingEventFishPage::ChargeTick(bool mayCharge) {
     const vantel::FishingEventConstData& constants = Constants();
-    const int held = HeldLures();
+    const int64_t held = HeldLures();
     chargeTimeText->SetActive(false);
     if (held < constants.lureMax && *FishingEvent::ChargeTime != DateTime::MaxValue()) {
         const DateTime next =
@@ -423,6 +425,11 @@ Task<> UIFishingEventFishPage::ShowCatch(vantel::ResponesFishingEventFishingResu
     co_await WaitForCatchAnimation();
     fishingAni->Play(IDLE_STATE);
 
+    if (!IsShown()) {
+        // Left for another tab, which switched auto fishing off: the catch is kept without its popup, and the
+        // page draws afresh once it shows again.
+        co_return;
+    }
     Ref<UIFishingEventFishingRewardPopup> popup;
     if (FishingPanelOnTop()) {
         popup = PushPanel<UIFishingEventFishingRewardPopup>();
@@ -458,9 +465,10 @@ void UIFishingEventFishPage::GrantCatch(const vantel::ResponesFishingEventFishin
     SaveLoadManager::SaveChangedDataToServer(100);
 }
 
-// As a routine of the page, the wait ends with it.
+// As a routine of the page, the wait ends with it. A hidden page's animator stands still, so a cast whose
+// page was left for another tab ends at once rather than hold the window open.
 Routine UIFishingEventFishPage::WaitForCatchAnimation() {
-    while (!fishingAni->IsInTransition() && fishingAni->NormalizedTime() < 1) {
+    while (IsShown() && !fishingAni->IsInTransition() && fishingAni->NormalizedTime() < 1) {
         co_await NextFrame();
     }
 }

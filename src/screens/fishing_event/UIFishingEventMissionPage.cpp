@@ -64,6 +64,10 @@ void UIFishingEventMissionPage::RefreshContent() {
     RefreshUI(true);
 }
 
+void UIFishingEventMissionPage::DrawState() {
+    RefreshUI(false);
+}
+
 void UIFishingEventMissionPage::RefreshUI(bool resetPosition) {
     Init();
     missionEventId.clear();

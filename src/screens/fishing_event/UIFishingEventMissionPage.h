@@ -17,6 +17,8 @@ public:
     void RefreshUI(bool resetPosition);
     void OnUpdateItem(int index, ViewFishingEventMissonSlot& slot);
     int OnGetItemCount() const;
+    /// The quests in their order from the record as it is now; the list keeps its place.
+    void DrawState() override;
 
     const std::vector<int>& MissionEventId() const { return missionEventId; }
 

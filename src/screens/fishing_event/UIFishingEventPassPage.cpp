@@ -103,6 +103,10 @@ float UIFishingEventPassPage::LastReachedPosition() const {
     return position;
 }
 
+void UIFishingEventPassPage::DrawState() {
+    RefreshUI();
+}
+
 void UIFishingEventPassPage::RefreshUI() {
     Init();
     reuseScrollView->Refresh(false);

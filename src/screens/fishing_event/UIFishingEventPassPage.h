@@ -23,6 +23,8 @@ public:
     /// Where the list stands for the last level that the lures used have reached, as a share of the list from
     /// its top.
     float LastReachedPosition() const;
+    /// The rows, the bonus track and the passes held, from the record as it is now; the list keeps its place.
+    void DrawState() override;
 
     void Bind(Bindings& b) override;
 

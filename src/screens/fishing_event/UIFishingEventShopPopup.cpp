@@ -66,6 +66,7 @@ constexpr const char* FISH_POINT_SPRITE = "qx_ui_fish_fishpoint";
 constexpr const char* PRICE_FORMAT = "N0";
 constexpr const char* RED_GEM_PRODUCT_PREFIX = "[물고기 상점]_";
 constexpr int FIRST_QUANTITY = 1;
+constexpr double TICK_SECONDS = 1.0;
 
 const vantel::SharedStaticDataWrapper& Shared() {
     return vantel::VantelStaticData::Get().Shared();
@@ -79,6 +80,29 @@ bool IsSoldOut(const FishingEventStoreData& row) {
 /// A product for a later version of the game is not shown at all.
 bool IsForThisVersion(const FishingEventStoreData& row) {
     return row.minVersion.empty() || ClientVersion::Parse(row.minVersion) <= ClientVersion::Current();
+}
+
+/// The time left stops at zero: the answer then says that the sale has ended.
+std::string EndsSoonText(DateTime end) {
+    const TimeSpan left = std::max(end - TimeManager::ServerTimeKstNow(), TimeSpan{});
+    return Localization::Dev(ENDS_SOON_TEXT, CommonUI::GetRemainTimeText(left));
+}
+
+/// Says why the product cannot be bought now, if it cannot. Asked again at each step, as the sale may end
+/// or the limit be reached while the player answers.
+bool RefusesSale(const FishingEventStoreData& row) {
+    const EventState state = FishingEvent::GetEventState();
+    const bool closed =
+        state == EventState::None || state == EventState::Preparing || state == EventState::Closing;
+    if (row.productFinishType == vantel::SummonEventProductFinishType::ContentFinishTime && closed) {
+        UINoticeManager::ShowDefaultNotice(NOT_ON_SALE_TEXT);
+        return true;
+    }
+    if (IsSoldOut(row)) {
+        UINoticeManager::ShowDefaultNotice(SOLD_OUT_TEXT);
+        return true;
+    }
+    return false;
 }
 
 bool IsAdPriced(int priceId) {
@@ -248,15 +272,7 @@ void UIFishingEventShopPopup::OnUpdateItem(int index, ViewFishingEventShopProduc
 }
 
 void UIFishingEventShopPopup::OnClickPurchase(const FishingEventStoreData& row) {
-    const EventState state = FishingEvent::GetEventState();
-    const bool closed =
-        state == EventState::None || state == EventState::Preparing || state == EventState::Closing;
-    if (row.productFinishType == vantel::SummonEventProductFinishType::ContentFinishTime && closed) {
-        UINoticeManager::ShowDefaultNotice(NOT_ON_SALE_TEXT);
-        return;
-    }
-    if (IsSoldOut(row)) {
-        UINoticeManager::ShowDefaultNotice(SOLD_OUT_TEXT);
+    if (RefusesSale(row)) {
         return;
     }
     if (IsAdPriced(row.priceCurrencyId)) {
@@ -268,16 +284,29 @@ void UIFishingEventShopPopup::OnClickPurchase(const FishingEventStoreData& row) 
         CommonUI::ShowLackOfResourceNotice(row.priceCurrencyId, false);
         return;
     }
+    const EventState state = FishingEvent::GetEventState();
     const DateTime end =
         state == EventState::InProgress ? FishingEvent::LastEndTime() : FishingEvent::FinishTime();
-    const TimeSpan left = end - TimeManager::ServerTimeKstNow();
-    if (left.TotalHours() <= Shared().fishingEventConstData->warningTime) {
-        UIConfirmPopupManager::CreateConfirmPopup(
-            Localization::Dev(ENDS_SOON_TEXT, CommonUI::GetRemainTimeText(left)), BtnType::TWO_BTN,
-            {.onLeftClick = Callback(this, [this, row] { ChooseQuantity(row); })});
+    if ((end - TimeManager::ServerTimeKstNow()).TotalHours() <= Shared().fishingEventConstData->warningTime) {
+        const Ref<UIConfirmPopup> question = UIConfirmPopupManager::CreateConfirmPopup(
+            EndsSoonText(end), BtnType::TWO_BTN, {.onLeftClick = Callback(this, [this, row] {
+                                                      if (!RefusesSale(row)) {
+                                                          ChooseQuantity(row);
+                                                      }
+                                                  })});
+        RestartRoutine(endsSoonTimer, RunEndsSoonTime(question, end));
         return;
     }
     ChooseQuantity(row);
+}
+
+Routine UIFishingEventShopPopup::RunEndsSoonTime(Ref<UIConfirmPopup> question, DateTime end) {
+    while (question) {
+        co_await WaitSecondsRealtime(TICK_SECONDS);
+        if (question) {
+            question->SetMessage(EndsSoonText(end));
+        }
+    }
 }
 
 void UIFishingEventShopPopup::ChooseQuantity(const FishingEventStoreData& row) {
@@ -292,6 +321,9 @@ void UIFishingEventShopPopup::ChooseQuantity(const FishingEventStoreData& row) {
                                   GameExtensions::GetMailBundleDtoArrayById(row.mailBundleId), 0, {}, "", ""),
                  Callback(this,
                           [this, row](int amount) {
+                              if (RefusesSale(row)) {
+                                  return;
+                              }
                               Task<std::optional<vantel::ResponseSuccessCodeBase>> purchase =
                                   AsyncProductPurchase(row.id, row.nameLmk, row.priceCurrencyId,
                                                        row.priceCurrencyAmount, false, amount);

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/TextId.h"
+#include "engine/scene/Routine.h"
 #include "sdk/cloud/CloudRecords.h"
 #include "tables/shared/FishingEventRows.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -12,6 +14,7 @@
 namespace ember {
 
 class Button;
+class UIConfirmPopup;
 class UIReddot;
 class UIResValue;
 class UIReuseScrollView;
@@ -46,6 +49,8 @@ private:
     void ShowFishPoint();
     void OnClickPurchase(const vantel::FishingEventStoreData& row);
     void ChooseQuantity(const vantel::FishingEventStoreData& row);
+    /// The ends-soon question's time runs while it waits for its answer.
+    Routine RunEndsSoonTime(Ref<UIConfirmPopup> question, DateTime end);
 
     Ref<UIReuseScrollView> reuseScrollView;
     Ref<UIResValue> fishPoint;
@@ -53,6 +58,7 @@ private:
     Ref<Button> _buttonMail;
     Ref<UIReddot> _mailRedDot;
     std::vector<vantel::FishingEventStoreData> storeDatas;
+    RoutineSlot endsSoonTimer;
     bool initFlag = false;
 };
 

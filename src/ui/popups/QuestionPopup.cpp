@@ -14,6 +14,10 @@ void QuestionPopup::Bind(Bindings& b) {
     b("BtnTextList", BtnTextList);
 }
 
+void QuestionPopup::SetMessage(std::string_view message) {
+    MessageText->SetText(message);
+}
+
 void QuestionPopup::SetBtnLabel(int index, std::string_view text) {
     if (index >= 0 && index < std::ssize(BtnTextList)) {
         BtnTextList[index]->SetText(text);

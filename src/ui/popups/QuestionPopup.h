@@ -21,6 +21,9 @@ public:
     void SetBtnLabel(int index, std::string_view text);
     void SetBtnLabel(int index, TextId text);
 
+    /// Rewrites the message of a question already open, as one whose time runs while it waits.
+    void SetMessage(std::string_view message);
+
     /// Replaces what the button does. It pops before the action, so that the action may open another panel.
     void AddListener(Button& button, std::function<void()> action, bool popPanel = true);
 

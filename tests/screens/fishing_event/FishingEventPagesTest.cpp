@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "screens/fishing_event/UIFishingEventJackpotPage.h"
@@ -161,6 +162,35 @@ TEST_F(FishingEventPagesTest, ACleardLevelWaitsOnTheTracksHeldAndOtherwiseStaysL
     NodeIn(row, "master1").GetComponent<UIItemSlot>()->OnBtnClick();
     StepSeconds(0.5);
     EXPECT_EQ(SentTo(PASS_CLAIM_URL), 2U);
+}
+
+// The record may change under the page in view, as when the next season is read at the turn of the last one:
+// the rows then show what a fresh opening would.
+TEST_F(FishingEventPagesTest, ThePassInViewFollowsTheRecordWhenItChanges) {
+    Answer(R"("characterInfo": {"accLureUsedCount": 12},
+              "fishingPassInfo": {"fishingPass": [{"id": 1, "isCleared": true}]})");
+    Open(UIFishingEventPanel::EventPage::Pass);
+    ASSERT_TRUE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "free/canGet"));
+
+    Answer(R"("characterInfo": {"accLureUsedCount": 0}, "fishingPassInfo": {"fishingPass": []})");
+    StepSeconds(0.5);
+    EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "free/canGet"));
+    EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "numberWarpOnImg"));
+}
+
+// The line that the lures used fill runs from each level's mark towards its neighbours' marks, so some of it
+// shows above and below the mark.
+TEST_F(FishingEventPagesTest, ThePassLineShowsAboveAndBelowEachLevelsMark) {
+    Open(UIFishingEventPanel::EventPage::Pass);
+    const ViewFishingEventPassSlot& row = Row<ViewFishingEventPassSlot>("passPage", 1);
+    const auto rectOf = [](const Node& node) {
+        return RectTransform::Of(const_cast<Node&>(node)).WorldRect();
+    };
+    const Rect mark = rectOf(*NodeIn(row, "numberText").Parent());
+    EXPECT_GT(rectOf(NodeIn(row, "upLineOnImg")).YMax(), mark.YMax())
+        << "the upper half hides under the mark";
+    EXPECT_LT(rectOf(NodeIn(row, "downLineOnImg")).YMin(), mark.YMin())
+        << "the lower half hides under the mark";
 }
 
 TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTakenAndAMetGoalIsSent) {

@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ranges>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -38,6 +40,7 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
 #include "ui/red_dots/UIReddot.h"
 
 namespace ember {
@@ -313,6 +316,17 @@ protected:
         return *List().GetItem<ViewFishingEventShopProductSlot>(index);
     }
 
+    void MoveTo(DateTime kst) { WallClock().Advance(kst - TimeManager::ServerTimeKstNow()); }
+
+    /// Taps the first product in the sale's last hours, which asks first.
+    Ref<UIConfirmPopup> AskEndsSoon(TimeSpan beforeTheEnd) {
+        user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(30));
+        MoveTo(FishingEvent::LastEndTime() - beforeTheEnd);
+        Click(&Row(0).Button().GetNode());
+        StepSeconds(0.5);
+        return UIManagedPanel::Get<UIConfirmPopup>();
+    }
+
     static bool BuyLooksOn(int index) {
         const UIButton& button = Row(index).Button();
         return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
@@ -520,6 +534,33 @@ TEST_F(UIFishingEventShopPopupTest, WithoutThePriceNothingIsSentOrSpent) {
     EXPECT_FALSE(Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 1)).has_value());
     EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(4));
+}
+
+// The sale may end while the question of its last hours waits: an answer after that buys nothing.
+TEST_F(UIFishingEventShopPopupTest, AnEndsSoonQuestionAnsweredOnceTheSaleHasEndedBuysNothing) {
+    const Ref<UIConfirmPopup> endsSoon = AskEndsSoon(TimeSpan::FromMinutes(30));
+    ASSERT_TRUE(endsSoon && IsOpen(*endsSoon));
+
+    MoveTo(FishingEvent::LastEndTime() + TimeSpan::FromMinutes(5));
+    ASSERT_EQ(FishingEvent::GetEventState(), FishingEvent::EventState::Closing);
+    Click(endsSoon->GetNode().FindDescendant("first"));
+    StepSeconds(0.5);
+    const Ref<UIVantelPackageConfirmPopup> quantity = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    EXPECT_FALSE(quantity && IsOpen(*quantity)) << "the ended sale still offers its quantity";
+    EXPECT_EQ(LastNotice(), "The fishing event is not selling this right now.");
+}
+
+// The question's time runs on while it waits for the answer.
+TEST_F(UIFishingEventShopPopupTest, TheEndsSoonQuestionCountsDownWhileItWaits) {
+    const Ref<UIConfirmPopup> endsSoon = AskEndsSoon(TimeSpan::FromMinutes(30) + TimeSpan::FromSeconds(30));
+    ASSERT_TRUE(endsSoon && IsOpen(*endsSoon));
+    EXPECT_THAT(WordsIn(*endsSoon->GetNode().FindDescendant("MessageText")),
+                testing::HasSubstr("ends in 30m"));
+
+    WallClock().Advance(TimeSpan::FromMinutes(10));
+    StepSeconds(1.5);
+    EXPECT_THAT(WordsIn(*endsSoon->GetNode().FindDescendant("MessageText")),
+                testing::HasSubstr("ends in 20m"));
 }
 
 }  // namespace

@@ -393,5 +393,36 @@ TEST_F(UIFishingEventPanelTest, TheIconsDotLightsOnceTheLuresAreBackToFullWhileT
     EXPECT_TRUE(lit()) << "the third lure is due";
 }
 
+// The tabs stay in reach while a cast waits for its answer: a page chosen then leaves the cast to end on its
+// own, and nothing of it keeps the window from closing.
+TEST_F(UIFishingEventPanelTest, ACastWhosePageWasLeftForAnotherTabLetsTheWindowClose) {
+    user->Items().SetItem(LURE, Decimal(3));
+    Open();
+    network->Answer(PASS_URL, R"({"successCode": 0})");
+    network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
+        "lureInfo": {"currencyKey": 20245, "amount": 2}, "rewardMailBundles": []})");
+    Below("challengeButton")->GetComponent<Button>()->clicked.Emit();
+    Popup().SetPage(Page::Pass);
+    StepSeconds(3);
+    EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(2)) << "the cast was made";
+
+    Popup().OnBackBtnClick();
+    Step();
+    EXPECT_FALSE(IsOpen()) << "the close does nothing while the left cast counts as under way";
+}
+
+// A store of lures past the int range is full: the page shows it as it is and adds none to it.
+TEST_F(UIFishingEventPanelTest, LuresHeldPastTheIntRangeShowAsTheyAreAndTakeNoRecharge) {
+    const Decimal held(3'000'000'000);
+    user->Items().SetItem(LURE, held);
+    Open();
+    FishingEvent::ChargeTime =
+        TimeManager::ServerTimeKstNow() - TimeSpan::FromSeconds(LURE_CHARGE_SECONDS * 2);
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("lureCntText"), "3,000,000,000/3");
+    EXPECT_FALSE(IsShown("chargeTimeText"));
+    EXPECT_EQ(user->Items().GetItemCount(LURE), held);
+}
+
 }  // namespace
 }  // namespace ember

@@ -305,6 +305,19 @@ TEST_F(FishingEventModelTest, AFinishedSeasonIsAskedAboutOnceWhateverTheAnswer) 
     EXPECT_EQ(FishingEvent::GetEventState(), State::None);
 }
 
+// After a month away the server may answer the read of the next season with a want of login: the game plays
+// on.
+TEST_F(FishingEventModelTest, AFinishedSeasonsReadThatTheServerAnswersWithoutALoginEndsNothing) {
+    FishingEvent::cacheData = Season();
+    FishingEvent::OpenEvent();
+    ASSERT_TRUE(*FishingEvent::iconFlag);
+    MoveTo(FishingEvent::FinishTime() + TimeSpan::FromDays(30));
+    network->Answer("/fishing-event/7/event-status/", "{}", 401);
+    FishingEvent::OpenEvent();
+    StepSeconds(1);
+    EXPECT_EQ(FishingEvent::EventId(), 5) << "the season held stays";
+}
+
 TEST_F(FishingEventModelTest, TheDayTimesAreThoseOfTheDayThatHoldsNowAndTheJackpotStartsAtItsSettlement) {
     FishingEvent::cacheData = Season(now + TimeSpan::FromDays(4));
     const vantel::ResponseFishingEventFishingSeasons& day1 =
