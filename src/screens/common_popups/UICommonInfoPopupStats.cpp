@@ -313,10 +313,13 @@ void UICommonInfoPopup::SetSummonEventDrawChance(int summonEventId) {
         double chance = 0;
     };
     std::vector<Group> groups;
+    // The draw weighs every row of the event, a row without a prize too.
+    double total = 0;
     for (const vantel::SummonEventSummonData& row : SharedData().summonEventSummonData) {
         if (row.summonEventId != summonEventId) {
             continue;
         }
+        total += row.summonChance;
         const std::vector<vantel::MailBundleDto> prizes =
             GameExtensions::GetMailBundleDtoArrayById(row.mailBundleIds);
         if (prizes.empty()) {
@@ -333,7 +336,8 @@ void UICommonInfoPopup::SetSummonEventDrawChance(int summonEventId) {
     }
     std::ranges::stable_sort(groups, {}, &Group::chance);
     for (const Group& group : groups) {
-        sortedDataList.push_back(InfoData::Value(GetTargetName(group.key), ToString(group.chance, "P4")));
+        const double share = total > 0 ? group.chance / total : 0;
+        sortedDataList.push_back(InfoData::Value(GetTargetName(group.key), ToString(share, "P4")));
     }
     Finish(SUMMON_EVENT_TITLE_TEXT);
 }

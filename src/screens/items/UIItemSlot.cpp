@@ -90,6 +90,8 @@ void UIItemSlot::SetUI(int64_t id, Decimal count, OnSlotClick onClick) {
 
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(id);
     if (!item) {
+        // A reused slot must not go on showing the item it held before.
+        ShowNothing();
         return;
     }
 
@@ -263,12 +265,7 @@ void UIItemSlot::SetOnSlotClick(OnSlotClick onClick) {
 }
 
 void UIItemSlot::SetEmpty() {
-    HideUpgradeText();
-    IconImage->GetNode().SetActive(false);
-    HideTradeAbleIcon();
-    HidePieceIcon();
-    CountText->SetText("");
-    CommonUI::SetGradeColor(GradeImage, NO_GRADE);
+    ShowNothing();
     onSlotClick = {};
 }
 
@@ -359,6 +356,16 @@ void UIItemSlot::ShowPlaceholder(std::string_view sprite, OnSlotClick onClick) {
     HideUpgradeText();
     GradeImage->GetNode().SetActive(false);
     HideTradeAbleIcon();
+    HidePieceIcon();
+    CountText->SetText("");
+    CommonUI::SetGradeColor(GradeImage, NO_GRADE);
+}
+
+void UIItemSlot::ShowNothing() {
+    HideUpgradeText();
+    IconImage->GetNode().SetActive(false);
+    HideTradeAbleIcon();
+    HideSetIcon();
     HidePieceIcon();
     CountText->SetText("");
     CommonUI::SetGradeColor(GradeImage, NO_GRADE);

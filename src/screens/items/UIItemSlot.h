@@ -101,6 +101,8 @@ private:
                       const std::string& sprite);
     void ShowIcon(ResourceType atlas, std::string_view sprite);
     void ShowPlaceholder(std::string_view sprite, OnSlotClick onSlotClick);
+    /// An empty frame, keeping the tap.
+    void ShowNothing();
     void ShowCount(Decimal count);
     void ShowOne();
     void ShowUpgradeLabel(int level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
@@ -18,6 +19,7 @@
 namespace ember {
 namespace {
 
+constexpr TextId CONFIRM_TEXT{7814};
 constexpr double TICK_SECONDS = 0.1;
 constexpr double TICKS_PER_SECOND = 10;
 
@@ -74,6 +76,14 @@ Routine UIBulkGridResultPopup::CountDown(float seconds) {
     co_await WaitSecondsRealtime(TICK_SECONDS);
     timerRoutine.Clear();
     OnBackBtnClick();
+}
+
+void UIBulkGridResultPopup::OfferNoMoreDraws() {
+    // The run's last results may still be in view, and there is nothing left there to stop or draw again.
+    if (ActiveInHierarchy()) {
+        SetActiveStopAutoButton(false);
+        SetTextConfirmBtn(Localization::Dev(CONFIRM_TEXT));
+    }
 }
 
 void UIBulkGridResultPopup::OnBackBtnClick() {

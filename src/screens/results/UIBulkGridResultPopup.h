@@ -17,6 +17,8 @@ public:
     void SetConfirmButtonEvent(std::function<void()> callback) { _callback = std::move(callback); }
 
     bool IsCountingDown() const { return timerRoutine.IsRunning(); }
+    /// The results in view of a run that has stopped offer neither its stop nor a next draw.
+    void OfferNoMoreDraws();
 
     void OnBackBtnClick() override;
     void OnClickStopAutoGacha() override;

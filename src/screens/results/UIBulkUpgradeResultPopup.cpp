@@ -166,7 +166,7 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
 
     for (const auto& [kind, firstId] : companions) {
         if (kind == MailType::Orb) {
-            FetchNewOrbs(rewards, root);
+            FetchNewOrbs(rewards);
         } else {
             CompanionModels::RefreshAfterReward(kind, firstId, isNewEvent);
         }
@@ -181,19 +181,18 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
     PlayUISound(OPEN_SOUND);
 }
 
-void UIBulkUpgradeResultPopup::FetchNewOrbs(std::vector<DropItemData> rewards, Node& root) {
-    // The list may arrive after the reveal, or after the popup has gone: the handles read as null then. It
+void UIBulkUpgradeResultPopup::FetchNewOrbs(std::vector<DropItemData> rewards) {
+    // The list may arrive after the reveal, or after the popup has gone: the handle reads as null then. It
     // may also arrive after the next fill, whose slots are other rewards.
     CompanionModels::FetchNewOrbs([self = Ref<UIBulkUpgradeResultPopup>(this), rewards = std::move(rewards),
-                                   root = Ref<Node>(&root),
                                    fill = fillCount](std::vector<CompanionModels::NewOrb> orbs) {
-        if (self && root && self->fillCount == fill) {
-            self->MarkNewOrbs(rewards, *root, std::move(orbs));
+        if (self && self->fillCount == fill) {
+            self->MarkNewOrbs(rewards, std::move(orbs));
         }
     });
 }
 
-void UIBulkUpgradeResultPopup::MarkNewOrbs(const std::vector<DropItemData>& rewards, Node& root,
+void UIBulkUpgradeResultPopup::MarkNewOrbs(const std::vector<DropItemData>& rewards,
                                            std::vector<CompanionModels::NewOrb> orbs) {
     for (size_t i = 0; i < rewards.size() && !orbs.empty(); ++i) {
         if (rewards[i].MailType != MailType::Orb) {
@@ -206,7 +205,8 @@ void UIBulkUpgradeResultPopup::MarkNewOrbs(const std::vector<DropItemData>& rewa
         if (found == orbs.rend()) {
             continue;
         }
-        UIItemSlot& slot = GetAvailableItemSlot(root, static_cast<int>(i));
+        // The fill has placed this slot already; taking it through the pool again would move it to the end.
+        UIItemSlot& slot = *itemSlotPool.at(i);
         slot.SetSetIcon(found->setResName);
         slot.SetOnSlotClick([openInfo = found->openInfo](UIItemSlot&) { openInfo(); });
         orbs.erase(std::next(found).base());
@@ -540,12 +540,13 @@ Routine UIBulkUpgradeResultPopup::ShowSlotRoutine(std::vector<Ref<Node>> slots, 
         slot->SetActive(false);
     }
     if (showFx) {
-        CommonUI::AddRectangeFx(FLASH_COLOR, RootBg.Get());
+        // The popup stays open across fills, so each fill hands the last one's flash back first.
+        CommonUI::FlashRectangeFx(FLASH_COLOR, *RootBg, rootFlash);
     }
     for (const Ref<Node>& slot : slots) {
         slot->SetActive(true);
         if (showFx) {
-            CommonUI::AddRectangeFx(FLASH_COLOR, slot.Get());
+            CommonUI::FlashOnce(FLASH_COLOR, *slot);
         }
         if (delaySeconds > 0) {
             co_await WaitSecondsRealtime(delaySeconds);

@@ -116,9 +116,8 @@ protected:
 
     UIItemSlot& GetAvailableItemSlot(Node& root, int index);
     /// The orb list again; each orb that the reward brought gets its set icon and its own info on a tap.
-    void FetchNewOrbs(std::vector<DropItemData> rewards, Node& root);
-    void MarkNewOrbs(const std::vector<DropItemData>& rewards, Node& root,
-                     std::vector<CompanionModels::NewOrb> orbs);
+    void FetchNewOrbs(std::vector<DropItemData> rewards);
+    void MarkNewOrbs(const std::vector<DropItemData>& rewards, std::vector<CompanionModels::NewOrb> orbs);
     /// What every filler does first.
     void Prepare();
     /// What every filler of a list does after choosing its root.
@@ -175,6 +174,8 @@ private:
     std::vector<Ref<UISoulStoneSlot>> soulStoneSlotPool;
     std::vector<Ref<UISpecialEquipmentSlot>> specialEquipmentSlotPool;
     RoutineSlot showSlotRoutine;
+    /// The popup's own flash of the last fill.
+    Ref<Node> rootFlash;
     /// Counts the fills, so that what a fill awaits is not put on the slots of a later one.
     int fillCount = 0;
 };

@@ -278,16 +278,8 @@ void SummonEventContentDraw::SetAutoGacha(bool isAuto) {
     IsAutoGachaMode = isAuto;
     _buttonAutoGacha->DoClick(isAuto);
     _goAutoGachaCheck->SetActive(isAuto);
-    if (!isAuto) {
-        OfferNoMoreDraws();
-    }
-}
-
-void SummonEventContentDraw::OfferNoMoreDraws() {
-    // The results of the run's last draw may still be in view, and there is nothing left there to stop.
-    if (_resultGrid && _resultGrid->ActiveInHierarchy()) {
-        _resultGrid->SetActiveStopAutoButton(false);
-        _resultGrid->SetTextConfirmBtn(Localization::Dev(CONFIRM_TEXT));
+    if (!isAuto && _resultGrid) {
+        _resultGrid->OfferNoMoreDraws();
     }
 }
 

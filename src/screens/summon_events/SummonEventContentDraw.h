@@ -96,8 +96,6 @@ private:
     Task<bool> AsyncSummonCycle(int amount, int64_t costItemId, int cost);
     void ShowResults(const vantel::ResponsePostSummonEventDraw& answer, std::vector<DropItemData> results,
                      bool affordable);
-    /// The results in view of a run that has stopped offer neither its stop nor a next draw.
-    void OfferNoMoreDraws();
     Task<> PostReceiveAllReward();
     void MarkReceived(const std::vector<int>& ids, bool received);
     int GetMissionSlotCount() const;

@@ -309,16 +309,10 @@ void UIThanksGivingEventPanel_Draw::OnDisable() {
 void UIThanksGivingEventPanel_Draw::StopGacha() {
     isPlayingGacha = false;
     UpdateGachaBtnUI();
-    OfferNoMoreDraws();
-    gachaRoutine.Stop();
-}
-
-void UIThanksGivingEventPanel_Draw::OfferNoMoreDraws() {
-    // The run's last prizes may still be in view, and there is nothing left there to stop or draw again.
-    if (resultGrid && resultGrid->ActiveInHierarchy()) {
-        resultGrid->SetActiveStopAutoButton(false);
-        resultGrid->SetTextConfirmBtn(Localization::Dev(CONFIRM_TEXT));
+    if (resultGrid) {
+        resultGrid->OfferNoMoreDraws();
     }
+    gachaRoutine.Stop();
 }
 
 // The draw routine

@@ -80,8 +80,6 @@ private:
     std::vector<int> ReelFor(int drawnCell) const;
     void ShowDrawn(int cell, int64_t itemId, Decimal count);
     void OnDrawRefused(int error);
-    /// The prizes in view of a run that has stopped offer neither its stop nor a next draw.
-    void OfferNoMoreDraws();
     Routine TimerRoutine();
 
     Ref<Text> TitleText;

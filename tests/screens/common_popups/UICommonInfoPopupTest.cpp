@@ -9,7 +9,9 @@
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/mail/MailbundleManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -267,6 +269,20 @@ TEST_F(UICommonInfoPopupTest, TheBeastDemonBreakdownShowsTheEmptyMarkerOnlyWitho
     popup->SetDetailBeastDemonStatUI();
     popup->SetDetailCarriageStatUI();
     EXPECT_THROW(Shown("_goEmpty", &popup->GetNode()), std::exception);
+}
+
+// The backend draws a summon event's prizes by their weights, which need not sum to one: each prize reads as
+// its share of them all, so that the chances add up to a whole.
+TEST_F(UICommonInfoPopupTest, ASummonPrizeReadsAsItsShareOfAllThePrizesOfItsEvent) {
+    const auto shared = UseShippedTables({.shared = {{"summonEventSummonData", R"([
+        {"id": 1, "summonEventId": 7, "mailBundleIds": [114], "summonChance": 1.0},
+        {"id": 2, "summonEventId": 7, "mailBundleIds": [144], "summonChance": 3.0}])"}}});
+    MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+    popup->SetSummonEventDrawChance(7);
+    ASSERT_EQ(popup->Rows().size(), 2);
+    EXPECT_EQ(popup->Rows()[0].CenterText, "25.0000%");
+    EXPECT_EQ(popup->Rows()[1].CenterText, "75.0000%");
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ TEST_F(UIItemSlotTest, AReusedSlotIsDrawnAfreshForEachItem) {
     EXPECT_FALSE(IsShown("UpgradeText"));
     EXPECT_EQ(slot->Upgrade(), 5);
 
-    // An id without a row keeps the look, and takes the id.
+    // An id without a row shows an empty frame, nothing of the item before, and takes the id.
     slot->SetUI(UNKNOWN, 7, {});
-    EXPECT_EQ(GradeTint(), CommonUI::GetGradeColor(4));
+    EXPECT_FALSE(IsShown("IconImage"));
+    EXPECT_EQ(Part("CountText").GetComponent<Text>()->GetText(), "");
+    EXPECT_EQ(GradeTint(), CommonUI::GetGradeColor(0));
     EXPECT_EQ(slot->ItemId(), UNKNOWN);
     EXPECT_EQ(slot->MailType(), MailType::Normal);
 }
@@ -155,7 +157,7 @@ TEST_F(UIItemSlotTest, ATapGoesToTheCallbackUntilTheSlotIsEmptied) {
 
     slot->SetEmpty();
     EXPECT_FALSE(IsShown("IconImage"));
-    EXPECT_EQ(WordsOf("CountText"), "");
+    EXPECT_EQ(Part("CountText").GetComponent<Text>()->GetText(), "");
     Tap("GradeImage");
     EXPECT_EQ(taps, 1);
 }

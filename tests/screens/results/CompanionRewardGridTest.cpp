@@ -73,6 +73,18 @@ TEST_F(CompanionRewardGridTest, AnOrbListThatArrivesAfterTheNextFillMarksNothing
     EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{""}));
 }
 
+// The set comes with the orb list, after the reveal: the marked orb stays where the reward put it.
+TEST_F(CompanionRewardGridTest, AnOrbMarkedWithItsSetKeepsItsPlaceInTheGrid) {
+    network->Answer("/orb/7/",
+                    R"({"orbList":[{"orbPkId":5,"orbId":1,"setEffectId":2,"equippedObjectType":-1}]})");
+    Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
+    popup->SetItemUI({DropItemData(SECOND_ORB, 1, MailType::Orb), DropItemData(GOLD, 10)}, "Done", "", 0,
+                     false, false);
+    StepSeconds(1);
+
+    EXPECT_EQ(SetIcons(*popup), (std::vector<std::string>{"ui_icon_orb_set_2", ""}));
+}
+
 TEST_F(CompanionRewardGridTest, OfTwoSoulsInOneRewardThePlayerWithoutASoulWearsTheFirst) {
     constexpr int64_t FIRST_SOUL = 1;
     constexpr int64_t SECOND_SOUL = 2;

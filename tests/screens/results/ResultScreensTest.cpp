@@ -24,6 +24,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -487,6 +488,34 @@ TEST_F(ResultGridTest, TheCountdownReadsOnTheConfirmButtonBesideItsWord) {
     popup->StopTimer();
     EXPECT_EQ(WordsOf("confirmBtn"), "OK");
     EXPECT_FALSE(Shown("confirmBtn").FindDescendant("_textRemainTime")->ActiveSelf());
+}
+
+// An automatic draw fills the open grid again and again: its frame flashes for each result, and the flashes
+// of the earlier ones do not pile up on it.
+TEST_F(ResultGridTest, AGridFilledAgainWhileOpenHoldsOneFlashOnItsFrame) {
+    constexpr int FILLS = 3;
+    Make<ResourceManager>();
+    Ref<UIBulkUpgradeResultPopup> popup;
+    for (int fill = 0; fill < FILLS; ++fill) {
+        popup = Fill(Gold(1), 0);
+        Step();
+    }
+    int flashes = 0;
+    for (const Node* child : popup->GetNode().Children()) {
+        flashes += child->ActiveSelf() && child->GetComponent<UIFxRectangle>() ? 1 : 0;
+    }
+    EXPECT_EQ(flashes, 1);
+}
+
+// A reward that the item table lacks, as from a server ahead of the game's tables, shows nothing of the
+// reward that the same slot showed before.
+TEST_F(ResultGridTest, AnUnknownRewardOnAReusedSlotShowsNoneOfTheRewardBefore) {
+    constexpr int64_t UNKNOWN_ITEM = 987654;
+    Fill(Gold(1), 0);
+    Step();
+    Fill({DropItemData(UNKNOWN_ITEM, 3)}, 0);
+    Step();
+    EXPECT_FALSE(IsTextShown("10"));
 }
 
 // Five seconds are fifty tenths: the count ends on 0s, never below it, and the popup goes a tenth later.
