@@ -209,5 +209,25 @@ TEST_F(UIContentShopPopupScreenTest, AtTheDaysTurnTheOpenShopShowsTheNewDaysCoun
     EXPECT_FALSE(IsShown("_goSoldOut"));
 }
 
+// A product whose sale has ended is still listed by the server; a tap on it says so, and the player stays in
+// the shop with the products still on sale.
+TEST_F(UIContentShopPopupScreenTest, ATapOnAProductWhoseSaleEndedSaysSoAndKeepsTheShopOpen) {
+    network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
+        "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1,
+        "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": [],
+        "sellStartTimeIsoString": "2001-01-01T00:00:00Z", "sellEndTimeIsoString": "2001-02-01T00:00:00Z"}]})");
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    Step();
+    const auto rows =
+        Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIContentShopProductSlot>();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(UITest::IsTextShown("Sale ended"));
+
+    rows.front()->OnClickPurchase();
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_FALSE(LastNotice().empty());
+}
+
 }  // namespace
 }  // namespace ember
