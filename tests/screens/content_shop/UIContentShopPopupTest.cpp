@@ -19,6 +19,7 @@ namespace ember {
 namespace {
 
 using Player::ContentShopProductCache;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -227,6 +228,28 @@ TEST_F(UIContentShopPopupScreenTest, ATapOnAProductWhoseSaleEndedSaysSoAndKeepsT
     Step();
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_FALSE(LastNotice().empty());
+}
+
+// The server writes a sale's times in universal time and sells by them: at nine in the morning in Korea, a
+// sale that ends at two in the night of universal time still has two hours to run, and its product can be
+// bought.
+TEST_F(UIContentShopPopupScreenTest, ASalesTimesAreReadInUniversalTimeAsTheServerSellsByThem) {
+    TimeManager::SetServerTickByDateTime(std::string_view("2027-01-05T00:00:00Z"));
+    network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
+        "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1,
+        "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": [],
+        "sellStartTimeIsoString": "2027-01-04T00:00:00Z", "sellEndTimeIsoString": "2027-01-05T02:00:00Z"}]})");
+    Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+    Step();
+    EXPECT_THAT(TextOf("_textTime"), AnyOf(HasSubstr("Ends in 2h"), HasSubstr("Ends in 1h 59m")));
+
+    const auto rows =
+        Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIContentShopProductSlot>();
+    ASSERT_FALSE(rows.empty());
+    rows.front()->OnClickPurchase();
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
 }
 
 }  // namespace
