@@ -193,9 +193,9 @@ UIContentShopProductSlot& UIContentShopProductSlot::SetProduct(const Product& pr
         .SetTextPurchaseCondition(
             Format(KvUtill::GetPurchaseConditionStringByResetType(product.PurchaseResetType()),
                    product.MaxPurchaseCount() - Purchased(product), product.MaxPurchaseCount()));
-    _button->DoClick(!IsSoldOut(product));
+    _button->DoClick(!IsSoldOut(product) && IsOnSale(product, TimeManager::ServerTimeKstNow()));
     if (IsTimeLimited(product)) {
-        SetTimeRoutineToEndTime(product.SellEndTime(), SALE_ENDS_TEXT);
+        SetTimeRoutineToEndTime(SaleEnd(product), SALE_ENDS_TEXT);
     }
     SetRewards(GameExtensions::GetMailBundleDtoArrayById(product.MailBundleId()));
     return *this;
@@ -215,7 +215,9 @@ Routine UIContentShopProductSlot::TimeRoutine(DateTime endTime, TextId timeFormL
     while (true) {
         const TimeSpan left = endTime - TimeManager::ServerTimeKstNow();
         if (left < TimeSpan::FromSeconds(1)) {
+            // An ended sale sells nothing more, so its button no longer looks as if it did.
             _textTime->SetText(Localization::Dev(SALE_ENDED_TEXT));
+            _button->DoClick(false);
             co_return;
         }
         _textTime->SetText(Localization::Dev(timeFormLmk, CommonUI::GetRemainTimeText(left)));
@@ -375,12 +377,11 @@ void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_NEEDED_TEXT, product->MinLevel()));
         return;
     }
-    if (IsTimeLimited(*product)) {
-        const DateTime now = TimeManager::ServerTimeKstNow();
-        if (now < product->SellStartTime() || now > product->SellEndTime()) {
-            PopPanel();
-            return;
-        }
+    // A product outside its sale says so, and the shop stays open with the products still on sale.
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    if (!IsOnSale(*product, now)) {
+        UINoticeManager::ShowDefaultNotice(CommonUI::OffSaleText(SaleStart(*product), now));
+        return;
     }
     if (!product->GetProductViewActive()) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(STEP_LOCK_TEXT, ConditionName(*product)));
