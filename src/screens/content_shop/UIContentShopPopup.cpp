@@ -193,8 +193,15 @@ UIContentShopProductSlot& UIContentShopProductSlot::SetProduct(const Product& pr
         .SetTextPurchaseCondition(
             Format(KvUtill::GetPurchaseConditionStringByResetType(product.PurchaseResetType()),
                    product.MaxPurchaseCount() - Purchased(product), product.MaxPurchaseCount()));
-    _button->DoClick(!IsSoldOut(product) && IsOnSale(product, TimeManager::ServerTimeKstNow()));
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    _button->DoClick(!IsSoldOut(product) && IsOnSale(product, now));
+    lightsAt.reset();
+    // A recycled card must not go on counting down the product that it showed before.
+    _corUpdateTime.StopAndClear();
     if (IsTimeLimited(product)) {
+        if (!IsSoldOut(product) && now < SaleStart(product)) {
+            lightsAt = SaleStart(product);
+        }
         SetTimeRoutineToEndTime(SaleEnd(product), SALE_ENDS_TEXT);
     }
     SetRewards(GameExtensions::GetMailBundleDtoArrayById(product.MailBundleId()));
@@ -213,12 +220,17 @@ void UIContentShopProductSlot::SetRewards(const std::vector<vantel::MailBundleDt
 
 Routine UIContentShopProductSlot::TimeRoutine(DateTime endTime, TextId timeFormLmk) {
     while (true) {
-        const TimeSpan left = endTime - TimeManager::ServerTimeKstNow();
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        const TimeSpan left = endTime - now;
         if (left < TimeSpan::FromSeconds(1)) {
             // An ended sale sells nothing more, so its button no longer looks as if it did.
             _textTime->SetText(Localization::Dev(SALE_ENDED_TEXT));
             _button->DoClick(false);
             co_return;
+        }
+        if (lightsAt && *lightsAt <= now) {
+            _button->DoClick(true);
+            lightsAt.reset();
         }
         _textTime->SetText(Localization::Dev(timeFormLmk, CommonUI::GetRemainTimeText(left)));
         co_await WaitSeconds(TICK_SECONDS);

@@ -260,15 +260,31 @@ TEST_F(UIContentShopPopupSaleTest, ATapOnAProductOutsideItsSaleSaysSoAndKeepsThe
     }
 }
 
-// A sale that ends while the shop is open stops looking buyable with its last second.
-TEST_F(UIContentShopPopupSaleTest, ASaleThatEndsInViewTakesItsButtonsLookWithIt) {
-    UIContentShopProductSlot& card = OpenWithSale("2027-01-04T00:00:00Z", "2027-01-05T00:00:02Z");
-    ASSERT_TRUE(LooksOn(*card.ButtonPurchase()));
+// The shop follows the clock as it runs: a card lights when its sale starts and goes dark with its last
+// second.
+TEST_F(UIContentShopPopupSaleTest, ACardsButtonLightsWhenItsSaleStartsAndDimsWhenItEnds) {
+    UIContentShopProductSlot& card = OpenWithSale("2027-01-05T00:00:03Z", "2027-01-05T00:00:06Z");
+    ASSERT_FALSE(LooksOn(*card.ButtonPurchase()));
 
-    TimeManager::SetServerTickByDateTime(std::string_view("2027-01-05T00:00:03Z"));
-    StepSeconds(2);
+    StepSeconds(3);
+    EXPECT_TRUE(LooksOn(*card.ButtonPurchase()));
+
+    StepSeconds(3);
     EXPECT_EQ(TextOf("_textTime"), "Sale ended");
     EXPECT_FALSE(LooksOn(*card.ButtonPurchase()));
+}
+
+// A card that shows another product once the list is read again counts down only that one's sale.
+TEST_F(UIContentShopPopupSaleTest, ACardRefilledWithAProductWithoutAnEndForgetsTheEndedSale) {
+    UIContentShopProductSlot& card = OpenWithSale("2027-01-04T00:00:00Z", "2027-01-05T00:00:03Z");
+    network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
+        "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1,
+        "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": []}]})");
+    (void)Player::Shop::AsyncGetContentShopProduct(vantel::ShopType::Arena);
+    Step();
+
+    StepSeconds(4);
+    EXPECT_TRUE(LooksOn(*card.ButtonPurchase()));
 }
 
 // At nine in the morning in Korea, a sale that ends at two in the night of universal time still has two hours
