@@ -5,6 +5,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -61,6 +62,18 @@ bool IsLevelLocked(const Product& product) {
 
 bool IsTimeLimited(const Product& product) {
     return !product.SellEndTimeIsoString().empty();
+}
+
+DateTime SaleStart(const Product& product) {
+    return GameExtensions::ConvertUtcToKST(product.SellStartTime());
+}
+
+DateTime SaleEnd(const Product& product) {
+    return GameExtensions::ConvertUtcToKST(product.SellEndTime());
+}
+
+bool IsOnSale(const Product& product, DateTime now) {
+    return !IsTimeLimited(product) || (SaleStart(product) <= now && now <= SaleEnd(product));
 }
 
 std::string ConditionName(const Product& product) {

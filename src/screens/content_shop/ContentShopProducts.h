@@ -25,6 +25,12 @@ int Purchased(const Player::ContentShopProductCache& product);
 bool IsSoldOut(const Player::ContentShopProductCache& product);
 bool IsLevelLocked(const Player::ContentShopProductCache& product);
 bool IsTimeLimited(const Player::ContentShopProductCache& product);
+/// The sale's times on the game's Korean clock: the server writes them, and sells by them, in universal time.
+DateTime SaleStart(const Player::ContentShopProductCache& product);
+DateTime SaleEnd(const Player::ContentShopProductCache& product);
+/// Whether the server sells the product at that Korean time: one without an end always, else from the start
+/// of its sale to its end, both included.
+bool IsOnSale(const Player::ContentShopProductCache& product, DateTime now);
 /// The name of the product that must be bought out first, or the empty text.
 std::string ConditionName(const Player::ContentShopProductCache& product);
 /// The most units that the player can pay for and that the limit leaves; 0 for a product that costs 0.

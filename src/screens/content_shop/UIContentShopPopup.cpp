@@ -193,9 +193,16 @@ UIContentShopProductSlot& UIContentShopProductSlot::SetProduct(const Product& pr
         .SetTextPurchaseCondition(
             Format(KvUtill::GetPurchaseConditionStringByResetType(product.PurchaseResetType()),
                    product.MaxPurchaseCount() - Purchased(product), product.MaxPurchaseCount()));
-    _button->DoClick(!IsSoldOut(product));
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    _button->DoClick(!IsSoldOut(product) && IsOnSale(product, now));
+    lightsAt.reset();
+    // A recycled card must not go on counting down the product that it showed before.
+    _corUpdateTime.StopAndClear();
     if (IsTimeLimited(product)) {
-        SetTimeRoutineToEndTime(product.SellEndTime(), SALE_ENDS_TEXT);
+        if (!IsSoldOut(product) && now < SaleStart(product)) {
+            lightsAt = SaleStart(product);
+        }
+        SetTimeRoutineToEndTime(SaleEnd(product), SALE_ENDS_TEXT);
     }
     SetRewards(GameExtensions::GetMailBundleDtoArrayById(product.MailBundleId()));
     return *this;
@@ -213,10 +220,17 @@ void UIContentShopProductSlot::SetRewards(const std::vector<vantel::MailBundleDt
 
 Routine UIContentShopProductSlot::TimeRoutine(DateTime endTime, TextId timeFormLmk) {
     while (true) {
-        const TimeSpan left = endTime - TimeManager::ServerTimeKstNow();
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        const TimeSpan left = endTime - now;
         if (left < TimeSpan::FromSeconds(1)) {
+            // An ended sale sells nothing more, so its button no longer looks as if it did.
             _textTime->SetText(Localization::Dev(SALE_ENDED_TEXT));
+            _button->DoClick(false);
             co_return;
+        }
+        if (lightsAt && *lightsAt <= now) {
+            _button->DoClick(true);
+            lightsAt.reset();
         }
         _textTime->SetText(Localization::Dev(timeFormLmk, CommonUI::GetRemainTimeText(left)));
         co_await WaitSeconds(TICK_SECONDS);
@@ -375,12 +389,11 @@ void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_NEEDED_TEXT, product->MinLevel()));
         return;
     }
-    if (IsTimeLimited(*product)) {
-        const DateTime now = TimeManager::ServerTimeKstNow();
-        if (now < product->SellStartTime() || now > product->SellEndTime()) {
-            PopPanel();
-            return;
-        }
+    // A product outside its sale says so, and the shop stays open with the products still on sale.
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    if (!IsOnSale(*product, now)) {
+        UINoticeManager::ShowDefaultNotice(CommonUI::OffSaleText(SaleStart(*product), now));
+        return;
     }
     if (!product->GetProductViewActive()) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(STEP_LOCK_TEXT, ConditionName(*product)));

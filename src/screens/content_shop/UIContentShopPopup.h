@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ private:
     void SetRewards(const std::vector<vantel::MailBundleDto>& rewards);
 
     std::function<void()> onClick;
+    /// When the sale of the product shown starts, for a button that lights then; absent for one that does
+    /// not.
+    std::optional<DateTime> lightsAt;
 
     Ref<Text> _textTitle;
     Ref<Text> _textPurchaseCondition;

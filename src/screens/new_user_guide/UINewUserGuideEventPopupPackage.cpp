@@ -16,6 +16,7 @@
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
+#include "tables/wording/DurationTexts.h"
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -52,11 +53,6 @@ int MaxUnits(const Product& product) {
 
 int DayOf(vantel::ShopType shopType) {
     return static_cast<int>(shopType) - FIRST_SHOP_TYPE;
-}
-
-bool IsOutsideSale(const Product& product) {
-    const DateTime now = TimeManager::ServerTimeKstNow();
-    return IsTimeLimited(product) && (now < product.SellStartTime() || now > product.SellEndTime());
 }
 
 }  // namespace
@@ -118,7 +114,9 @@ void UINewUserGuideEventPopup::OnClickProduct(std::shared_ptr<Product> product, 
         UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_NEEDED_TEXT, product->MinLevel()));
         return;
     }
-    if (IsOutsideSale(*product)) {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    if (!IsOnSale(*product, now)) {
+        UINoticeManager::ShowDefaultNotice(CommonUI::OffSaleText(SaleStart(*product), now));
         return;
     }
     if (!product->GetProductViewActive()) {

@@ -59,8 +59,6 @@ constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId SALE_ENDS_TEXT{8228};
 constexpr TextId SHOP_OPEN_TEXT{9163};
 constexpr TextId SHOP_OVER_TEXT{9470};
-constexpr TextId SALE_OVER_TEXT{12400};
-constexpr TextId SALE_SOON_TEXT{969013};
 /// Products that are sold out sort after every product on sale.
 constexpr int SOLD_OUT_SORT_OFFSET = 100000;
 /// The most units of one purchase of a product without a limit that names none.
@@ -287,7 +285,7 @@ void SummonEventContentShop::OnClickProduct(int index, bool soldOut, bool belowL
     // A card outside its sale, or of a shop that has closed, says so; the shop's other cards stay in view.
     const DateTime now = TimeManager::ServerTimeKstNow();
     if (!IsOnSale(product, now)) {
-        UINoticeManager::ShowDefaultNotice(product.SellStartTime() > now ? SALE_SOON_TEXT : SALE_OVER_TEXT);
+        UINoticeManager::ShowDefaultNotice(CommonUI::OffSaleText(product.SellStartTime(), now));
         return;
     }
     if (!UISummonEventPanel::IsOnEventShopDuration()) {

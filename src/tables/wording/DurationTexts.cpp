@@ -17,6 +17,8 @@ constexpr TextId HOURS_MINUTES_TEXT{9824};
 constexpr TextId DAYS_TEXT{10099};
 constexpr TextId DAYS_HOURS_TEXT{10396};
 constexpr const char* DAY_PATTERN = "yyyy-MM-dd";
+constexpr TextId SALE_ENDED_TEXT{12400};
+constexpr TextId SALE_SOON_TEXT{969013};
 
 std::string InUnits(TextId largeOnly, TextId both, int large, int small) {
     return small == 0 ? Localization::Dev(largeOnly, large) : Localization::Dev(both, large, small);
@@ -109,6 +111,10 @@ std::string TimeToStringCountdown(TimeSpan timeSpan) {
 
 std::string GetDayText(DateTime day) {
     return day.ToString(DAY_PATTERN);
+}
+
+std::string OffSaleText(DateTime saleStart, DateTime now) {
+    return Localization::Dev(now < saleStart ? SALE_SOON_TEXT : SALE_ENDED_TEXT);
 }
 
 }  // namespace ember::CommonUI

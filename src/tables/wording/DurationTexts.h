@@ -36,4 +36,7 @@ std::string TimeToStringCountdown(TimeSpan timeSpan);
 /// A day as the news, the chat and the event lists show it.
 std::string GetDayText(DateTime day);
 
+/// Why a product is not sold now: its sale has yet to start, or it has ended.
+std::string OffSaleText(DateTime saleStart, DateTime now);
+
 }  // namespace ember::CommonUI

@@ -10,6 +10,7 @@
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/ButtonLooks.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/UITest.h"
@@ -19,6 +20,7 @@ namespace ember {
 namespace {
 
 using Player::ContentShopProductCache;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -207,6 +209,95 @@ TEST_F(UIContentShopPopupScreenTest, AtTheDaysTurnTheOpenShopShowsTheNewDaysCoun
     // The clock looks at the date every few seconds while midnight is far.
     StepSeconds(6);
     EXPECT_FALSE(IsShown("_goSoldOut"));
+}
+
+/// The arena's shop at nine in the morning in Korea, selling one product for the given sale, whose times the
+/// server writes in universal time.
+class UIContentShopPopupSaleTest : public UIContentShopPopupScreenTest {
+protected:
+    static constexpr std::string_view NOW = "2027-01-05T00:00:00Z";
+
+    UIContentShopProductSlot& OpenWithSale(std::string_view start, std::string_view end) {
+        TimeManager::SetServerTickByDateTime(NOW);
+        network->Answer("/product?", fmt::format(R"({{"purchasableProducts": [{{"id": 9004, "costKey": 20159,
+            "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1,
+            "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": [],
+            "sellStartTimeIsoString": "{}", "sellEndTimeIsoString": "{}"}}]}})",
+                                                 start, end));
+        Popup().Open(ARENA_SHOP_TEXT, vantel::ShopType::Arena, static_cast<int>(LogSourceType::Arena), {});
+        Step();
+        const auto rows =
+            Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIContentShopProductSlot>();
+        EXPECT_FALSE(rows.empty());
+        return *rows.front();
+    }
+};
+
+// The server still lists a product outside its sale; its card does not look buyable, and a tap on it says why
+// while the player stays in the shop with the products still on sale.
+TEST_F(UIContentShopPopupSaleTest, ATapOnAProductOutsideItsSaleSaysSoAndKeepsTheShopOpen) {
+    struct Case {
+        std::string_view start;
+        std::string_view end;
+        std::string_view notice;
+    };
+    const Case cases[] = {
+        {"2027-01-03T00:00:00Z", "2027-01-04T23:00:00Z", "Sale ended"},
+        // Five in the morning of universal time is still four hours away.
+        {"2027-01-05T05:00:00Z", "2027-01-06T00:00:00Z", "Coming soon"},
+    };
+    for (const Case& c : cases) {
+        UIContentShopProductSlot& card = OpenWithSale(c.start, c.end);
+        EXPECT_FALSE(LooksOn(*card.ButtonPurchase())) << c.notice;
+
+        card.OnClickPurchase();
+        Step();
+        EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup())) << c.notice;
+        EXPECT_EQ(LastNotice(), c.notice);
+        EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen()) << c.notice;
+        PopPanel();
+        Step();
+    }
+}
+
+// The shop follows the clock as it runs: a card lights when its sale starts and goes dark with its last
+// second.
+TEST_F(UIContentShopPopupSaleTest, ACardsButtonLightsWhenItsSaleStartsAndDimsWhenItEnds) {
+    UIContentShopProductSlot& card = OpenWithSale("2027-01-05T00:00:03Z", "2027-01-05T00:00:06Z");
+    ASSERT_FALSE(LooksOn(*card.ButtonPurchase()));
+
+    StepSeconds(3);
+    EXPECT_TRUE(LooksOn(*card.ButtonPurchase()));
+
+    StepSeconds(3);
+    EXPECT_EQ(TextOf("_textTime"), "Sale ended");
+    EXPECT_FALSE(LooksOn(*card.ButtonPurchase()));
+}
+
+// A card that shows another product once the list is read again counts down only that one's sale.
+TEST_F(UIContentShopPopupSaleTest, ACardRefilledWithAProductWithoutAnEndForgetsTheEndedSale) {
+    UIContentShopProductSlot& card = OpenWithSale("2027-01-04T00:00:00Z", "2027-01-05T00:00:03Z");
+    network->Answer("/product?", R"({"purchasableProducts": [{"id": 9004, "costKey": 20159,
+        "costValue": 400, "isService": true, "purchaseResetType": 2, "maxPurchaseCount": 1,
+        "mailBundleId": 35, "shopType": 0, "nameLmk": 940024, "mailBundles": []}]})");
+    (void)Player::Shop::AsyncGetContentShopProduct(vantel::ShopType::Arena);
+    Step();
+
+    StepSeconds(4);
+    EXPECT_TRUE(LooksOn(*card.ButtonPurchase()));
+}
+
+// At nine in the morning in Korea, a sale that ends at two in the night of universal time still has two hours
+// to run, and its product can be bought.
+TEST_F(UIContentShopPopupSaleTest, ASalesTimesAreReadInUniversalTimeAsTheServerSellsByThem) {
+    UIContentShopProductSlot& card = OpenWithSale("2027-01-04T00:00:00Z", "2027-01-05T02:00:00Z");
+    EXPECT_THAT(TextOf("_textTime"), AnyOf(HasSubstr("Ends in 2h"), HasSubstr("Ends in 1h 59m")));
+    EXPECT_TRUE(LooksOn(*card.ButtonPurchase()));
+
+    card.OnClickPurchase();
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
 }
 
 }  // namespace

@@ -168,6 +168,24 @@ TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysFor
     EXPECT_EQ(confirm->MaxQuantity(), 3);
 }
 
+// The server still lists a pack whose sale has ended: a tap on it says so, and the pack page stays in view.
+TEST_F(UINewUserGuideEventPopupTest, ATapOnAPackWhoseSaleEndedSaysSo) {
+    network->Answer("/content-shop/", R"({"purchasableProducts": [{"id": 1, "costKey": 100, "costValue": 1,
+        "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
+        "shopType": 9, "nameLmk": 953000, "sellStartTimeIsoString": "2001-01-01T00:00:00Z",
+        "sellEndTimeIsoString": "2001-02-01T00:00:00Z"}]})");
+    Open();
+    Tap("tabs/packageTab");
+    StepSeconds(OPEN_SECONDS);
+    const std::vector<UIContentShopProductSlot*> rows =
+        Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    ASSERT_FALSE(rows.empty());
+    rows.front()->OnClickPurchase();
+    Step();
+    EXPECT_EQ(LastNotice(), "Sale ended");
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(UINewUserGuideEventPopupTest, APackBoughtWaitsInTheMailboxUnderTheMailButtonsRedDot) {
     constexpr int GOLD = 100;
     constexpr const char* PURCHASE = "/product/purchase";
