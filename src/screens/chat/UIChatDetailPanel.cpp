@@ -263,17 +263,24 @@ void UIChatDetailPanel::OnClose() {
     _chatNeedDate.clear();
     _chatSize.clear();
     PhotonChatManager::Instance().OnGetMessageAll.Unsubscribe(std::exchange(messageSubscription, {}));
-    const ArrayQueue<ChatDto>* queue = MessageQueue();
-    if (!queue || !UIChatMiniPanel::Find()) {
-        return;
+    if (UIChatMiniPanel::Find()) {
+        ShowNewestLineInMiniChat(UIChatMiniPanel::Instance());
     }
-    for (int position = queue->Count() - 1; position >= 0; --position) {
-        const ChatDto line = queue->PeekAt(position);
-        if (ChatSettingGroupDto::IsChatActive(line) && !PhotonChatManager::Instance().IsHidden(line)) {
-            UIChatMiniPanel::Instance().SetUI(line);
-            return;
+}
+
+void UIChatDetailPanel::ShowNewestLineInMiniChat(UIChatMiniPanel& mini) const {
+    // The switches may have changed while the window was open, so the mini chat takes the newest line they
+    // show, or drops its own line when they now hide it.
+    if (const ArrayQueue<ChatDto>* queue = MessageQueue()) {
+        for (int position = queue->Count() - 1; position >= 0; --position) {
+            const ChatDto line = queue->PeekAt(position);
+            if (IsShownInList(line)) {
+                mini.SetUI(line);
+                return;
+            }
         }
     }
+    mini.DropLineNoLongerShown();
 }
 
 void UIChatDetailPanel::OnClickClose() {

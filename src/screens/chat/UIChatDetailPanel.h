@@ -23,6 +23,7 @@ class Text;
 class TextInput;
 class Toggle;
 class UIChatBlockSlot;
+class UIChatMiniPanel;
 class UIChatReuseScrollView;
 class UIChatSettingSlot;
 class UIChattingMessageSlotGroup;
@@ -119,6 +120,7 @@ private:
     Task<> WaitConnectedAndShow();
     void OnGetMessageAll(const ArrayQueue<vantel::ChatDto>& queue);
     bool IsShownInList(const vantel::ChatDto& line) const;
+    void ShowNewestLineInMiniChat(UIChatMiniPanel& mini) const;
     int CountShownLines(const ArrayQueue<vantel::ChatDto>* queue) const;
     void KeepTheView(const vantel::ChatDto& previousNewest);
     void OnUpdateMessageRow(int index, UIChattingMessageSlotGroup& row);

@@ -100,14 +100,21 @@ void UIChatMiniPanel::SetUI(const std::optional<ChatDto>& line) {
         return;
     }
     _messageSlot->SetTextMessage(ChatLines::GetMinimizeMsg(Shortened(*line)));
-    shownTime = line->SendTime();
+    shownLine = line;
     if (UIChatDetailPanel::Instance().IsOpen()) {
-        MarkReadUntil(*shownTime);
+        MarkReadUntil(line->SendTime());
         return;
     }
     // The window's close and the repeating refresh show the newest line again, which may be read already.
     if (!ChatLines::IsFromMe(*line) && line->chatType == ChatType::Whisper && !IsRead(*line)) {
         SetActiveRedDot(true);
+    }
+}
+
+void UIChatMiniPanel::DropLineNoLongerShown() {
+    if (shownLine && !IsShownToPlayer(*shownLine)) {
+        shownLine.reset();
+        _messageSlot->SetTextMessage("");
     }
 }
 
@@ -123,8 +130,8 @@ void UIChatMiniPanel::OnClickOpenDetail() {
     if (!CanUseChatting(true)) {
         return;
     }
-    if (shownTime) {
-        MarkReadUntil(*shownTime);
+    if (shownLine) {
+        MarkReadUntil(shownLine->SendTime());
     }
     PhotonChatManager& chat = PhotonChatManager::Instance();
     chat.TryConnect([] {});

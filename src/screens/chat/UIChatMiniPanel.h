@@ -17,6 +17,8 @@ class UIChatMiniPanel : public SingletonObject<UIChatMiniPanel> {
 public:
     /// Also the handler of the newest line that arrives.
     void SetUI(const std::optional<vantel::ChatDto>& line);
+    /// Takes away the line shown when the chat switches now hide it, as a fresh start would not show it.
+    void DropLineNoLongerShown();
     static bool CanUseChatting(bool needAlert);
     void OnClickOpenDetail();
     void SetActive(bool active);
@@ -42,7 +44,7 @@ private:
     Ref<UIChattingMessageSlot> _messageSlot;
     Ref<Node> _redDot;
     ChatPanelType _chatPanelType = ChatPanelType::Lobby;
-    std::optional<DateTime> shownTime;
+    std::optional<vantel::ChatDto> shownLine;
     std::optional<DateTime> readUntil;
 };
 

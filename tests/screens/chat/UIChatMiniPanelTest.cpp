@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chat/ChatSettingGroupDto.h"
 #include "player/rules/character/CharacterRules.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -101,6 +102,22 @@ TEST_F(UIChatMiniPanelTest, AWhisperReadInTheWindowDoesNotLightTheRedDotAgain) {
     StepSeconds(0.5);
     mini->SetUI(whisper);
     EXPECT_FALSE(mini->IsRedDotShown());
+}
+
+// The window's first group holds the server channel; switched off, it takes the server's lines from every
+// view, as the mini chat shows when the game starts again.
+TEST_F(UIChatMiniPanelTest, ALineOfAChannelSwitchedOffLeavesTheMiniChatWhenTheWindowCloses) {
+    constexpr int SERVER_GROUP = 0;
+    mini->SetUI(LineFrom(ChatType::Server, session.CharacterServer()));
+    ASSERT_TRUE(IsTextShown("[Server] Bobbin7: psst"));
+
+    mini->OnClickOpenDetail();
+    StepSeconds(0.5);
+    ChatSettingGroupDto::Instance().SetOptionActive(SERVER_GROUP, false);
+    ChatSettingGroupDto::Instance().Save();
+    PopPanel();
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsTextShown("[Server] Bobbin7: psst"));
 }
 
 }  // namespace

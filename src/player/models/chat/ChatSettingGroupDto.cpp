@@ -74,12 +74,8 @@ void ChatSettingGroupDto::SetOptionActive(int index, bool active) {
         return;
     }
     settingActives[index] = active;
-    const auto& rows = SharedData().chatOutputFilterData;
-    if (index >= static_cast<int>(rows.size())) {
-        return;
-    }
-    for (const ChatType type : rows[index].filteredChatType) {
-        OptionByChatType()[type] = active;
+    if (hasOptions) {
+        BuildOptions();
     }
 }
 
@@ -90,19 +86,27 @@ bool ChatSettingGroupDto::IsChatTypeActive(ChatType chatType) {
 }
 
 std::map<ChatType, bool>& ChatSettingGroupDto::OptionByChatType() {
-    if (std::exchange(hasOptions, true)) {
-        return optionByChatType;
-    }
-    const auto& rows = SharedData().chatOutputFilterData;
-    while (settingActives.size() < rows.size()) {
-        settingActives.push_back(true);
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        for (const ChatType type : rows[i].filteredChatType) {
-            optionByChatType[type] = settingActives[i];
+    if (!std::exchange(hasOptions, true)) {
+        const size_t rowCount = SharedData().chatOutputFilterData.size();
+        while (settingActives.size() < rowCount) {
+            settingActives.push_back(true);
         }
+        BuildOptions();
     }
     return optionByChatType;
+}
+
+void ChatSettingGroupDto::BuildOptions() {
+    // A kind may sit in several groups (the first one lists every kind): it shows only while every group
+    // that lists it is on, so each switch that is off hides all of its kinds, in play as after a restart.
+    optionByChatType.clear();
+    const auto& rows = SharedData().chatOutputFilterData;
+    for (size_t i = 0; i < rows.size() && i < settingActives.size(); ++i) {
+        for (const ChatType type : rows[i].filteredChatType) {
+            bool& shown = optionByChatType.try_emplace(type, true).first->second;
+            shown = shown && settingActives[i];
+        }
+    }
 }
 
 bool ChatSettingGroupDto::IsChatActive(const vantel::ChatDto& line) {

@@ -41,6 +41,7 @@ public:
 private:
     /// Built at the first question from the switches and the table; new groups start on.
     std::map<vantel::ChatType, bool>& OptionByChatType();
+    void BuildOptions();
 
     std::vector<bool> settingActives;
     std::map<vantel::ChatType, bool> optionByChatType;

@@ -71,5 +71,40 @@ TEST_F(ChatSettingGroupDtoTest, APlainItemNoticeAndAnotherServersWhisperNeverSho
     EXPECT_TRUE(ChatSettingGroupDto::IsChatActive({.fromServerId = 1, .chatType = ChatType::Whisper}));
 }
 
+// The shipped table lists every kind under its first group and again under a group of its own: a kind shows
+// while every group that lists it is on, in play as once the game reads the switches again at its next start.
+TEST_F(ChatSettingGroupDtoTest, AKindIsShownInPlayAsAfterARestart) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    constexpr int ALL = 0;
+    constexpr int GUILD = 1;
+    struct Case {
+        std::vector<std::pair<int, bool>> moves;
+        bool guildShown;
+        bool whisperShown;
+    };
+    const std::vector<Case> cases = {
+        {.moves = {{ALL, false}}, .guildShown = false, .whisperShown = false},
+        {.moves = {{GUILD, false}, {ALL, false}, {ALL, true}}, .guildShown = false, .whisperShown = true},
+        {.moves = {{GUILD, false}, {GUILD, true}}, .guildShown = true, .whisperShown = true},
+    };
+    for (const Case& played : cases) {
+        Preferences::DeleteKey(ChatSettingGroupDto::PREFERENCE_KEY);
+        ChatSettingGroupDto settings = ChatSettingGroupDto::Load();
+        EXPECT_TRUE(settings.IsChatTypeActive(ChatType::Guild));
+        for (const auto& [group, on] : played.moves) {
+            settings.SetOptionActive(group, on);
+        }
+        settings.Save();
+        ChatSettingGroupDto restarted = ChatSettingGroupDto::Load();
+        for (ChatSettingGroupDto* record : {&settings, &restarted}) {
+            EXPECT_EQ(record->IsChatTypeActive(ChatType::Guild), played.guildShown) << played.moves.size();
+            EXPECT_EQ(record->IsChatTypeActive(ChatType::GuildSystem), played.guildShown)
+                << played.moves.size();
+            EXPECT_EQ(record->IsChatTypeActive(ChatType::Whisper), played.whisperShown)
+                << played.moves.size();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember
