@@ -235,6 +235,16 @@ TEST_F(WorkbookTest, ADamagedWorkbookIsAnError) {
     }
 }
 
+TEST_F(WorkbookTest, ASheetSpanningMoreCellsThanASheetMayHaveIsRefused) {
+    // One cell far out would make the whole rectangle up to it.
+    for (const char* far : {"B600000", "XFD1048576"}) {
+        Files::Write(path, WorkbookWithCell(std::string(R"(<c r=")") + far + R"(" t="s"><v>0</v></c>)"));
+        EXPECT_THROW(ExcelHelper::LoadExcel(path), ParseError) << far;
+    }
+    Files::Write(path, WorkbookWithCell(R"(<c r="A1000000" t="s"><v>0</v></c>)"));
+    EXPECT_EQ(ExcelHelper::LoadExcel(path).Tables.at(0).NumberOfRows, 1000000) << "a long column fits";
+}
+
 TEST_F(WorkbookTest, ATextsPhoneticGuideIsNoPartOfItsValue) {
     Files::Write(
         path,
