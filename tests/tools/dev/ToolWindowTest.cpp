@@ -128,6 +128,15 @@ TEST_F(ToolWindowTest, TheStatusNamesTheLongLoadThatRunsNotAnAuditClickedDuringI
     Click("LoadDataAllFromFiles");
     Click("ShowGachaLevel");
     EXPECT_THAT(Status(), testing::Not(HasSubstr("ShowGachaLevel: running")));
+    EXPECT_THAT(Status(), HasSubstr("LoadDataAllFromFiles"));
+    EXPECT_THAT(ShownRows(), testing::IsEmpty()) << "no audit over a half-loaded list";
+
+    // Back from a demo, the window is a new one.
+    auto* reopened = Templates::Instantiate<DatabaseToolWindow>("DatabaseDataTool", nullptr, Spawn::ACTIVE);
+    reopened->Attach(tool);
+    EXPECT_THAT(reopened->GetNode().FindDescendant("statusText")->GetComponent<Text>()->PlainText(),
+                HasSubstr("LoadDataAllFromFiles: running"));
+    reopened->GetNode().Destroy();
     while (tool.IsBusy()) {
         Step();
     }
