@@ -5,7 +5,6 @@ namespace ember {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class AuditLoadingTest : public AuditFixture {
 protected:
@@ -127,10 +126,12 @@ TEST_F(AuditLoadingTest, TheSplitExportStartsAfreshAndKeepsTheBannedListed) {
 }
 
 TEST_F(AuditLoadingTest, TheSplitExportNeedsAFolderThatExists) {
+    AddPlayer("ann", "Ann");
+    LoadExport();
     tool.UserNicknameField = "";
     tool.LoadDataAllFromFiles();
-    RunRoutines();
-    EXPECT_THAT(tool.userDataList, IsEmpty());
+    EXPECT_THROW(RunRoutines(), ArgumentError) << "a refusal, not an empty export";
+    EXPECT_EQ(tool.userDataList.size(), 1u) << "the lists stay as they were";
 
     tool.UserNicknameField = "missing";
     tool.LoadDataAllFromFiles();

@@ -230,6 +230,17 @@ TEST_F(AuditsTest, SharedNicknamesGiveARowForEachPair) {
                 UnorderedElementsAre("Twin. twin1 twin2", "Twin. twin1 twin3", "Twin. twin2 twin3"));
 }
 
+TEST_F(AuditsTest, PlayersWithoutANicknameShareNone) {
+    const auto nameless = [](PlayerRecords& player) { player.userSubDataInfo.UserName.reset(); };
+    AddPlayer("unnamed1", "", nameless);
+    AddPlayer("unnamed2", "", nameless);
+    AddPlayer("blank1", "");
+    AddPlayer("blank2", "");
+    LoadExport();
+    tool.FindDuplicatedAccount();
+    EXPECT_THAT(RowValues(), IsEmpty());
+}
+
 TEST_F(AuditsTest, OnlyRecentRequestErrorsAreListed) {
     const int64_t now = TimeManager::ServerTimeTick();
     AddPlayer("errors", "Errors", [now](PlayerRecords& player) {

@@ -1,5 +1,8 @@
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Input.h"
 #include "sdk/ui/Loading.h"
+#include "sdk/ui/ViewSpriteFont.h"
 #include "tests/support/EngineTest.h"
 #include "tools/dev/demo/VantelLoadingDemo.h"
 #include "tools/dev/popups/UICheatPopup.h"
@@ -24,6 +27,16 @@ TEST_F(DemoTest, TheCheatPopupNeverAgreesToOpen) {
     popup->OnReady([&](bool isReady) { ready = isReady; });
     EXPECT_EQ(ready, false);
     EXPECT_EQ(Make<UICheatStatPopup>()->OnGetItemCount(), 0);
+}
+
+TEST_F(DemoTest, EachPressInTheSpriteFontDemoDrawsANumber) {
+    Scenes::Load("SpriteFontDemo");
+    Step(2);
+    Input::InjectTap({540, 1200});
+    Step();
+    const auto drawn = Node::FindComponents<vantel::ViewSpriteFont>();
+    EXPECT_EQ(std::ranges::count_if(drawn, [](auto* view) { return view->GetNode().ActiveInHierarchy(); }),
+              1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/tools/dev/AuditFixture.h"
 #include "tools/dev/window/DatabaseToolWindow.h"
 #include "tools/dev/window/UIDatabaseToolSlot.h"
+#include "tools/drive/ScreenReport.h"
 
 namespace ember {
 namespace {
@@ -96,6 +97,63 @@ TEST_F(ToolWindowTest, TheBarFollowsALongLoadAndLeavesWithIt) {
     EXPECT_FALSE(IsProgressShown());
     EXPECT_EQ(tool.userDataList.size(), 250u);
     EXPECT_THAT(Status(), HasSubstr("done"));
+}
+
+TEST_F(ToolWindowTest, AnExportLeavesTheListShowingTheToolsOwnRows) {
+    AddPlayer("ann", "Ann");
+    AddPlayer("bo", "Bo");
+    WriteExport();
+    Click("LoadDataAll");
+    Click("ShowGachaLevel");
+    ASSERT_EQ(ShownRows().size(), 2u);
+
+    Click("ExportUserGoldDataList");
+    EXPECT_EQ(ShownRows().size(), static_cast<size_t>(tool.OnGetItemCount())) << "nobody has gained gold";
+}
+
+TEST_F(ToolWindowTest, ASplitLoadWithoutAnExportsNameIsShownAsRefused) {
+    Type("");
+    Click("LoadDataAllFromFiles");
+    Step();
+    EXPECT_THAT(Status(), HasSubstr("LoadDataAllFromFiles failed"));
+}
+
+TEST_F(ToolWindowTest, TheStatusNamesTheLongLoadThatRunsNotAnAuditClickedDuringIt) {
+    const std::string root = DataFolder::Path() + "/split/world/users/";
+    for (int index = 0; index < 250; ++index) {
+        const std::string key = "p" + std::to_string(index);
+        Files::Write(root + key + ".json", JsonValue(Player(key, "P" + std::to_string(index))).ToJson());
+    }
+    Type("world");
+    Click("LoadDataAllFromFiles");
+    Click("ShowGachaLevel");
+    EXPECT_THAT(Status(), testing::Not(HasSubstr("ShowGachaLevel: running")));
+    EXPECT_THAT(Status(), HasSubstr("LoadDataAllFromFiles"));
+    EXPECT_THAT(ShownRows(), testing::IsEmpty()) << "no audit over a half-loaded list";
+
+    // Back from a demo, the window is a new one.
+    auto* reopened = Templates::Instantiate<DatabaseToolWindow>("DatabaseDataTool", nullptr, Spawn::ACTIVE);
+    reopened->Attach(tool);
+    EXPECT_THAT(reopened->GetNode().FindDescendant("statusText")->GetComponent<Text>()->PlainText(),
+                HasSubstr("LoadDataAllFromFiles: running"));
+    reopened->GetNode().Destroy();
+    while (tool.IsBusy()) {
+        Step();
+    }
+    Step();
+    EXPECT_THAT(Status(), HasSubstr("LoadDataAllFromFiles: done"));
+}
+
+TEST_F(ToolWindowTest, ARowsLongTextStaysInsideItsFrame) {
+    AddPlayer("ann", "Ann", [](PlayerRecords& player) {
+        player.activityLogGroupInfo.FirebaseErrorLogMap[TimeManager::ServerTimeTick()] =
+            "Request failed: HTTP 503 Service Unavailable while saving the stat record after a retry";
+    });
+    WriteExport();
+    Click("LoadDataAll");
+    Click("OnRequestFirebaseError");
+    ASSERT_EQ(ShownRows().size(), 1u);
+    EXPECT_THAT(FindLayoutFaults(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -235,6 +235,31 @@ TEST_F(WorkbookTest, ADamagedWorkbookIsAnError) {
     }
 }
 
+TEST_F(WorkbookTest, ASheetSpanningMoreCellsThanASheetMayHaveIsRefused) {
+    // One cell far out would make the whole rectangle up to it.
+    for (const char* far : {"B600000", "XFD1048576"}) {
+        Files::Write(path, WorkbookWithCell(std::string(R"(<c r=")") + far + R"(" t="s"><v>0</v></c>)"));
+        EXPECT_THROW(ExcelHelper::LoadExcel(path), ParseError) << far;
+    }
+    Files::Write(path, WorkbookWithCell(R"(<c r="A1000000" t="s"><v>0</v></c>)"));
+    EXPECT_EQ(ExcelHelper::LoadExcel(path).Tables.at(0).NumberOfRows, 1000000) << "a long column fits";
+}
+
+TEST_F(WorkbookTest, ATextsPhoneticGuideIsNoPartOfItsValue) {
+    Files::Write(
+        path,
+        StoredZip({
+            {"xl/workbook.xml", R"(<workbook><sheets><sheet name="s" r:id="rId1"/></sheets></workbook>)"},
+            {"xl/_rels/workbook.xml.rels",
+             R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
+            {"xl/sharedStrings.xml",
+             R"(<sst><si><t>東京</t><rPh sb="0" eb="2"><t>トウキョウ</t></rPh></si></sst>)"},
+            {"xl/worksheets/sheet1.xml",
+             R"(<worksheet><sheetData><row><c r="A1" t="s"><v>0</v></c></row></sheetData></worksheet>)"},
+        }));
+    EXPECT_EQ(ExcelHelper::LoadExcel(path).Tables.at(0).GetValue(1, 1), "東京");
+}
+
 TEST_F(WorkbookTest, CellsRaiseTheCountsAndRowsReadUnderTheirHeader) {
     ExcelTable table("t");
     EXPECT_FALSE(table.GetRow(2).has_value());

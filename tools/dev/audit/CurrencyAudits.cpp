@@ -98,6 +98,8 @@ void DatabaseDataTool::ExportUserGoldDataList() {
             AddRow(data, 0, AuthKeyOf(*data) + " " + gold->ActivityValue.ToString());
         }
     }
+    // The rows underneath are replaced, so the list must not go on showing the last audit's.
+    ShowRows();
     Files::Write(OutputPathOf(GOLD_FILE), RowTexts());
 }
 
@@ -126,6 +128,8 @@ void DatabaseDataTool::ExportUserBriskCoinDataList() {
             AddRow(data, 0, AuthKeyOf(*data) + " " + total.ToString());
         }
     }
+    // The rows underneath are replaced, so the list must not go on showing the last audit's.
+    ShowRows();
     Files::Write(OutputPathOf(BRISKCOIN_FILE), RowTexts());
 }
 

@@ -103,12 +103,27 @@ ToolProgress DatabaseDataTool::Progress() const {
     return longest;
 }
 
+std::string_view DatabaseDataTool::RunningOperation() const {
+    for (const std::optional<ToolRoutine>* routine : {&bulkLoad, &splitLoad, &correction, &perUserExport}) {
+        if (routine->has_value()) {
+            return (*routine)->operation;
+        }
+    }
+    return {};
+}
+
+void DatabaseDataTool::Start(std::optional<ToolRoutine>& slot, ToolRoutine routine,
+                             std::string_view operation) {
+    routine.operation = operation;
+    slot = std::move(routine);
+}
+
 void DatabaseDataTool::LoadDataAll() {
-    bulkLoad = LoadFirebaseDatabaseRoutine();
+    Start(bulkLoad, LoadFirebaseDatabaseRoutine(), "LoadDataAll");
 }
 
 void DatabaseDataTool::LoadDataAllFromFiles() {
-    splitLoad = LoadDataAllFromFilesRoutine();
+    Start(splitLoad, LoadDataAllFromFilesRoutine(), "LoadDataAllFromFiles");
 }
 
 int DatabaseDataTool::OnGetItemCount() const {

@@ -75,6 +75,8 @@ public:
     bool IsBusy() const;
     /// Of the routine that runs longest: what it has done of how much.
     ToolProgress Progress() const;
+    /// The operation whose routine runs, empty when none does.
+    std::string_view RunningOperation() const;
 
     // Loading (the single document, and the export split into files).
     void LoadDataAll();
@@ -152,6 +154,8 @@ private:
     JsonObject ReadExport() const;
     static const std::string& RecordText(const std::string& path, const JsonValue& record);
 
+    /// Replacing the routine in `slot` stops the one that ran.
+    static void Start(std::optional<ToolRoutine>& slot, ToolRoutine routine, std::string_view operation);
     ToolRoutine LoadFirebaseDatabaseRoutine();
     void LoadWholeDocument(ToolProgress& progress);
     ToolRoutine LoadDataAllFromFilesRoutine();

@@ -123,8 +123,9 @@ ToolRoutine DatabaseDataTool::LoadDataAllFromFilesRoutine() {
         };
         if (load->stage == START) {
             if (UserNicknameField.empty()) {
+                // A refusal, not an empty export: the lists stay as they were.
                 DebugWrapper::LogError("폴더 이름을 정확히 기재하세요");
-                return true;
+                throw ArgumentError("Name the split export in the text field");
             }
             load->root = std::filesystem::path(folders.splitDumpBase + UserNicknameField);
             load->users = FilesOf(load->root / USERS_FOLDER);

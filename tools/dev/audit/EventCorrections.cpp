@@ -106,7 +106,7 @@ void DatabaseDataTool::FindThanksGivingBugUser() {
 }
 
 void DatabaseDataTool::ProcessThanksGivingBugUser() {
-    correction = ProcessThanksGivingBugUserRoutine();
+    Start(correction, ProcessThanksGivingBugUserRoutine(), "ProcessThanksGivingBugUser");
 }
 
 ToolRoutine DatabaseDataTool::ProcessThanksGivingBugUserRoutine() {

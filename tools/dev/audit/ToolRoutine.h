@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace ember {
 
@@ -15,6 +16,8 @@ struct ToolProgress {
 struct ToolRoutine {
     std::function<bool(ToolProgress&)> step;
     ToolProgress progress;
+    /// The operation that started it, which the window names while it runs.
+    std::string_view operation;
 
     /// True once it is over.
     bool Advance() { return step(progress); }

@@ -5,6 +5,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Strings.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/SkillRows.h"
@@ -147,16 +148,23 @@ void DatabaseDataTool::PlayTimeAchievement() {
 void DatabaseDataTool::FindDuplicatedAccount() {
     ClearRows();
     // The players by their names, in load order: for the whole world every pair would be fifty million.
-    std::unordered_map<std::optional<std::string>, std::vector<size_t>> namesakes;
+    // Players who have not chosen a name yet share none, however many they are.
+    std::unordered_map<std::string, std::vector<size_t>> namesakes;
     for (size_t i = 0; i < userDataList.size(); ++i) {
-        namesakes[userDataList[i]->userSubDataInfo.UserName].push_back(i);
+        const std::optional<std::string>& name = userDataList[i]->userSubDataInfo.UserName;
+        if (name && !IsBlank(*name)) {
+            namesakes[*name].push_back(i);
+        }
     }
     for (size_t i = 0; i < userDataList.size(); ++i) {
         const UserSubInfo& first = userDataList[i]->userSubDataInfo;
-        const std::vector<size_t>& sameName = namesakes.at(first.UserName);
-        for (auto j = std::ranges::upper_bound(sameName, i); j != sameName.end(); ++j) {
+        const auto sameName = namesakes.find(first.UserName.value_or(""));
+        if (sameName == namesakes.end()) {
+            continue;
+        }
+        for (auto j = std::ranges::upper_bound(sameName->second, i); j != sameName->second.end(); ++j) {
             AddRow(userDataList[i], 0,
-                   first.UserName.value_or("") + ". " + first.AuthKey.value_or("") + " " +
+                   *first.UserName + ". " + first.AuthKey.value_or("") + " " +
                        userDataList[*j]->userSubDataInfo.AuthKey.value_or(""));
         }
     }

@@ -124,7 +124,7 @@ void DatabaseDataTool::LoadUserNicknameAll() {
 }
 
 void DatabaseDataTool::SaveUserDataIndivisually() {
-    perUserExport = SaveUserDataIndivisuallyRoutine();
+    Start(perUserExport, SaveUserDataIndivisuallyRoutine(), "SaveUserDataIndivisually");
 }
 
 ToolRoutine DatabaseDataTool::SaveUserDataIndivisuallyRoutine() {

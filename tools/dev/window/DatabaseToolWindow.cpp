@@ -21,6 +21,7 @@ constexpr TextId IDLE_TEXT{997510};
 constexpr TextId DONE_TEXT{997511};
 constexpr TextId FAILED_TEXT{997512};
 constexpr TextId RUNNING_TEXT{997513};
+constexpr TextId REFUSED_TEXT{997514};
 constexpr std::string_view PROGRESS_FORMAT = "{0} / {1}";
 
 }  // namespace
@@ -43,7 +44,12 @@ void DatabaseToolWindow::Attach(DatabaseDataTool& attached) {
     UserNicknameField->SetText(tool->UserNicknameField);
     SlotListView->Init<UIDatabaseToolSlot>(this, &DatabaseToolWindow::OnUpdateItem,
                                            &DatabaseToolWindow::OnGetItemCount);
-    statusText->SetText(Localization::Dev(IDLE_TEXT));
+    // Back from a demo, a load may still be running.
+    if (tool->IsBusy()) {
+        ShowOutcome(tool->RunningOperation());
+    } else {
+        statusText->SetText(Localization::Dev(IDLE_TEXT));
+    }
     ShowRowsIfChanged();
     ShowProgress();
 }
@@ -61,13 +67,19 @@ void DatabaseToolWindow::OnOperationClick(std::string call) {
         return;
     }
     const auto [name, number] = ToolOperations::Split(call);
+    const std::string_view running = tool->RunningOperation();
+    // Every operation works on the one list of players and the one live state, which the routine is still
+    // rebuilding. Starting the same routine again stops the one that runs.
+    if (!running.empty() && running != name) {
+        statusText->SetText(Localization::Dev(REFUSED_TEXT, name, running));
+        return;
+    }
     tool->UserNicknameField = UserNicknameField->GetText();
-    running = name;
     try {
         ToolOperations::Find(name).run(*tool, number.value_or(0));
-        ShowOutcome();
+        ShowOutcome(name);
     } catch (const Error& error) {
-        ShowFailure(error);
+        ShowFailure(name, error);
     }
     ShowRowsIfChanged();
     ShowProgress();
@@ -94,11 +106,15 @@ void DatabaseToolWindow::Advance() {
     if (!tool->IsBusy()) {
         return;
     }
+    const std::string operation(tool->RunningOperation());
     try {
         tool->Tick();
-        ShowOutcome();
+        // While it runs, the status keeps what it said: the start, or a refusal that names the routine.
+        if (!tool->IsBusy()) {
+            ShowOutcome(operation);
+        }
     } catch (const Error& error) {
-        ShowFailure(error);
+        ShowFailure(operation, error);
     }
 }
 
@@ -123,12 +139,12 @@ void DatabaseToolWindow::ShowRowsIfChanged() {
     SlotListView->Refresh(true);
 }
 
-void DatabaseToolWindow::ShowOutcome() {
-    statusText->SetText(Localization::Dev(tool->IsBusy() ? RUNNING_TEXT : DONE_TEXT, running));
+void DatabaseToolWindow::ShowOutcome(std::string_view operation) {
+    statusText->SetText(Localization::Dev(tool->IsBusy() ? RUNNING_TEXT : DONE_TEXT, operation));
 }
 
-void DatabaseToolWindow::ShowFailure(const Error& error) {
-    statusText->SetText(Localization::Dev(FAILED_TEXT, running, std::string(error.what())));
+void DatabaseToolWindow::ShowFailure(std::string_view operation, const Error& error) {
+    statusText->SetText(Localization::Dev(FAILED_TEXT, operation, std::string(error.what())));
 }
 
 }  // namespace ember

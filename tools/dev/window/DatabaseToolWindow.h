@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -39,14 +40,12 @@ private:
     void Advance();
     void ShowProgress();
     void ShowRowsIfChanged();
-    /// Tells that the operation is over, once it is.
-    void ShowOutcome();
-    void ShowFailure(const Error& error);
+    /// Tells that the operation runs, or that it is over.
+    void ShowOutcome(std::string_view operation);
+    void ShowFailure(std::string_view operation, const Error& error);
 
     DatabaseDataTool* tool = nullptr;
     int shownRowsVersion = -1;
-    /// The operation last clicked, which the status line names.
-    std::string running;
     Ref<TextInput> UserNicknameField;
     Ref<UIReuseScrollView> SlotListView;
     Ref<Slider> progressBar;

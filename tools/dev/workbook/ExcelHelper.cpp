@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Unicode.h"
 #include "engine/platform/Files.h"
@@ -23,6 +24,9 @@ constexpr int DECIMAL = 10;
 /// The last row and the last column (XFD) that the format has room for.
 constexpr int MAX_ROWS = 1 << 20;
 constexpr int MAX_COLUMNS = 1 << 14;
+/// Every cell of a sheet's rectangle is made, so one cell far out in a small file would otherwise make
+/// billions of them.
+constexpr int64_t MAX_SHEET_CELLS = int64_t{1} << 20;
 /// A spreadsheet reads `_xHHHH_` in a text as the UTF-16 unit HHHH.
 constexpr std::string_view ESCAPE_START = "_x";
 constexpr size_t ESCAPE_DIGITS = 4;
@@ -97,10 +101,11 @@ pugi::xml_document ParseXml(const ZipArchive& archive, const std::string& name) 
     return document;
 }
 
-/// All the text of an element, also when it is cut into runs.
+/// All the text of an element, also when it is cut into runs. A phonetic guide (`rPh`) is a reading of the
+/// text, not part of it.
 std::string TextOf(const pugi::xml_node& node) {
     std::string text;
-    for (const pugi::xpath_node& piece : node.select_nodes(".//t")) {
+    for (const pugi::xpath_node& piece : node.select_nodes("t | r/t")) {
         text += piece.node().text().get();
     }
     return Unescaped(text);
@@ -179,6 +184,12 @@ ExcelTable TableOf(std::string name, const SheetValues& values) {
     for (const auto& [address, text] : values) {
         lastRow = std::max(lastRow, address.first);
         lastColumn = std::max(lastColumn, address.second);
+    }
+    if (int64_t{lastRow} * lastColumn > MAX_SHEET_CELLS) {
+        throw ParseError(
+            Format("The sheet {0} spans {1} rows and {2} columns, more than the {3} cells a sheet "
+                   "may have",
+                   table.TableName, lastRow, lastColumn, MAX_SHEET_CELLS));
     }
     for (int row = 1; row <= lastRow; ++row) {
         for (int column = 1; column <= lastColumn; ++column) {
