@@ -782,6 +782,11 @@ bool IsOnSale(const Season& season, DateTime now) {
     return season.DayStart(1) <= now && now <= season.DayEnd(FISHING_DAYS);
 }
 
+/// A product that leaves with the fishing days sells as the pass does; any other sells all season.
+bool IsOnSale(const FishingEventStoreData& row, const Season& season, DateTime now) {
+    return row.productFinishType != SummonEventProductFinishType::ContentFinishTime || IsOnSale(season, now);
+}
+
 struct PassPurchaseBody {
     int fishingPassType = 0;
 
@@ -818,6 +823,9 @@ ResponseSuccessCodeBase BuyProduct(Call& call, const Contenders::PurchaseBody& b
     Currencies::RequireSoldFor(call, {row->priceCurrencyId, row->priceCurrencyAmount},
                                Contenders::BundleItems(call, row->mailBundleId));
     const Season season = SeasonOf(call);
+    if (!IsOnSale(*row, season, call.now)) {
+        throw Refusal::ByRule("The product is not on sale");
+    }
     if (AnglerOf(call, call.characterId, season).points < row->minPoint) {
         throw Refusal::ByRule("Not enough fishing points for the product");
     }
