@@ -30,9 +30,9 @@
 // each day fishes until its evening, when its jackpot is drawn among those who caught mythic fish, and a
 // closing day ends the season. The server holds the lures, which it recharges by the clock, draws every
 // catch by the tables' rates, counts the quests and the pass from the casts, sells the pass tracks and the
-// shop's products within their limits, and ranks the characters, with the world's own anglers who fish by
-// the clock, and the shock troops. Jackpots and the season's places are settled at the first call after
-// them, and their rewards mailed once.
+// shop's products within their limits and sale days, and ranks the characters, with the world's own anglers
+// who fish by the clock, and the shock troops. Jackpots and the season's places are settled at the first call
+// after them, and their rewards mailed once.
 
 namespace ember::backend {
 namespace {
