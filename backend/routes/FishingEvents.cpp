@@ -30,9 +30,9 @@
 // each day fishes until its evening, when its jackpot is drawn among those who caught mythic fish, and a
 // closing day ends the season. The server holds the lures, which it recharges by the clock, draws every
 // catch by the tables' rates, counts the quests and the pass from the casts, sells the pass tracks and the
-// shop's products within their limits, and ranks the characters, with the world's own anglers who fish by
-// the clock, and the shock troops. Jackpots and the season's places are settled at the first call after
-// them, and their rewards mailed once.
+// shop's products within their limits and sale days, and ranks the characters, with the world's own anglers
+// who fish by the clock, and the shock troops. Jackpots and the season's places are settled at the first call
+// after them, and their rewards mailed once.
 
 namespace ember::backend {
 namespace {
@@ -782,6 +782,11 @@ bool IsOnSale(const Season& season, DateTime now) {
     return season.DayStart(1) <= now && now <= season.DayEnd(FISHING_DAYS);
 }
 
+/// A product that leaves with the fishing days sells as the pass does; any other sells all season.
+bool IsOnSale(const FishingEventStoreData& row, const Season& season, DateTime now) {
+    return row.productFinishType != SummonEventProductFinishType::ContentFinishTime || IsOnSale(season, now);
+}
+
 struct PassPurchaseBody {
     int fishingPassType = 0;
 
@@ -818,6 +823,9 @@ ResponseSuccessCodeBase BuyProduct(Call& call, const Contenders::PurchaseBody& b
     Currencies::RequireSoldFor(call, {row->priceCurrencyId, row->priceCurrencyAmount},
                                Contenders::BundleItems(call, row->mailBundleId));
     const Season season = SeasonOf(call);
+    if (!IsOnSale(*row, season, call.now)) {
+        throw Refusal::ByRule("The product is not on sale");
+    }
     if (AnglerOf(call, call.characterId, season).points < row->minPoint) {
         throw Refusal::ByRule("Not enough fishing points for the product");
     }

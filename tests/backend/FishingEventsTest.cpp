@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+#include <vector>
+
 #include "backend/common/Contenders.h"
 #include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
@@ -251,6 +254,26 @@ TEST_F(BackendFishingEventsTest, APurchaseCountPastTheLimitIsRefusedHoweverLarge
     ASSERT_EQ(Await(EventOf(ann).AsyncFishingEventProductPurchase(1, 1, {})).successCode, 0);
     EXPECT_NE(Await(EventOf(ann).AsyncFishingEventProductPurchase(1, count, {})).successCode, 0);
     EXPECT_EQ(Await(EventOf(ann).AsyncFishingEventProduct({})).product->at(0).purchaseCount, 1);
+}
+
+// The game sells a product of the fishing days up to the last day's end, its last moment included.
+TEST_F(BackendFishingEventsTest, AProductOfTheFishingDaysSellsUntilTheLastDaysEndAndNotAfter) {
+    Publish("fishingEventStoreData",
+            R"([{"id": 1, "isService": true, "mailBundleId": 1, "priceCurrencyId": 20300,
+                 "priceCurrencyAmount": 10, "productFinishType": 0}])");
+    GiveItem(ann, SYNCED_GEM, 100);
+    const DateTime lastEnd = DateTime::Parse(StateOf(ann).seasonInfo->fishingSeasons.back().endTime);
+    const std::vector<std::pair<DateTime, bool>> times{{lastEnd, true}, {lastEnd + TimeSpan(1), false}};
+    for (const auto& [now, isSold] : times) {
+        WallClock().SetUtcNow(now);
+        const size_t mails = MailCountOf(ann);
+        // Reading the mails takes a moment of the clock.
+        WallClock().SetUtcNow(now);
+        EXPECT_EQ(Await(EventOf(ann).AsyncFishingEventProductPurchase(1, 1, {})).successCode == 0, isSold)
+            << now.ToString("o");
+        EXPECT_EQ(MailCountOf(ann), mails + (isSold ? 1 : 0)) << now.ToString("o");
+    }
+    EXPECT_EQ(Balance(ann, SYNCED_GEM), 90) << "only the sale paid";
 }
 
 TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheClock) {
