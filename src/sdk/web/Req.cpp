@@ -5,6 +5,7 @@
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Http.h"
+#include "sdk/web/Unanswered.h"
 #include "sdk/web/VantelSettings.h"
 #include "sdk/web/Wire.h"
 
@@ -32,7 +33,7 @@ Exception409 RefusalOf(const HttpResponse& response) {
         // An error page need not be JSON.
     }
     if (refusal.code == 0) {
-        refusal.code = response.status != 0 ? response.status : Answer::NO_ANSWER_CODE;
+        refusal.code = FailureCode(response.status);
     }
     if (refusal.systemMessage.empty()) {
         refusal.systemMessage = response.error;

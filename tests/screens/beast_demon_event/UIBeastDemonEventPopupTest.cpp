@@ -24,6 +24,7 @@
 #include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
+#include "sdk/web/Req.h"
 #include "services/store/LocalStore.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
@@ -248,6 +249,31 @@ TEST_F(UIBeastDemonEventPopupTest, AStatusRefusedWhenAWindowAboveClosesLeavesThe
     EXPECT_EQ(WordsBelow("_body"), shown);
     EXPECT_TRUE(BeastDemonEvent::IsActiveEvent()) << "a refusal is no event without times";
     EXPECT_TRUE(DotOn("_questTabRedDot"));
+}
+
+// A dead connection times the read out, or a server in trouble answers 500: the popup says so as for a
+// refusal, and stays as it was.
+TEST_F(UIBeastDemonEventPopupTest, AStatusReadThatFailsWhenAWindowAboveClosesSaysSo) {
+    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    const std::string shown = WordsBelow("_questPage");
+    for (const bool timesOut : {true, false}) {
+        const Ref<UIHelpPopup> above = UIHelpPopupManager::CreateHelpPopup("Help", "Words");
+        StepSeconds(0.5);
+        if (timesOut) {
+            network->Stall(STATUS_URL);
+        } else {
+            network->Answer(STATUS_URL, R"({"error": {"code": 500}})", 500);
+        }
+        above->OnBackBtnClick();
+        StepSeconds(timesOut ? vantel::Req::TIMEOUT_SECONDS + 1 : 0.5);
+        EXPECT_EQ(LastNotice(), REFUSED_NOTICE) << timesOut;
+        ASSERT_TRUE(Popup().ActiveInHierarchy());
+        EXPECT_EQ(WordsBelow("_questPage"), shown);
+        EXPECT_FALSE(InputManager::IsLocked());
+    }
 }
 
 // Offline every content reads as locked, a running event too: closing says what is wrong.

@@ -8,6 +8,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/BeastDemonEventScreens.h"
 #include "player/rules/contents/ContentRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/beast_demon_event/BeastDemonEventCalls.h"
 #include "tables/ports/SharedData.h"
@@ -171,7 +172,8 @@ Task<> BeastDemonEvent::AsyncDataStart(Callback callBack) {
 Task<bool> BeastDemonEvent::AsyncDataAll(Callback callBack) {
     {
         const InputLock lock(true);
-        const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventData();
+        const ResponseBeastDemonEventDto res =
+            co_await vantel::RefusedWhenUnanswered(Calls().AsyncBeastDemonEventData());
         if (res.successCode != 0) {
             co_return false;
         }
@@ -184,7 +186,8 @@ Task<bool> BeastDemonEvent::AsyncDataAll(Callback callBack) {
 Task<bool> BeastDemonEvent::AsyncDataDailyQuest(Callback callBack) {
     {
         const InputLock lock(true);
-        const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventDailyQuest();
+        const ResponseBeastDemonEventDto res =
+            co_await vantel::RefusedWhenUnanswered(Calls().AsyncBeastDemonEventDailyQuest());
         if (res.successCode != 0) {
             co_return false;
         }
@@ -201,7 +204,8 @@ Task<bool> BeastDemonEvent::AsyncDataDailyQuest(Callback callBack) {
 Task<bool> BeastDemonEvent::AsyncDataSummonPass(Callback callBack) {
     {
         const InputLock lock(true);
-        const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventSummonPass();
+        const ResponseBeastDemonEventDto res =
+            co_await vantel::RefusedWhenUnanswered(Calls().AsyncBeastDemonEventSummonPass());
         if (res.successCode != 0) {
             co_return false;
         }
@@ -217,7 +221,8 @@ Task<bool> BeastDemonEvent::AsyncDataSummonPass(Callback callBack) {
 Task<bool> BeastDemonEvent::AsyncDataProduct(Callback callBack) {
     {
         const InputLock lock(true);
-        const ResponseBeastDemonEventDto res = co_await Calls().AsyncBeastDemonEventProduct();
+        const ResponseBeastDemonEventDto res =
+            co_await vantel::RefusedWhenUnanswered(Calls().AsyncBeastDemonEventProduct());
         if (res.successCode != 0) {
             co_return false;
         }

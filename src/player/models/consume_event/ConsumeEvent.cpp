@@ -5,6 +5,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/ConsumeEventScreens.h"
 #include "player/rules/items/ItemRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/consume_event/ConsumeEventCalls.h"
 #include "tables/GameVariables.h"
@@ -107,8 +108,9 @@ bool ConsumeEvent::HasCheckedRedDot(EventType eventType) {
 }
 
 Task<vantel::ResponseConsumeDto> ConsumeEvent::RequestInfo(EventType eventType) {
-    return eventType == EventType::SevenDayConsumeEvent ? Calls().AsyncConsumeEventInfo()
-                                                        : Calls().AsyncAmountEventInfo();
+    return eventType == EventType::SevenDayConsumeEvent
+               ? vantel::RefusedWhenUnanswered(Calls().AsyncConsumeEventInfo())
+               : vantel::RefusedWhenUnanswered(Calls().AsyncAmountEventInfo());
 }
 
 Task<vantel::ResponseConsumeDto> ConsumeEvent::RequestReward(EventType eventType, int eventId,

@@ -13,6 +13,7 @@
 #include "player/rewards/RewardGrants.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "sdk/web/Unanswered.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/fishing_event/FishingEventCalls.h"
@@ -224,7 +225,8 @@ void PromptPassPurchase(FishingEvent::PassType type, const std::function<void()>
 }  // namespace
 
 Task<bool> FishingEvent::UpdateFishingData() {
-    const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventData();
+    const vantel::ResponseFishingEventDto res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncFishingEventData());
     // The first answer is kept whatever it is, as it was; a refused reload must not wipe the event in view.
     if (res.IsSuccess() || !cacheData->has_value()) {
         cacheData = res;
@@ -241,7 +243,8 @@ Task<bool> FishingEvent::UpdateFishingData() {
 }
 
 Task<bool> FishingEvent::UpdateFishingQuestData() {
-    const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventQuest();
+    const vantel::ResponseFishingEventDto res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncFishingEventQuest());
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().quest = res.quest;
     }
@@ -249,7 +252,8 @@ Task<bool> FishingEvent::UpdateFishingQuestData() {
 }
 
 Task<bool> FishingEvent::UpdateFishingPassData() {
-    const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventPass();
+    const vantel::ResponseFishingEventDto res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncFishingEventPass());
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().fishingPassInfo = res.fishingPassInfo;
     }
@@ -257,7 +261,8 @@ Task<bool> FishingEvent::UpdateFishingPassData() {
 }
 
 Task<bool> FishingEvent::UpdateFishingProductData() {
-    const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventProduct();
+    const vantel::ResponseFishingEventDto res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncFishingEventProduct());
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().product = res.product;
     }
@@ -265,7 +270,8 @@ Task<bool> FishingEvent::UpdateFishingProductData() {
 }
 
 Task<> FishingEvent::UpdateFishingJackpotData() {
-    const vantel::ResponseFishingEventDto res = co_await Calls().AsyncFishingEventJackpot();
+    const vantel::ResponseFishingEventDto res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncFishingEventJackpot());
     if (res.IsSuccess() && cacheData->has_value()) {
         Record().history = res.history;
         Record().myStatus = res.myStatus;

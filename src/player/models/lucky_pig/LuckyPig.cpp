@@ -16,6 +16,7 @@
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "sdk/web/Unanswered.h"
 #include "services/ports/Session.h"
 #include "session/QXVantelManager.h"
 #include "session/lucky_pig/LuckyPigCalls.h"
@@ -110,7 +111,7 @@ void LuckyPig::OnRedGemCount(Decimal held) {
 
 /// The player goes on meanwhile; a refused read keeps the record held, so that the event does not seem over.
 Task<> LuckyPig::RereadAfterASpend() {
-    vantel::ResponseLuckyPigDto answer = co_await Calls().AsyncLuckyPigData();
+    vantel::ResponseLuckyPigDto answer = co_await vantel::RefusedWhenUnanswered(Calls().AsyncLuckyPigData());
     if (answer.successCode == 0) {
         *luckyPigCache = std::move(answer);
         RedrawIcon();
@@ -163,7 +164,7 @@ Task<> LuckyPig::AsyncData(int waitTime, CallBack callBack, CallBack onRefused) 
     vantel::ResponseLuckyPigDto answer;
     {
         const InputLock lock(true);
-        answer = co_await Calls().AsyncLuckyPigData();
+        answer = co_await vantel::RefusedWhenUnanswered(Calls().AsyncLuckyPigData());
     }
     const bool isRecordHeld = *luckyPigCache && (*luckyPigCache)->successCode == 0;
     if (answer.successCode != 0 && isRecordHeld) {
