@@ -33,7 +33,7 @@ struct EventRead {
     const char* url;
     /// What the screen had read before, if anything: the lucky pig's page is open on a running event.
     Task<> (*readBefore)();
-    Task<> (*start)(Heard& heard);
+    Task<> (*start)(Heard* heard);
 };
 
 constexpr const char* LUCKY_PIG_URL = "/lucky-pig/7";
@@ -48,25 +48,25 @@ Task<> NothingBefore() {
     co_return;
 }
 
-Task<> ReadBeastDemonStatus(Heard& heard) {
-    heard.refused = !co_await BeastDemonEvent::AsyncDataAll({});
+Task<> ReadBeastDemonStatus(Heard* heard) {
+    heard->refused = !co_await BeastDemonEvent::AsyncDataAll({});
 }
 
 Task<> ReadLuckyPigOnce() {
     co_await LuckyPig::AsyncData(0, {});
 }
 
-Task<> ReadLuckyPig(Heard& heard) {
-    co_await LuckyPig::AsyncData(0, {}, [&heard] { heard.refused = true; });
+Task<> ReadLuckyPig(Heard* heard) {
+    co_await LuckyPig::AsyncData(0, {}, [heard] { heard->refused = true; });
 }
 
-Task<> ReadFishingEvent(Heard& heard) {
-    heard.refused = !co_await FishingEvent::UpdateFishingData();
+Task<> ReadFishingEvent(Heard* heard) {
+    heard->refused = !co_await FishingEvent::UpdateFishingData();
 }
 
-Task<> ReadConsumeEvent(Heard& heard) {
+Task<> ReadConsumeEvent(Heard* heard) {
     ConsumeEventInfo* info = ConsumeEvent::GetEventInfo(ConsumeEvent::EventType::SevenDayConsumeEvent);
-    co_await info->AsyncData({}, [&heard] { heard.refused = true; });
+    co_await info->AsyncData({}, [heard] { heard->refused = true; });
 }
 
 const EventRead READS[] = {
@@ -118,7 +118,7 @@ TEST_P(UnansweredReadsTest, AReadThatGoesUnansweredIsHeardAsARefusal) {
     Fail(read.url, failure);
     Heard heard;
     {
-        const Task<> unobserved = read.start(heard);
+        const Task<> unobserved = read.start(&heard);
     }
     StepSeconds(vantel::Req::TIMEOUT_SECONDS + 1);
     EXPECT_TRUE(heard.refused);
