@@ -221,11 +221,10 @@ void UIItemSlot::SetSpecialAppearanceUI(int64_t id, Decimal count, OnSlotClick o
 void UIItemSlot::SetBeastDemonUI(int64_t id, Decimal count, OnSlotClick onClick) {
     Remember(id, count, std::move(onClick), ember::MailType::BeastDemon);
     HideTradeAbleIcon();
-    const auto beastDemon = FindCompanion(ember::MailType::BeastDemon, static_cast<int>(id));
+    const auto beastDemon = ShowCompanion(ember::MailType::BeastDemon, id, count);
     if (!beastDemon) {
         return;
     }
-    ShowCompanion(ember::MailType::BeastDemon, id, count);
     SetIconScale(TILE_ICON_SCALE);
     SetActiveIfPresent(_goPieceIcon, beastDemon->IsPiece);
 }
@@ -318,21 +317,24 @@ void UIItemSlot::Remember(int64_t id, Decimal count, OnSlotClick onClick, ember:
     mailType = kind;
 }
 
-bool UIItemSlot::ShowCompanion(ember::MailType kind, int64_t id, Decimal count) {
-    const auto companion = FindCompanion(kind, static_cast<int>(id));
+std::optional<CompanionSummary> UIItemSlot::ShowCompanion(ember::MailType kind, int64_t id, Decimal count) {
+    auto companion = FindCompanion(kind, static_cast<int>(id));
     if (!companion) {
-        return false;
+        // A reused slot must not go on showing the reward it held before.
+        ShowNothing();
+        return std::nullopt;
     }
     ShowIcon(CompanionAtlas(kind), companion->ResName);
     CommonUI::SetGradeColor(GradeImage, companion->Grade);
     ShowCount(count);
-    return true;
+    return companion;
 }
 
 void UIItemSlot::ShowPassLike(ember::MailType kind, int id, OnSlotClick onClick, ResourceType atlas,
                               const std::string& sprite) {
     Remember(id, 1, std::move(onClick), kind);
     if (sprite.empty()) {
+        ShowNothing();
         return;
     }
     ShowIcon(atlas, sprite);

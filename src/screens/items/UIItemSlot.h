@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Decimal.h"
 #include "engine/scene/Component.h"
+#include "tables/ports/Companions.h"
 #include "tables/types/MailType.h"
 
 namespace ember {
@@ -27,7 +29,7 @@ class UIItemSlot : public Component {
 public:
     using OnSlotClick = std::function<void(UIItemSlot&)>;
 
-    /// A plain item. An id without a row leaves the look as it was.
+    /// A plain item. An id without a row shows an empty frame.
     void SetUI(int64_t id, Decimal count, OnSlotClick onSlotClick);
     /// A plain item with its upgrade level, shown as "+N" from 1.
     void SetUI(int64_t id, Decimal count, int upgrade, OnSlotClick onSlotClick);
@@ -93,10 +95,10 @@ protected:
 private:
     /// What every kind operation keeps.
     void Remember(int64_t id, Decimal count, OnSlotClick onSlotClick, ember::MailType kind);
-    /// Draws a companion from its model's cache; false when the model has none of that id, which leaves the
-    /// look as it was.
-    bool ShowCompanion(ember::MailType kind, int64_t id, Decimal count);
-    /// A VIP level, a pass or the guide event; without a sprite the look stays as it was.
+    /// Draws a companion from its model's cache; an empty frame, and nothing returned, when the model has
+    /// none of that id.
+    std::optional<CompanionSummary> ShowCompanion(ember::MailType kind, int64_t id, Decimal count);
+    /// A VIP level, a pass or the guide event; an empty frame without a sprite.
     void ShowPassLike(ember::MailType kind, int id, OnSlotClick onSlotClick, ResourceType atlas,
                       const std::string& sprite);
     void ShowIcon(ResourceType atlas, std::string_view sprite);

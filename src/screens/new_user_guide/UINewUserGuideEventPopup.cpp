@@ -89,10 +89,6 @@ void ShowClaimed(const std::vector<DropItemData>& rewards) {
     }
 }
 
-DropItemData ToDrop(const vantel::MailBundleDto& entry) {
-    return {entry.itemId, Decimal(entry.itemCount), static_cast<MailType>(entry.mailType)};
-}
-
 bool IsClaimable(const NewUserGuildeEventQuestCache& quest) {
     return quest.GetIsClear() && !quest.GetIsRewarded();
 }
@@ -394,7 +390,7 @@ void UINewUserGuideEventPopup::ClaimQuests(int day) {
         }
         for (const vantel::MailBundleDto& entry :
              GameExtensions::GetMailBundleDtoArrayById(quest->RewardMailBundleId())) {
-            rewards.push_back(ToDrop(entry));
+            rewards.push_back(GameExtensions::ToDropItem(entry));
             GameExtensions::AddItem(entry, LogSourceType::none, true);
         }
         // What of it the server counts, it counts from the same quest.
@@ -419,7 +415,7 @@ void UINewUserGuideEventPopup::OnClickMainReward() {
     }
     const InputLock lock(true);
     if (const std::optional<vantel::MailBundleDto> reward = FirstEntryOf(AllClearBundleId())) {
-        ShowClaimed({ToDrop(*reward)});
+        ShowClaimed({GameExtensions::ToDropItem(*reward)});
         GameExtensions::AddItem(*reward, LogSourceType::none, true);
     }
     RequestCurrencyGrant(vantel::CurrencyGrantSource::NewUserGuideAllClear, NO_ROW);

@@ -18,6 +18,7 @@
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
 #include "screens/soul_tower/UISoulTowerConfirmPopup.h"
@@ -224,6 +225,20 @@ TEST_F(DungeonClearTest, AFloorsResultShowsTheBonusOnTopOfEachCount) {
     const Node* count = result->GetNode().FindDescendant("CountText");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<Text>()->GetText(), "10(<color=#61D78A>+3</color>)");
+}
+
+TEST_F(DungeonClearTest, AFloorsResultShowsTheUpgradeOfAnUpgradedReward) {
+    constexpr int64_t SWORD = 10101;
+    network->Answer(CLEAR_ONE, R"({"receivedBundles":[{"itemId":10101,"itemCount":1,"itemUpgrade":3}]})");
+    Player::Soul::AsyncDungeonClear({});
+    StepSeconds(ANSWER_SECONDS);
+
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result->ActiveInHierarchy());
+    const std::vector<UIItemSlot*> slots = result->GetNode().GetComponentsInChildren<UIItemSlot>();
+    const auto sword = std::ranges::find(slots, SWORD, &UIItemSlot::ItemId);
+    ASSERT_NE(sword, slots.end());
+    EXPECT_EQ((*sword)->Upgrade(), 3);
 }
 
 TEST_F(DungeonClearTest, AnEgoFloorsResultClosesItselfAndTheRunGoesOn) {

@@ -25,12 +25,14 @@ constexpr int64_t MARKET_GEM = 102;
 constexpr int64_t SWORD = 103;
 constexpr int64_t UNKNOWN = 999;
 constexpr int64_t FIRST_COMPANION = 1;
+constexpr int FIRST_VIP = 0;
 
 class UIItemSlotTest : public UITest {
 protected:
     UIItemSlotTest() {
         vantel::VantelStaticData::Get().SetShared(
-            SharedTables({{"currencyData", R"([{"key":102,"currencyType":1,"tradeAble":true}])"}}));
+            SharedTables({{"currencyData", R"([{"key":102,"currencyType":1,"tradeAble":true}])"},
+                          {"vipData", R"([{"id":0,"level":1,"titleResName":"qx_ui_icon_vip_1"}])"}}));
         Player::Currency::Init();
         PutRows(TableManager::ItemInfoTable(),
                 {{.Id = GOLD, .ResName = "icon_gold", .Type = ItemType::COST, .Grade = 1},
@@ -78,6 +80,25 @@ TEST_F(UIItemSlotTest, AReusedSlotIsDrawnAfreshForEachItem) {
     EXPECT_EQ(slot->MailType(), MailType::Normal);
 }
 
+TEST_F(UIItemSlotTest, AReusedSlotShowsNothingOfTheRewardBeforeForAKindItCannotDraw) {
+    for (const MailType kind : {MailType::Soul, MailType::Wing, MailType::Orb, MailType::Ego,
+                                MailType::Carriage, MailType::SpecialAppearance, MailType::BeastDemon,
+                                MailType::Vip, MailType::SeasonPass, MailType::MissionPass}) {
+        slot->SetUI(SWORD, 4, 5, {});
+        slot->SetUI(UNKNOWN, 2, {}, kind);
+        EXPECT_FALSE(IsShown("IconImage")) << static_cast<int>(kind);
+        EXPECT_FALSE(IsShown("UpgradeText")) << static_cast<int>(kind);
+        EXPECT_EQ(Part("CountText").GetComponent<Text>()->GetText(), "") << static_cast<int>(kind);
+        EXPECT_EQ(GradeTint(), CommonUI::GetGradeColor(0)) << static_cast<int>(kind);
+        EXPECT_EQ(slot->MailType(), kind);
+    }
+
+    // A companion that can be drawn brings the icon back.
+    Player::Wing::Init({}, {});
+    slot->SetUI(FIRST_COMPANION, 1, {}, MailType::Wing);
+    EXPECT_TRUE(IsShown("IconImage"));
+}
+
 TEST_F(UIItemSlotTest, ACompanionsPictureStaysInsideTheFrame) {
     Player::Wing::Init({}, {});
     Player::BeastDemon::Init({}, {});
@@ -104,7 +125,7 @@ TEST_F(UIItemSlotTest, OnlyAPlainItemCarriesTheMarketMark) {
 
     // Without an upgrade, a VIP level leaves the mark as the display before it left it.
     slot->SetUI(MARKET_GEM, 1, {});
-    slot->SetUI(7, 1, {}, MailType::Vip);
+    slot->SetUI(FIRST_VIP, 1, {}, MailType::Vip);
     EXPECT_TRUE(IsShown("_goTradeAbleIcon"));
     EXPECT_EQ(slot->ItemCount(), 1);
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
@@ -13,6 +15,7 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/content_shop/UIContentShopPopup.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 #include "screens/new_user_guide/ViewDayTabSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
@@ -42,7 +45,8 @@ constexpr int64_t BOSS_QUEST_GEMS = 100;
 /// The popup a moment after the event started at the level, with the shipped quests.
 class UINewUserGuideEventPopupTest : public PanelSessionTest<UINewUserGuideEventPopup> {
 protected:
-    UINewUserGuideEventPopupTest() {
+    explicit UINewUserGuideEventPopupTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {})
+        : PanelSessionTest(std::move(sharedTables)) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         FinishTraining();
         user->Character().SetUserLevel(SharedData().newUserGuideEventConstData->minLevel);
@@ -71,6 +75,34 @@ TEST_F(UINewUserGuideEventPopupTest, OneTapClaimsEveryClearedQuestOfTheDay) {
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems + Decimal(BOSS_QUEST_GEMS));
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIBulkGridResultPopup>()));
     EXPECT_EQ(Popup().QuestCaches().back()->Id(), SPEED_QUEST);
+}
+
+constexpr int64_t SWORD = 10101;
+constexpr int SWORD_UPGRADE = 3;
+
+/// One quest of the first day, which pays a sword of an upgrade.
+class UINewUserGuideUpgradedRewardTest : public UINewUserGuideEventPopupTest {
+protected:
+    UINewUserGuideUpgradedRewardTest()
+        : UINewUserGuideEventPopupTest(
+              {{"mailBundleData",
+                R"([{"id": 0, "bundle": "{\"itemId\": 10101, \"itemCount\": 1, \"itemUpgrade\": 3}"}])"},
+               {"newUserGuideEventQuestData", R"([{"id": 1, "day": 0, "index": 0, "questNameLmk": 978013,
+                   "questType": 23, "questValue": 1, "rewardMailBundleId": 0}])"}}) {}
+};
+
+TEST_F(UINewUserGuideUpgradedRewardTest, TheClaimedRewardShowsItsUpgrade) {
+    user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1);
+    Open();
+
+    Tap("rewardBtn");
+    Step();
+    const Ref<UIBulkGridResultPopup> result = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(result && UIPanelStackManager::Instance().Contains(*result));
+    const std::vector<UIItemSlot*> slots = result->GetNode().GetComponentsInChildren<UIItemSlot>();
+    const auto sword = std::ranges::find(slots, SWORD, &UIItemSlot::ItemId);
+    ASSERT_NE(sword, slots.end());
+    EXPECT_EQ((*sword)->Upgrade(), SWORD_UPGRADE);
 }
 
 TEST_F(UINewUserGuideEventPopupTest, ADayWithARewardToClaimShowsItsRedDot) {

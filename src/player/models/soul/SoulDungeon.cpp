@@ -12,6 +12,7 @@
 #include "player/rules/mail/MailRules.h"
 #include "session/QXVantelManager.h"
 #include "session/soul/SoulCalls.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulRows.h"
@@ -100,7 +101,9 @@ void Soul::SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEn
         if (kind == MailType::Normal) {
             user.Mail().ReceiveMailItem(bundle);
         }
-        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(bundle.addedItemCount));
+        DropItemData reward = GameExtensions::ToDropItem(bundle);
+        reward.ItemBonusCount = Decimal(bundle.addedItemCount);
+        shown.push_back(reward);
     }
     const std::string floor =
         Localization::Dev(SOUL_TOWER_TEXT) + " " + Localization::Dev(FLOOR_TEXT, *CurentDungeonId + 1);
