@@ -67,6 +67,13 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
+// The state outlives the scene, and its timers would go on asking for panels that leave with it.
+void EndPlay() {
+    if (UserInfoManager* user = UserInfoManager::Find()) {
+        user->LifeCycle().EndPlay();
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(GameManager);
@@ -351,6 +358,7 @@ void GameManager::MoveToRestartGameScene() {
     if (SaveLoadManager* saves = SaveLoadManager::Find()) {
         saves->SetIsLock(true);
     }
+    EndPlay();
     Scenes::Load("GetOutScene");
     if (UIPanelStackManager* stack = UIPanelStackManager::Find()) {
         stack->Clear();
@@ -384,6 +392,7 @@ void MoveToRestartGameScene() {
     if (SaveLoadManager* saves = SaveLoadManager::Find()) {
         saves->SetIsLock(true);
     }
+    EndPlay();
     Scenes::Load("GetOutScene");
 }
 

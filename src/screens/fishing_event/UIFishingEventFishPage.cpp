@@ -191,7 +191,7 @@ void UIFishingEventFishPage::ShowAutoFishingResult() {
 
 void UIFishingEventFishPage::RefreshUI() {
     RestartRoutine(_timeCor, UpdateTimeText());
-    RestartRoutine(_chargeTimeCor, UpdateChargeTimeText());
+    RestartRoutine(_chargeTimeCor, UpdateChargeTimeText(true));
     RestartRoutine(_moveTextCor, ShowIsWinUser());
     DrawState();
     if (const Ref<UIFishingEventPanel> panel = Panel()) {
@@ -244,7 +244,8 @@ void UIFishingEventFishPage::SetPlayState(EventState state) {
         moveTextRect->SetActive(winner.has_value());
         return;
     }
-    _chargeTimeCor.StopAndClear();
+    // No lure comes back until the fishing starts again, but the countdown shown still moves.
+    RestartRoutine(_chargeTimeCor, UpdateChargeTimeText(false));
     const Ref<Node> challengeBtnNode = &challengeBtn->GetNode();
     for (const Ref<Node>& hidden :
          {gaugeUI, challengeBtnNode, moveTextRect, mythicGlow, autoFishRect, autoFishgWindow}) {
@@ -316,11 +317,11 @@ void UIFishingEventFishPage::WriteTimeText(EventState state, int warningHours) {
 }
 
 // A lure is added only after a wait, so however often the page is redrawn a backlog comes back one a second.
-Routine UIFishingEventFishPage::UpdateChargeTimeText() {
+Routine UIFishingEventFishPage::UpdateChargeTimeText(bool mayCharge) {
     ChargeTick(false);
     while (true) {
         co_await WaitSecondsRealtime(TICK_SECONDS);
-        ChargeTick(true);
+        ChargeTick(mayCharge);
     }
 }
 

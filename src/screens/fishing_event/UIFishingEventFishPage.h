@@ -62,7 +62,7 @@ private:
     void GrantCatch(const vantel::ResponesFishingEventFishingResult& result);
     Routine WaitForCatchAnimation();
     Routine UpdateTimeText();
-    Routine UpdateChargeTimeText();
+    Routine UpdateChargeTimeText(bool mayCharge);
     Routine ShowIsWinUser();
     void WriteTimeText(EventState state, int warningHours);
     void ChargeTick(bool mayCharge);

@@ -1,12 +1,20 @@
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/input/InputManager.h"
 #include "core/states/StateChanges.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/cloud_save/SaveServices.h"
+#include "player/rules/life_cycle/LifeCycleServices.h"
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountLogOutPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
@@ -140,6 +148,56 @@ TEST_F(AccountPopupsTest, TheOpenAccountPopupShowsWhatAFreshOpeningWouldOnceAPro
                               user->Account().SetLinkedProviderKey(vantel::LoginProviderKey::Gmail);
                               StateChanges::Note();
                           });
+}
+
+// The game waits at the restart screen for the player to quit. The player's clock has stopped by then: it
+// would go on asking for the main screen's panels, which are gone with their canvas.
+class LeavingTheAccountTest : public AccountPopupsTest {
+protected:
+    void ExpectTheClockStopsOnceLeft(const std::function<void()>& leave) {
+        user->Services().Of<LifeCycleServices>().StartTimers();
+        std::vector<std::string> errors;
+        const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) {
+                errors.emplace_back(line);
+            }
+        });
+        leave();
+        StepSeconds(RESTART_SECONDS);
+        const std::string scene = Scenes::ActiveName();
+        StepSeconds(RESTART_SECONDS);
+        Log::SetSink(previous);
+
+        EXPECT_EQ(scene, "GetOutScene");
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+
+private:
+    static constexpr double RESTART_SECONDS = 3;
+};
+
+TEST_F(LeavingTheAccountTest, LoggingOutLeavesForTheRestartScreenWithoutAnError) {
+    ExpectTheClockStopsOnceLeft([this] {
+        Ref<UIAccountSettingPopup> popup = PushPanel<UIAccountSettingPopup>();
+        popup->SetAccountBtnsState(true);
+        Step();
+        popup->OnClickLogOut();
+        Tap("first");
+    });
+}
+
+TEST_F(LeavingTheAccountTest, DeletingTheAccountLeavesForTheRestartScreenWithoutAnError) {
+    HeldUploads& server = user->Services().Install<SaveServices, HeldUploads>();
+    ExpectTheClockStopsOnceLeft([&] {
+        PushPanel<UIAccountDeleteConfirmPopup>();
+        Step();
+        Type("DELETE");
+        Tap("_buttonConfirm");
+        Tap("first");
+        Step();
+        ASSERT_EQ(server.answers.size(), 1u);
+        server.answers.front().SetResult(true);
+    });
 }
 
 }  // namespace

@@ -355,6 +355,22 @@ TEST_F(UIFishingEventShopPopupTest, ALaterVersionsProductIsLeftOutAndTheSoldOutC
     EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
 }
 
+/// The downloaded tables are outside input: one product's version cannot be read.
+class UIFishingEventUnreadableVersionShopTest : public UIFishingEventShopPopupTest {
+protected:
+    UIFishingEventUnreadableVersionShopTest()
+        : UIFishingEventShopPopupTest(R"([
+            {"id": 1, "isService": true, "mailBundleId": 3, "nameLmk": 955070, "minVersion": "1.x",
+             "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 5, "sellType": 1, "sortingOrder": 1},
+            {"id": 2, "isService": true, "mailBundleId": 3, "nameLmk": 955071, "minVersion": "0.1",
+             "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 5, "sellType": 1, "sortingOrder": 2}])") {
+    }
+};
+
+TEST_F(UIFishingEventUnreadableVersionShopTest, AProductWhoseVersionCannotBeReadIsLeftOutAndTheRestShow) {
+    EXPECT_EQ(ListedIds(), (std::vector<int>{2}));
+}
+
 /// The day's limits start again at the Korean midnight, as the shop opened afresh, which reloads them, shows.
 TEST_F(UIFishingEventShopPopupTest, TheOpenShopOffersTheNewDaysLimitsAfterMidnight) {
     constexpr double MIDNIGHT_PASSED_SECONDS = 40;

@@ -6,6 +6,7 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Color.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
@@ -312,6 +313,51 @@ TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3)) << "the cap stops the backlog";
     EXPECT_FALSE(IsShown("chargeTimeText"));
     EXPECT_EQ(TextOf("lureCntText"), "3/3");
+}
+
+/// Lures run short, the fishing stops when it ends, and the countdown to the next lure then runs by itself:
+/// no lure comes back until the fishing starts again.
+class UIFishingEventPausedCountdownTest : public UIFishingEventPanelTest {
+protected:
+    static constexpr int SECONDS_TO_NEXT_LURE = 10;
+
+    void ExpectCountdownRunsPast(DateTime fishingEnd, FishingEvent::EventState paused) {
+        user->Items().SetItem(LURE, Decimal(0));
+        Open();
+        WallClock().Advance(fishingEnd - TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(1));
+        FishingEvent::ChargeTime = TimeManager::ServerTimeKstNow() +
+                                   TimeSpan::FromSeconds(SECONDS_TO_NEXT_LURE - LURE_CHARGE_SECONDS + 0.5);
+        StepSeconds(1);
+        ASSERT_EQ(FishingEvent::GetEventState(), paused);
+        EXPECT_EQ(TextOf("chargeTimeText").substr(0, 18), "Next lure in 00:09");
+
+        StepSeconds(3);
+        EXPECT_EQ(TextOf("chargeTimeText").substr(0, 18), "Next lure in 00:06");
+        StepSeconds(SECONDS_TO_NEXT_LURE);
+        EXPECT_FALSE(IsShown("chargeTimeText"));
+        EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(0));
+    }
+};
+
+TEST_F(UIFishingEventPausedCountdownTest, TheLureCountdownRunsByItselfWhileTheDayIsSettled) {
+    // Two fishing days with an hour's settlement between them; the first ends in an hour.
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const auto at = [now](TimeSpan from) { return "\"" + ServerText(now + from) + "\""; };
+    const auto day = [&](TimeSpan start, TimeSpan end) {
+        return R"({"startTime": )" + at(start) + R"(, "endTime": )" + at(end) +
+               R"(, "settlementStartTime": )" + at(end) + "}";
+    };
+    network->Answer(STATUS_URL, R"({"seasonInfo": {"seasonId": 3, "startTime": )" +
+                                    at(TimeSpan::FromDays(-1)) + R"(, "endTime": )" +
+                                    at(TimeSpan::FromDays(2)) + R"(, "fishingSeasons": [)" +
+                                    day(TimeSpan::FromDays(-1), TimeSpan::FromHours(1)) + ", " +
+                                    day(TimeSpan::FromHours(2), TimeSpan::FromDays(1)) + "]}}");
+    ExpectCountdownRunsPast(now + TimeSpan::FromHours(1), FishingEvent::EventState::Settling);
+}
+
+TEST_F(UIFishingEventPausedCountdownTest, TheLureCountdownRunsByItselfOnceTheLastDayIsOver) {
+    ExpectCountdownRunsPast(TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1),
+                            FishingEvent::EventState::Closing);
 }
 
 TEST_F(UIFishingEventPanelTest, TheShopKeepsThePlayerUntilItsPurchasesComeAndARefusalOpensNothing) {

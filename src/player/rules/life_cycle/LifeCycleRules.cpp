@@ -146,6 +146,10 @@ void LifeCycleRules::InitPlayedState() {
     outside.StartTimers();
 }
 
+void LifeCycleRules::EndPlay() {
+    services.Of<LifeCycleServices>().StopTimers();
+}
+
 void LifeCycleRules::ApplyPresetTabs() {
     const PresetTabs saved{records.curEquippedSkillTabIndex, records.curEquippedPassiveTabIndex};
     const PresetTabs tabs = services.Of<LifeCycleServices>().EquippedPresetTabs().value_or(saved);

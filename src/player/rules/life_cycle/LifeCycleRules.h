@@ -22,6 +22,10 @@ public:
     /// on the time away, and then starts the timers. The tables and the server's time must be there.
     void InitUserData();
 
+    /// The player has left play: the timers stop, so that nothing more counts for the account or asks for its
+    /// screens.
+    void EndPlay();
+
     /// What every start does to the loaded records before the main scene: the last doll's collection catches
     /// up once, and a player below the level limit has every skill on automatic use.
     void PrepareForMainScene();

@@ -28,6 +28,11 @@ public:
                             user.Rule<TimerRules>().UpdateShowcaseReddotRoutine());
     }
 
+    void StopTimers() override {
+        timerPerSecondRoutine.StopAndClear();
+        updateShowcaseReddotRoutine.StopAndClear();
+    }
+
     std::optional<PresetTabs> EquippedPresetTabs() const override {
         return FeatureModels::EquippedPresetTabs();
     }

@@ -16,6 +16,9 @@ public:
     /// Starts the routines of the `TimerRules` anew.
     virtual void StartTimers() {}
 
+    /// Stops them, as play ends.
+    virtual void StopTimers() {}
+
     /// Without a preset, the saved tabs hold.
     virtual std::optional<PresetTabs> EquippedPresetTabs() const { return std::nullopt; }
 
