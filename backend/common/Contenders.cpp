@@ -32,6 +32,10 @@ DateTime Contenders::KoreanDayStart(DateTime utc) {
     return (utc + KOREAN_OFFSET).Date() - KOREAN_OFFSET;
 }
 
+std::string Contenders::KoreanTimeText(DateTime utc) {
+    return (utc + KOREAN_OFFSET).WithKind(DateTimeKind::Unspecified).ToString("o");
+}
+
 DateTime Contenders::KoreanWeekStart(DateTime utc) {
     const DateTime today = KoreanDayStart(utc);
     const int sinceSunday = static_cast<int>((today + KOREAN_OFFSET).DayOfWeek());

@@ -29,6 +29,10 @@ DateTime KoreanDayStart(DateTime utc);
 /// then, so every weekly count here starts again at the same moment.
 DateTime KoreanWeekStart(DateTime utc);
 
+/// A sale time as the game reads it: Korean time without a zone, as the game compares it with its Korean
+/// clock.
+std::string KoreanTimeText(DateTime utc);
+
 /// When the current period of a limit began, in Korean days; a limit that never resets has one period.
 DateTime PeriodStart(vantel::ResetType reset, DateTime now);
 

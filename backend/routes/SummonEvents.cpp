@@ -393,12 +393,6 @@ bool IsOnSale(Context& context, const SummonEventProductData& product, const Sum
     return product.isService && sale.start <= context.now && context.now < sale.end;
 }
 
-/// A time deal's sale times are Korean time without a zone, as the game compares them with its Korean clock.
-std::string KoreanText(DateTime utc) {
-    constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
-    return (utc + KST_OFFSET).WithKind(DateTimeKind::Unspecified).ToString("o");
-}
-
 TimeDealProductDto ProductOf(Context& context, int characterId, const SummonEventProductData& product,
                              const SummonEvents::Run& run) {
     TimeDealProductDto dto;
@@ -407,8 +401,8 @@ TimeDealProductDto ProductOf(Context& context, int characterId, const SummonEven
     dto.priceCurrencyId = product.priceCurrencyId;
     dto.priceCurrencyAmount = product.priceCurrencyAmount;
     const Sale sale = SaleOf(product, run);
-    dto.sellStartTimeIsoString = KoreanText(sale.start);
-    dto.sellEndTimeIsoString = KoreanText(sale.end);
+    dto.sellStartTimeIsoString = Contenders::KoreanTimeText(sale.start);
+    dto.sellEndTimeIsoString = Contenders::KoreanTimeText(sale.end);
     dto.sellType = product.sellType;
     dto.sellCount = product.sellCount;
     dto.currentPurchasedCount =

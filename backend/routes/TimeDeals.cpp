@@ -80,12 +80,6 @@ std::optional<Sale> SaleOf(const TimedealProductData& row, DateTime now) {
     return Sale{.start = today, .end = today + TimeSpan::FromDays(1)};
 }
 
-/// A time deal's sale times are Korean time without a zone, as the game compares them with its Korean clock.
-std::string KoreanText(DateTime utc) {
-    constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
-    return (utc + KST_OFFSET).WithKind(DateTimeKind::Unspecified).ToString("o");
-}
-
 int PurchasedNow(Context& context, int characterId, const TimedealProductData& row) {
     return Contenders::PurchasedInPeriod<TimeDealShop>(context, characterId, row.id, row.sellType);
 }
@@ -97,8 +91,8 @@ TimeDealProductDto ProductOf(Context& context, int characterId, const TimedealPr
     dto.nameLmk = row.nameLmk;
     dto.priceCurrencyId = row.priceCurrencyId;
     dto.priceCurrencyAmount = row.priceCurrencyAmount;
-    dto.sellStartTimeIsoString = KoreanText(sale.start);
-    dto.sellEndTimeIsoString = KoreanText(sale.end);
+    dto.sellStartTimeIsoString = Contenders::KoreanTimeText(sale.start);
+    dto.sellEndTimeIsoString = Contenders::KoreanTimeText(sale.end);
     dto.sellType = row.sellType;
     dto.sellCount = row.sellCount;
     dto.currentPurchasedCount = PurchasedNow(context, characterId, row);

@@ -1,5 +1,8 @@
 #include "session/ClientVersion.h"
 
+#include <functional>
+#include <optional>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
@@ -11,6 +14,14 @@ namespace {
 
 constexpr size_t MIN_NUMBERS = 2;
 constexpr size_t MAX_NUMBERS = 4;
+
+std::optional<ClientVersion> TryParse(std::string_view text) {
+    try {
+        return ClientVersion::Parse(text);
+    } catch (const ParseError&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -29,6 +40,18 @@ ClientVersion ClientVersion::Parse(std::string_view text) {
 
 ClientVersion ClientVersion::Current() {
     return Parse(Device::Current().Version());
+}
+
+bool ClientVersion::IsCurrentWithin(std::string_view minVersion, std::string_view maxVersion) {
+    const ClientVersion current = Current();
+    const auto meets = [&current](std::string_view bound, auto isMet) {
+        if (bound.empty()) {
+            return true;
+        }
+        const std::optional<ClientVersion> version = TryParse(bound);
+        return version && isMet(*version, current);
+    };
+    return meets(minVersion, std::less_equal{}) && meets(maxVersion, std::greater_equal{});
 }
 
 std::string ClientVersion::ToString() const {

@@ -17,6 +17,10 @@ public:
     /// The one that is running.
     static ClientVersion Current();
 
+    /// Whether the running one lies within the bounds of a downloaded row. An empty bound is none; one that
+    /// cannot be read is not met, as it may be any later version.
+    static bool IsCurrentWithin(std::string_view minVersion, std::string_view maxVersion);
+
     std::string ToString() const;
 
     auto operator<=>(const ClientVersion&) const = default;

@@ -6,7 +6,6 @@
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
-#include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
@@ -80,15 +79,7 @@ bool IsSoldOut(const FishingEventStoreData& row) {
 
 /// A product for a later version of the game is not shown at all.
 bool IsForThisVersion(const FishingEventStoreData& row) {
-    if (row.minVersion.empty()) {
-        return true;
-    }
-    // The tables are downloaded: a version that cannot be read may be any later one, and the rest still show.
-    try {
-        return ClientVersion::Parse(row.minVersion) <= ClientVersion::Current();
-    } catch (const ParseError&) {
-        return false;
-    }
+    return ClientVersion::IsCurrentWithin(row.minVersion, "");
 }
 
 /// The time left stops at zero: the answer then says that the sale has ended.

@@ -153,12 +153,10 @@ Task<> VantelZovuriManager::DecideExperiment(vantel::ABTestData row) {
 bool VantelZovuriManager::MeetsConditions(const vantel::ABTestData& row) const {
     const QXVantelManager& session = QXVantelManager::Instance();
     UserInfoManager& user = UserInfoManager::Instance();
-    const ClientVersion app = ClientVersion::Current();
     const auto stage =
         static_cast<double>(user.Achievements().GetAchievementValue(AchievementType::MAX_STAGE_LEVEL));
 
-    return (row.minVersion.empty() || ClientVersion::Parse(row.minVersion) <= app) &&
-           (row.maxVersion.empty() || ClientVersion::Parse(row.maxVersion) >= app) &&
+    return ClientVersion::IsCurrentWithin(row.minVersion, row.maxVersion) &&
            IsAnyOrListed(row.startClientVersions, session.StartClientVersion().ToString()) &&
            IsAnyOrListed(row.targetServerIds, session.CharacterServer()) &&
            IsWithin(user.Character().GetUserLevel(), row.minUserLevel, row.maxUserLevel) &&

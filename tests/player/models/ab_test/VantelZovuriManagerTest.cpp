@@ -16,6 +16,14 @@ using vantel::ABTestVariationKey;
 
 /// Experiments 1 and 2 are finished with winner C, 3 to 5 run and 6 is ready; the backend holds B for 1.
 /// Experiment 4 targets level 999 and waits for it, 5 targets it and does not wait.
+constexpr const char* ROWS = R"([
+    {"experimentKey":1,"testState":2,"winnerKey":2,"defaultKey":1},
+    {"experimentKey":2,"testState":2,"winnerKey":2,"defaultKey":1},
+    {"experimentKey":3,"testState":1,"defaultKey":1},
+    {"experimentKey":4,"testState":1,"defaultKey":3,"minUserLevel":999,"isWaitUntilCondition":true},
+    {"experimentKey":5,"testState":1,"defaultKey":4,"minUserLevel":999},
+    {"experimentKey":6,"testState":0,"defaultKey":5}])";
+
 class VantelZovuriManagerTest : public SessionTest {
 protected:
     VantelZovuriManagerTest() {
@@ -25,16 +33,10 @@ protected:
         session.SetCharacterCreatedTime(TimeManager::ServerTimeKstNow().AddDays(-31));
     }
 
-    void Publish(bool isLocked) {
+    void Publish(bool isLocked, std::string rows = ROWS) {
         vantel::VantelStaticData::Get().SetShared(SharedTables({
             {"contentsLock", Format(R"({{"zovuri":{0}}})", isLocked ? "true" : "false")},
-            {"abTestData", R"([
-                {"experimentKey":1,"testState":2,"winnerKey":2,"defaultKey":1},
-                {"experimentKey":2,"testState":2,"winnerKey":2,"defaultKey":1},
-                {"experimentKey":3,"testState":1,"defaultKey":1},
-                {"experimentKey":4,"testState":1,"defaultKey":3,"minUserLevel":999,"isWaitUntilCondition":true},
-                {"experimentKey":5,"testState":1,"defaultKey":4,"minUserLevel":999},
-                {"experimentKey":6,"testState":0,"defaultKey":5}])"},
+            {"abTestData", std::move(rows)},
         }));
     }
 
@@ -66,6 +68,20 @@ TEST_F(VantelZovuriManagerTest, TheBackendsLettersStayAndTheRunningExperimentsAr
     EXPECT_THAT(client.decided, ElementsAre(3));
     EXPECT_THAT(Posted(), ElementsAre(R"({"experimentKey":3,"variation":"A","reason":"local"})",
                                       R"({"experimentKey":5,"variation":"E","reason":"byStaticData"})"));
+}
+
+TEST_F(VantelZovuriManagerTest, AnUnreadableVersionFailsItsRowAndTheNextRowsAreStillDecided) {
+    Publish(false, R"([
+        {"experimentKey":7,"testState":1,"defaultKey":1,"minVersion":"1.x"},
+        {"experimentKey":8,"testState":1,"defaultKey":2,"maxVersion":"x.0","isWaitUntilCondition":true},
+        {"experimentKey":9,"testState":1,"defaultKey":3}])");
+    Await(manager.Init());
+
+    EXPECT_EQ(manager.GetVariationKeyById(7), ABTestVariationKey::B);
+    EXPECT_EQ(manager.GetVariationKeyById(8), ABTestVariationKey::C);
+    EXPECT_THAT(client.decided, ElementsAre(9));
+    EXPECT_THAT(Posted(), ElementsAre(R"({"experimentKey":7,"variation":"B","reason":"byStaticData"})",
+                                      R"({"experimentKey":9,"variation":"A","reason":"local"})"));
 }
 
 TEST_F(VantelZovuriManagerTest, ARefusedListIsDecidedAfresh) {
