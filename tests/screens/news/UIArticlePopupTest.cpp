@@ -117,6 +117,15 @@ TEST_F(UIArticlePopupTest, ACatalogThatCannotBeFetchedEndsItsLoadingAndSaysThere
     EXPECT_TRUE(IsShown("_goEmptyCatalogGuide"));
 }
 
+// A catalog that never came tells nothing of the news: the page says it could not be read, not that there is
+// none.
+TEST_F(UIArticlePopupTest, ACatalogThatCannotBeFetchedSaysSoRatherThanThatThereIsNoNews) {
+    network->Drop("/catalog.json");
+    Open();
+
+    EXPECT_FALSE(UITest::IsTextShown(Localization::Dev(TextId{987121})));
+}
+
 TEST_F(UIArticlePopupTest, AnArticleThatCannotBeFetchedSaysSoAndLeadsBackToTheCatalog) {
     network->Drop("/english/1.json");
     Open();
