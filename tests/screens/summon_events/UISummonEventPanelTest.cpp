@@ -1175,6 +1175,24 @@ TEST_F(SummonEventDungeonPageTest, TheDungeonRankingShowsEachRewardOfAPlaceAsIts
     EXPECT_EQ(slots.front()->MailType(), MailType::Orb);
 }
 
+// The player's own row offers its View button only where a tap on it opens a sheet.
+TEST_F(SummonEventDungeonPageTest, TheOwnRowOfTheDungeonRankingOffersNoButtonThatDoesNothing) {
+    network->Answer(DUNGEON_RANK_URL, MyScore(2500));
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    popup->Open(1, {});
+    Step();
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    const Node& detail =
+        *popup->GetNode().FindDescendant("_rankingSlotMine")->FindDescendant("_buttonDetail");
+    if (!detail.ActiveInHierarchy()) {
+        return;
+    }
+    const size_t sent = network->Sent().size();
+    detail.GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_GT(network->Sent().size(), sent) << "the button is shown and opens nothing";
+}
+
 // A ranking is a board like any other: refused before it showed, it says so and never opens.
 TEST_F(SummonEventDungeonPageTest, ARefusedDungeonRankingSaysSoAndOpensNothing) {
     network->Answer(DUNGEON_RANK_URL, R"({"successCode": 1, "rankList": []})");
