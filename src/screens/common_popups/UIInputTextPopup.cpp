@@ -1,5 +1,6 @@
 #include "screens/common_popups/UIInputTextPopup.h"
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -76,11 +77,11 @@ void UIInputTextPopup::OnClick() {
         listener();
         return;
     }
-    if (InquiryMail::IsBlank(TitleInput->GetText())) {
+    if (IsBlank(TitleInput->GetText())) {
         UINoticeManager::ShowDefaultNotice(BLANK_TITLE_TEXT);
         return;
     }
-    if (InquiryMail::IsBlank(DetailInput->GetText())) {
+    if (IsBlank(DetailInput->GetText())) {
         UINoticeManager::ShowDefaultNotice(BLANK_DETAIL_TEXT);
         return;
     }

@@ -1,7 +1,5 @@
 #include "screens/inquiry/InquiryMail.h"
 
-#include <algorithm>
-
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
 #include "core/web/WebPages.h"
@@ -47,10 +45,6 @@ std::string MyEscapeURL(std::string_view text) {
 void SendEmail(std::string_view subject, std::string_view body) {
     Common::OpenURL("mailto:" + Settings::Current().supportMail + "?subject=" + MyEscapeURL(subject) +
                     "&body=" + MyEscapeURL(body));
-}
-
-bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 std::string TimeZoneText(TimeSpan offset) {

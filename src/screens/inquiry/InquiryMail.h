@@ -15,9 +15,6 @@ std::string MyEscapeURL(std::string_view text);
 /// Opens the device's mail program on a message to the support mailbox.
 void SendEmail(std::string_view subject, std::string_view body);
 
-/// True for a text that is empty or only white space.
-bool IsBlank(std::string_view text);
-
 /// "UTC(5)" for five and a half hours east; the minutes are dropped.
 std::string TimeZoneText(TimeSpan offset);
 

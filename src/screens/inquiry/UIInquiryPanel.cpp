@@ -1,6 +1,7 @@
 #include "screens/inquiry/UIInquiryPanel.h"
 
 #include "core/texts/Localization.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/TextInput.h"
@@ -99,11 +100,11 @@ void UIInquiryPanel::OnCloseClick() {
 void UIInquiryPanel::SendInquiryMessage() {
     const std::string title = _inputFieldTitle->GetText();
     const std::string detail = _inputFieldDetail->GetText();
-    if (InquiryMail::IsBlank(title)) {
+    if (IsBlank(title)) {
         UINoticeManager::ShowDefaultNotice(BLANK_TITLE_TEXT);
         return;
     }
-    if (InquiryMail::IsBlank(detail)) {
+    if (IsBlank(detail)) {
         UINoticeManager::ShowDefaultNotice(BLANK_DETAIL_TEXT);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/TextInput.h"
@@ -40,7 +41,7 @@ void UIInquiryPopup::OnOpen() {
 }
 
 bool UIInquiryPopup::IsWritten(const std::string& text, const std::string& formal) {
-    return !InquiryMail::IsBlank(text) && text != formal;
+    return !IsBlank(text) && text != formal;
 }
 
 // A field still blank or as the template is not sent; the player is told which one waits.

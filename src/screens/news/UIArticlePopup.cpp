@@ -32,6 +32,8 @@ namespace ember {
 namespace {
 
 constexpr TextId ARTICLE_ERROR_TEXT{11838};
+constexpr TextId NO_NEWS_TEXT{987121};
+constexpr TextId CATALOG_ERROR_TEXT{987123};
 constexpr const char* STATE_FORMAT = "<color={0}>{1}</color>";
 /// A link block is its label and its address, joined by a comma.
 constexpr char LINK_SEPARATOR = ',';
@@ -272,6 +274,7 @@ void UIArticlePopup::SetCatalog(bool active, bool needForceUpdate) {
         return;
     }
     _goLoadingWrap->SetActive(true);
+    catalogFailed = false;
     if (!GetNode().ActiveInHierarchy()) {
         return;
     }
@@ -283,9 +286,10 @@ void UIArticlePopup::SetCatalog(bool active, bool needForceUpdate) {
 
 void UIArticlePopup::OnCatalogLoaded(bool success, const std::string& text) {
     *ArticleBoard::CachedArticleCatalogDto = GameArticleCatalogDto{};
-    // A catalog that did not come is not on its way either: the page then says what it has, or that there is
-    // none.
+    // A catalog that did not come is not on its way either: the page then says what it has, or that it could
+    // not be read.
     _goLoadingWrap->SetActive(false);
+    catalogFailed = !success;
     if (success) {
         ReadState before;
         try {
@@ -294,6 +298,7 @@ void UIArticlePopup::OnCatalogLoaded(bool success, const std::string& text) {
             *ArticleBoard::CachedArticleCatalogDto = std::move(catalog);
         } catch (const Error&) {
             before.Restore();
+            catalogFailed = true;
         }
     }
     SetActiveTabWrap(true);
@@ -307,6 +312,9 @@ void UIArticlePopup::SetCatalogUIAfterDataLoad() {
     const int count = ArticleBoard::ArticleCount();
     _goCatalogScrollViewWrap->SetActive(count > 0);
     _goEmptyCatalogGuide->SetActive(count < 1);
+    // An empty page never claims that there is no news when it could not read the catalog.
+    _goEmptyCatalogGuide->GetComponent<Text>()->SetText(
+        Localization::Dev(catalogFailed ? CATALOG_ERROR_TEXT : NO_NEWS_TEXT));
     if (count > 0) {
         _reuseScrollView->Refresh(true);
     }

@@ -122,6 +122,8 @@ private:
     std::vector<Ref<UIArticleContentSlot>> _articleContentSlots;
     std::vector<Ref<UITimedealTabSlot>> ArticleTabSlots;
     bool isInitialized = false;
+    /// The last fetch of the catalog failed, so an empty page says that rather than that there is no news.
+    bool catalogFailed = false;
     RoutineSlot catalogDownload;
     RoutineSlot articleDownload;
 };

@@ -8,6 +8,7 @@
 #include "core/texts/NumberTexts.h"
 #include "core/web/WebPages.h"
 #include "engine/base/Format.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -92,11 +93,11 @@ void UIOptionPopupSlot::OnCreate() {
 
 void UIOptionPopupSlot::SendInquiryMessage(const std::string& title, const std::string& detail,
                                            int category) {
-    if (InquiryMail::IsBlank(title)) {
+    if (IsBlank(title)) {
         UINoticeManager::ShowDefaultNotice(BLANK_TITLE_TEXT);
         return;
     }
-    if (InquiryMail::IsBlank(detail)) {
+    if (IsBlank(detail)) {
         UINoticeManager::ShowDefaultNotice(BLANK_DETAIL_TEXT);
         return;
     }

@@ -11,10 +11,10 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
+#include "screens/rewards/RewardSlots.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
@@ -149,6 +149,8 @@ void SummonEventRankingBoard::ShowPodium() {
 
 void SummonEventRankingBoard::ShowOwnRow() {
     const MissionRankingDto& mine = CachedResponseGetSummonEventRank->myRank;
+    // The player's own sheet is not the other player's that the rows open.
+    _rankingSlotMine->OnClickDetail({});
     if (mine.IsRanked()) {
         _rankingSlotMine->SetUI(mine.rank + 1, RowOf(mine, false));
     } else {
@@ -218,13 +220,10 @@ void SummonEventRankingBoard::OnUpdateRankingRewardSlot(int index, UIRankingEven
         GameExtensions::GetMailBundleDtoArrayById(reward.mailBundleIds);
     const std::vector<Ref<UIItemSlot>>& icons = slot.UIItemSlots();
     for (size_t icon = 0; icon < icons.size(); ++icon) {
-        icons[icon]->GetNode().SetActive(icon < items.size());
         if (icon < items.size()) {
-            icons[icon]->SetUI(items[icon].itemId, Decimal(items[icon].itemCount), [](UIItemSlot& clicked) {
-                if (const Ref<UIItemInfoPopup> popup = PushPanel<UIItemInfoPopup>()) {
-                    popup->SetUI(clicked.ItemId(), clicked.ItemCount(), false);
-                }
-            });
+            GameExtensions::ShowMailBundle(*icons[icon], items[icon]);
+        } else {
+            icons[icon]->GetNode().SetActive(false);
         }
     }
 }

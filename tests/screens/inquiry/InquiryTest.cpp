@@ -62,6 +62,15 @@ TEST_F(UIInquiryPanelTest, ABlankTitleIsRefusedAndNothingIsSent) {
     EXPECT_EQ(url.find('+'), std::string::npos) << url;
 }
 
+// The full-width space of the Chinese and Japanese keyboards is white space too.
+TEST_F(UIInquiryPanelTest, ATitleOfFullWidthSpacesOnlyIsRefusedAsBlank) {
+    Ref<UIInquiryPanel> panel = Open(1);
+    Field("_inputFieldTitle").SetText("\u3000\u3000");
+    panel->SendInquiryMessage();
+    EXPECT_TRUE(device->openedUrls.empty());
+    EXPECT_EQ(LastNotice(), Localization::Dev(TextId{10705}));
+}
+
 TEST_F(UIInquiryPanelTest, AnotherCategoryStartsAfreshAndAChangedTextAsksBeforeClosing) {
     Ref<UIInquiryPanel> panel = Open(0);
     Field("_inputFieldTitle").SetText("Hello");

@@ -109,12 +109,30 @@ TEST_F(UIArticlePopupTest, APageThatArrivesAfterThePlayerLeftItDoesNotReplaceThe
     EXPECT_FALSE(UITest::IsTextShown("The second page"));
 }
 
-TEST_F(UIArticlePopupTest, ACatalogThatCannotBeFetchedEndsItsLoadingAndSaysThereIsNoNews) {
+TEST_F(UIArticlePopupTest, ACatalogThatCannotBeFetchedEndsItsLoadingAndSaysItCouldNotBeRead) {
     network->Drop("/catalog.json");
     Open();
 
     EXPECT_FALSE(IsShown("_goLoadingWrap"));
     EXPECT_TRUE(IsShown("_goEmptyCatalogGuide"));
+    EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(TextId{987123})));
+}
+
+TEST_F(UIArticlePopupTest, AnEmptyCatalogSaysThereIsNoNewsYet) {
+    network->Answer("/catalog.json", R"({"catalog":[]})");
+    Open();
+
+    EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(TextId{987121})));
+    EXPECT_FALSE(UITest::IsTextShown(Localization::Dev(TextId{987123})));
+}
+
+// A catalog that never came tells nothing of the news: the page says it could not be read, not that there is
+// none.
+TEST_F(UIArticlePopupTest, ACatalogThatCannotBeFetchedSaysSoRatherThanThatThereIsNoNews) {
+    network->Drop("/catalog.json");
+    Open();
+
+    EXPECT_FALSE(UITest::IsTextShown(Localization::Dev(TextId{987121})));
 }
 
 TEST_F(UIArticlePopupTest, AnArticleThatCannotBeFetchedSaysSoAndLeadsBackToTheCatalog) {

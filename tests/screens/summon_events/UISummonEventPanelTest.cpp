@@ -16,6 +16,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/acquisition/UIItemAcquisitionPopup.h"
 #include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon_events/SummonChanceDataController.h"
@@ -95,7 +96,8 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
         {"summonEventDungeonRewardByRankingData", R"([
             {"id": 2, "eventId": 1, "minRank": 1, "maxRank": 2, "mailBundleIds": [114]},
             {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
-            {"id": 3, "eventId": 2, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]}])"},
+            {"id": 3, "eventId": 2, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
+            {"id": 4, "eventId": 9, "minRank": 0, "maxRank": 0, "mailBundleIds": [77]}])"},
         {"summonEventMissionData", R"([
             {"id": 0, "summonEventId": 1, "missionValue": 2000, "mailBundleIds": [114]},
             {"id": 1, "summonEventId": 1, "missionValue": 10, "mailBundleIds": [114]}])"},
@@ -1156,6 +1158,39 @@ TEST_F(SummonEventDungeonPageTest, AnEmptyRankingListsNobodyFromTheRankingShownB
     Step();
     ASSERT_TRUE(popup->ActiveInHierarchy());
     EXPECT_THAT(listed(), Not(HasSubstr("Ann")));
+}
+
+// A place's reward may be an orb or a companion, which its slot shows as such, not as the item of that id.
+TEST_F(SummonEventDungeonPageTest, TheDungeonRankingShowsEachRewardOfAPlaceAsItsOwnKind) {
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 0, "rankList": []})");
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    popup->Open(9, {});
+    Step();
+    popup->OnClickTab(1);
+    Step();
+    const auto slots = popup->GetNode()
+                           .FindDescendant("_rankingRewardSlotsScrollView")
+                           ->GetComponentsInChildren<UIItemSlot>();
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots.front()->MailType(), MailType::Orb);
+}
+
+// The player's own row offers its View button only where a tap on it opens a sheet.
+TEST_F(SummonEventDungeonPageTest, TheOwnRowOfTheDungeonRankingOffersNoButtonThatDoesNothing) {
+    network->Answer(DUNGEON_RANK_URL, MyScore(2500));
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    popup->Open(1, {});
+    Step();
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    const Node& detail =
+        *popup->GetNode().FindDescendant("_rankingSlotMine")->FindDescendant("_buttonDetail");
+    if (!detail.ActiveInHierarchy()) {
+        return;
+    }
+    const size_t sent = network->Sent().size();
+    detail.GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_GT(network->Sent().size(), sent) << "the button is shown and opens nothing";
 }
 
 // A ranking is a board like any other: refused before it showed, it says so and never opens.
