@@ -6,6 +6,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/values/DropItemData.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -38,8 +39,7 @@ void BeastDemonEventRewards::ShowAndGrant(const std::vector<vantel::MailBundleDt
                                           bool inView) {
     std::vector<DropItemData> shown;
     for (const vantel::MailBundleDto& bundle : rewardedBundles) {
-        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), static_cast<MailType>(bundle.mailType),
-                           Decimal(0));
+        shown.push_back(GameExtensions::ToDropItem(bundle));
     }
     if (inView && !shown.empty()) {
         if (const Ref<UIBulkGridResultPopup> popup = PushPanel<UIBulkGridResultPopup>()) {

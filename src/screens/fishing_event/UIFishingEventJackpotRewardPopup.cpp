@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "screens/fishing_event/UIFishingEventJackpotPage.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/values/DropItemData.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -63,7 +64,9 @@ void UIFishingEventJackpotRewardPopup::ShowRewardObj() {
     OnBackBtnClick();
     std::vector<DropItemData> rewards;
     for (const vantel::MailBundleDto& reward : result) {
-        rewards.emplace_back(reward.itemId, Decimal(reward.itemCount), MailType::Normal, Decimal(0));
+        DropItemData shown = GameExtensions::ToDropItem(reward);
+        shown.MailType = MailType::Normal;
+        rewards.push_back(shown);
     }
     if (rewards.empty()) {
         return;

@@ -263,7 +263,9 @@ void UITimeAttackPopup::OnClickReceive() {
     const std::vector<vantel::MailBundleDto> rewards = targetBundleDtos;
     GrantReward(*mission);
     for (const vantel::MailBundleDto& reward : rewards) {
-        results.emplace_back(reward.itemId, Decimal(reward.itemCount), MailType::Normal, Decimal(0));
+        DropItemData shown = GameExtensions::ToDropItem(reward);
+        shown.MailType = MailType::Normal;
+        results.push_back(shown);
     }
     if (HasActiveTimeAttackMission()) {
         RemoveLastData();

@@ -19,6 +19,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/alchemy/UIAlchemyDetailPopup.h"
 #include "screens/alchemy/UIAlchemyPanel.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -27,6 +28,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/ShownUpgrades.h"
 #include "tests/support/Typing.h"
 #include "tests/support/UITest.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -253,6 +255,18 @@ TEST_F(UIAlchemyScreensTest, AfterACraftTheOpenPopupCountsWhatIsLeftToday) {
     EXPECT_EQ(popup.GetMaxCount(), 1);
     popup.TryPlus();
     EXPECT_EQ(popup.CurrentCount(), 1);
+}
+
+TEST_F(UIAlchemyScreensTest, AnUpgradedCraftShowsItsUpgrade) {
+    constexpr int64_t SWORD = 10101;
+    Hold(5 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    network->Answer(CRAFT_URL, R"({"craftedBundles":[{"itemId":10101,"itemCount":1,"itemUpgrade":3}]})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result && result->ActiveInHierarchy());
+    EXPECT_EQ(ShownUpgradeOf(result->GetNode(), SWORD), 3);
 }
 
 /// The panel beneath the popup shows the experience and the count left that the server counted for the craft.

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon_event/BeastDemonEventRewards.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
 #include "screens/items/UIItemSlot.h"
@@ -20,6 +21,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/ServerTimes.h"
+#include "tests/support/ShownUpgrades.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
 
@@ -204,6 +206,15 @@ TEST_F(UIBeastDemonEventPassPageTest, TappingAClearedRewardClaimsEveryClearedLev
 // The claim takes no lock, so the player may turn to another tab or close the popup before its answer: the
 // rewards are the player's, nothing of the pass comes back over what is in view, and the pass tab's red dot
 // goes with the reward.
+TEST_F(UIBeastDemonEventPassPageTest, AnUpgradedRewardShowsItsUpgrade) {
+    constexpr int64_t SWORD = 10101;
+    BeastDemonEventRewards::ShowAndGrant({{.itemId = SWORD, .itemCount = 1, .itemUpgrade = 3}}, true);
+    Step();
+    const Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(grid && grid->ActiveInHierarchy());
+    EXPECT_EQ(ShownUpgradeOf(grid->GetNode(), SWORD), 3);
+}
+
 TEST_F(UIBeastDemonEventPassPageTest, AClaimAnsweredAfterThePlayerLeftThePassShowsNothingOverWhatIsInView) {
     for (const bool closes : {false, true}) {
         OpenPass(7, R"([{"id": 0, "missionValue": 2, "rewardMailBundleId": 56, "isCleared": true}])");

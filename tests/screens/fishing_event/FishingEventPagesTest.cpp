@@ -18,6 +18,7 @@
 #include "screens/fishing_event/ViewFishingEventMissonSlot.h"
 #include "screens/fishing_event/ViewFishingEventPassSlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
@@ -27,6 +28,7 @@
 #include "tests/screens/fishing_event/FishingEventScreenTest.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/ShownUpgrades.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -229,6 +231,20 @@ TEST_F(FishingEventPagesTest, AQuestClaimKeepsThePlayerUntilItsAnswerAndARefusal
     StepSeconds(0.5);
     EXPECT_FALSE(InputManager::IsLocked());
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
+TEST_F(FishingEventPagesTest, AnUpgradedQuestRewardShowsItsUpgrade) {
+    constexpr int64_t SWORD = 10101;
+    Answer(R"("quest": [{"id": 1, "isCleared": true, "progressAmount": 10}])");
+    Open(UIFishingEventPanel::EventPage::Quest);
+    network->Answer(QUEST_CLAIM_URL,
+                    R"({"rewardedBundles": [{"itemId": 10101, "itemCount": 1, "itemUpgrade": 3}],
+                                         "quest": [{"id": 1, "isCleared": true, "isRewarded": true}]})");
+    Row<ViewFishingEventMissonSlot>("missionPage", 0).ButtonReceive().TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result && result->ActiveInHierarchy());
+    EXPECT_EQ(ShownUpgradeOf(result->GetNode(), SWORD), 3);
 }
 
 TEST_F(FishingEventPagesTest, ARefusedBonusClaimSaysSo) {

@@ -35,6 +35,7 @@
 #include "tests/support/OwnTroop.h"
 #include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/ShownUpgrades.h"
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
@@ -85,6 +86,18 @@ TEST_F(UIFishingEventJackpotRewardPopupTest, OnlyTheFirstPressStopsAndTheRoulett
     EXPECT_FALSE(IsOpen(Popup()));
     const Ref<UIBulkUpgradeResultPopup> grid = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
     EXPECT_FALSE(grid && IsOpen(*grid)) << "nothing to show for a losing draw without rewards";
+}
+
+TEST_F(UIFishingEventJackpotRewardPopupTest, AnUpgradedRewardShowsItsUpgrade) {
+    constexpr int64_t SWORD = 10101;
+    PushPanel<UIFishingEventJackpotRewardPopup>();
+    Popup().SetUI(true, {{.itemId = SWORD, .itemCount = 1, .itemUpgrade = 3}});
+    Step();
+    Popup().StopRoulette();
+    StepSeconds(4);
+    const Ref<UIBulkUpgradeResultPopup> grid = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(grid && IsOpen(*grid));
+    EXPECT_EQ(ShownUpgradeOf(grid->GetNode(), SWORD), 3);
 }
 
 /// The ranking popup over a scripted server: two players, and two troops with one member.

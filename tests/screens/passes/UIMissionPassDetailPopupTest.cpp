@@ -10,12 +10,14 @@
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/passes/UIMissionPassDetailPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ShownUpgrades.h"
 #include "tests/support/UITest.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -227,6 +229,19 @@ TEST_F(UIMissionPassDetailPopupTest, ARefusedMissionClaimSaysSoAndKeepsTheMissio
     ASSERT_NE(done, pass->MissionPassMissions.end());
     EXPECT_FALSE((*done)->IsRewarded());
     EXPECT_TRUE((*done)->CanReceive()) << "the mission stays to claim";
+}
+
+TEST_F(UIMissionPassDetailPopupTest, AnUpgradedRewardShowsItsUpgrade) {
+    constexpr int64_t SWORD = 10101;
+    Player::MissionPass::Init({.missionPasses = {Record()}});
+    network->Answer(
+        "/mission-pass/7/receive/level/reward",
+        R"({"missionPassId": 1, "rewardedBundles": [{"itemId": 10101, "itemCount": 1, "itemUpgrade": 3}]})");
+    ASSERT_TRUE(Await(Player::MissionPass::AsyncMissionPassLevelReward(1)).IsSuccess());
+    StepSeconds(ANSWER_SECONDS);
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result && result->ActiveInHierarchy());
+    EXPECT_EQ(ShownUpgradeOf(result->GetNode(), SWORD), 3);
 }
 
 /// The demon growth pass, whose shortcut the popup shows while its premium track is not bought.

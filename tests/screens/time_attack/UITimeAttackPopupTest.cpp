@@ -25,6 +25,7 @@
 #include "tests/support/Flashes.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/ShownUpgrades.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -191,6 +192,28 @@ TEST_F(UITimeAttackPopupTest, TheStartedClockIsKeptForTheUploadAndTheRewardIsSho
     const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
     ASSERT_TRUE(result && result->ActiveInHierarchy());
     EXPECT_GT(ShownFlashes(result->GetNode()), 0);
+}
+
+/// One mission, cleared by the first stage, which pays a sword of an upgrade.
+class UITimeAttackUpgradedRewardTest : public UITimeAttackPopupTest {
+protected:
+    UITimeAttackUpgradedRewardTest()
+        : UITimeAttackPopupTest(
+              {{"mailBundleData",
+                R"([{"id": 0, "bundle": "{\"itemId\": 10101, \"itemCount\": 1, \"itemUpgrade\": 3}"}])"},
+               {"timeAttackMissionData",
+                R"([{"id": 0, "limitSeconds": 3600, "mailBundleIds": [0], "missionType": 1,
+                   "missionValue": 1, "missionParams": [0, 0], "nameFormLmk": 978110}])"}}) {}
+};
+
+TEST_F(UITimeAttackUpgradedRewardTest, TheReceivedRewardShowsItsUpgrade) {
+    constexpr int64_t SWORD = 10101;
+    Open();
+    Tap("_buttonReceive");
+    Step();
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(result && result->ActiveInHierarchy());
+    EXPECT_EQ(ShownUpgradeOf(result->GetNode(), SWORD), 3);
 }
 
 TEST_F(UITimeAttackPopupTest, ASlotPastTheRewardsIsHidden) {

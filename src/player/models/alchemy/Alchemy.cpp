@@ -10,6 +10,7 @@
 #include "player/services/PlayerServices.h"
 #include "session/QXVantelManager.h"
 #include "session/alchemy/AlchemyCalls.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/MailType.h"
@@ -145,7 +146,7 @@ void Alchemy::GrantCrafted(const vantel::ResponseAlchemyCraft& craft) {
             }
         }
         // The server granted the other kinds, which the grid reads back from it.
-        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(0));
+        shown.push_back(GameExtensions::ToDropItem(bundle));
     }
     if (refused && user) {
         user->Services().ShowNotice(UNRECEIVED_TEXT);

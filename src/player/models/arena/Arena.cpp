@@ -12,6 +12,7 @@
 #include "services/notifications/LocalPushManager.h"
 #include "session/QXVantelManager.h"
 #include "session/arena/ArenaCalls.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
@@ -52,7 +53,9 @@ std::vector<DropItemData> Arena::ReceivedRewards(const std::vector<int>& bundleI
         const std::vector<vantel::MailBundleDto>& items = MailbundleManager::GetMailBundle(row.id);
         const size_t count = row.isGroup ? items.size() : std::min<size_t>(1, items.size());
         for (size_t index = 0; index < count; ++index) {
-            rewards.emplace_back(items[index].itemId, Decimal(items[index].itemCount));
+            DropItemData reward = GameExtensions::ToDropItem(items[index]);
+            reward.MailType = MailType::Normal;
+            rewards.push_back(reward);
         }
     }
     return rewards;

@@ -17,6 +17,7 @@
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/fishing_event/FishingEventCalls.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/FishingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -78,8 +79,7 @@ void WriteLures(const vantel::ResponseFishingEventLureInfo& lures) {
 std::vector<DropItemData> ShownOf(const std::vector<vantel::MailBundleDto>& bundles) {
     std::vector<DropItemData> shown;
     for (const vantel::MailBundleDto& bundle : bundles) {
-        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), static_cast<MailType>(bundle.mailType),
-                           Decimal(0));
+        shown.push_back(GameExtensions::ToDropItem(bundle));
     }
     return shown;
 }

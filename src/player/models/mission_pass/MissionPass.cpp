@@ -15,6 +15,7 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "session/QXVantelManager.h"
 #include "session/mission_pass/MissionPassCalls.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/MailType.h"
@@ -318,7 +319,7 @@ void MissionPass::ShowRewards(const vantel::ServerDataMissionPass& res) {
         if (kind == MailType::Normal && (!user || !user->Mail().ReceiveMailItem(bundle))) {
             continue;
         }
-        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(0));
+        shown.push_back(GameExtensions::ToDropItem(bundle));
     }
     ResultScreens::ShowBulkUpgradeResult(shown, REWARD_TITLE_TEXT, REWARD_DESC_TEXT, RESULT_DELAY_SECONDS);
 }

@@ -25,7 +25,8 @@ protected:
                                     "bundleGroup": "[{\"itemId\": 102, \"itemCount\": 5}]"},
                                    {"id": 1, "isGroup": true,
                                     "bundleGroup":
-                                        "[{\"itemId\": 20159, \"itemCount\": 30}, {\"itemId\": 102, \"itemCount\": 10}]"}])"},
+                                        "[{\"itemId\": 20159, \"itemCount\": 30}, {\"itemId\": 102, \"itemCount\": 10}]"},
+                                   {"id": 2, "bundle": "{\"itemId\": 10101, \"itemCount\": 1, \"itemUpgrade\": 3}"}])"},
             {"contentsOpenInfo", R"([{"id": 48, "openStageId": 0}])"},
             // The second step lies past the last date that a clock can tell.
             {"localPush", R"([{"type": 8, "isActivated": true, "timeStep": [60, 4294967295, 240]}])"},
@@ -102,6 +103,12 @@ TEST_F(ArenaCallsTest, EachReceivedBundleListsItsEntriesInOrder) {
                                                                                       {102, Decimal(10)},
                                                                                       {102, Decimal(5)}}));
     EXPECT_TRUE(Arena::ReceivedRewards({99, -1}).empty());
+}
+
+TEST_F(ArenaCallsTest, AnUpgradedRewardIsListedWithItsUpgrade) {
+    constexpr int UPGRADED_BUNDLE = 2;
+    EXPECT_EQ(Arena::ReceivedRewards({UPGRADED_BUNDLE}),
+              (std::vector<DropItemData>{{10101, 3, Decimal(1), MailType::Normal}}));
 }
 
 TEST_F(ArenaCallsTest, ARefusedRecommendationReplacesTheLastAndSchedulesNoReminder) {
