@@ -2,7 +2,6 @@
 
 #include "engine/base/Clock.h"
 #include "sdk/cloud/app_tracking/AppTrackingRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -23,9 +22,6 @@ protected:
         return Await(Tracking().RequestAppTrackingApproval(approval, {}));
     }
     RespenseAppTrackingApprovalDto Record() { return Await(Tracking().AsyncAppTrackingApproval({})); }
-    size_t Mails() {
-        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
-    }
 
     const TestPlayer ann = SignUp("ann");
 };
@@ -36,7 +32,7 @@ TEST_F(BackendAppTrackingTest, RefusalsAreCountedAndOnlyTheFirstApprovalIsReward
     EXPECT_EQ(fresh.rejectCount, 0);
     EXPECT_EQ(fresh.approvalTime, "");
 
-    const size_t mails = Mails();
+    const size_t mails = MailCountOf(ann);
     EXPECT_FALSE(Report(false).isRewarded);
     const std::string firstRefusal = Record().firstRejectTime;
     WallClock().Advance(TimeSpan::FromHours(1));
@@ -45,14 +41,14 @@ TEST_F(BackendAppTrackingTest, RefusalsAreCountedAndOnlyTheFirstApprovalIsReward
     EXPECT_EQ(refused.rejectCount, 2);
     EXPECT_EQ(refused.firstRejectTime, firstRefusal);
     EXPECT_NE(refused.lastRejectTime, firstRefusal);
-    EXPECT_EQ(Mails(), mails);
+    EXPECT_EQ(MailCountOf(ann), mails);
 
     const RespenseAppTrackingIsRewardDto approved = Report(true);
     EXPECT_EQ(approved.successCode, 0);
     EXPECT_TRUE(approved.isRewarded);
-    EXPECT_EQ(Mails(), mails + 1);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
     EXPECT_FALSE(Report(true).isRewarded) << "once a character";
-    EXPECT_EQ(Mails(), mails + 1);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
     const RespenseAppTrackingApprovalDto record = Record();
     EXPECT_NE(record.rewardedTime, "");
     EXPECT_NE(record.approvalTime, "");

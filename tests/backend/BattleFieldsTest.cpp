@@ -129,10 +129,6 @@ protected:
         return rank.details.empty() ? BattleFieldRankingDto{} : rank.details.front();
     }
 
-    size_t MailCountOf(const TestPlayer& player) {
-        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
-    }
-
     std::optional<MailUnitDto> PlaceMailOf(const TestPlayer& player) {
         const auto mails = Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}));
         const auto reward =

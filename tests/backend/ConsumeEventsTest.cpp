@@ -6,7 +6,6 @@
 #include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -50,10 +49,6 @@ protected:
                 .IsSuccess());
     }
 
-    size_t Mails() {
-        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
-    }
-
     const TestPlayer ann = SignUp("ann");
 };
 
@@ -80,7 +75,7 @@ TEST_F(BackendConsumeEventsTest, EachDayCountsItsOwnSpendingAndTheAmountEventAll
 }
 
 TEST_F(BackendConsumeEventsTest, AClearedMissionIsMailedOnceAndOnlyOnItsDay) {
-    const size_t before = Mails();
+    const size_t before = MailCountOf(ann);
     EXPECT_NE(ClaimDay(1).successCode, 0) << "not cleared";
     backend->Operate([&](Context& context) { Currencies::Set(context, ann.characterId, RED_GEM, 99); });
     EXPECT_FALSE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(RED_GEM, 100, 0, false, "test", {}))
@@ -91,11 +86,11 @@ TEST_F(BackendConsumeEventsTest, AClearedMissionIsMailedOnceAndOnlyOnItsDay) {
     ResponseConsumeDto state = ClaimDay(1);
     ASSERT_EQ(state.successCode, 0);
     EXPECT_TRUE(state.missions[0].isRewarded);
-    EXPECT_EQ(Mails(), before + 1);
+    EXPECT_EQ(MailCountOf(ann), before + 1);
     EXPECT_NE(ClaimDay(1).successCode, 0) << "taken once";
     EXPECT_NE(Await(Events().RequestConsumeEventGetReward(9, 3, {})).successCode, 0) << "another event";
     EXPECT_NE(ClaimDay(2).successCode, 0) << "its day has not come, nor its spending";
-    EXPECT_EQ(Mails(), before + 1);
+    EXPECT_EQ(MailCountOf(ann), before + 1);
 }
 
 TEST_F(BackendConsumeEventsTest, AfterItsDaysNoEventRunsAndTheLoadCarriesBoth) {

@@ -7,7 +7,6 @@
 #include "backend/common/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/fishing_event/FishingEventRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -72,10 +71,6 @@ protected:
 
     ResponesFishingEventFishingResult Cast(const TestPlayer& player, int type = NORMAL) {
         return Await(EventOf(player).AsyncFishingEventFishing(type, {}));
-    }
-
-    size_t MailCountOf(const TestPlayer& player) {
-        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
     }
 
     const TestPlayer ann = SignUp("ann");

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/ranking_events/RankingEventRequests.h"
 #include "sdk/cloud/summon_events/SummonEventRequests.h"
 #include "tests/support/BackendTest.h"
@@ -48,10 +47,6 @@ protected:
         Publish("rankingEventRedgemProductData", R"([
             {"id": 1, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 1,
              "priceCurrencyId": 101, "priceCurrencyAmount": 30, "mailBundleIds": [0]}])");
-    }
-
-    size_t MailCountOf(const TestPlayer& player) {
-        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
     }
 
     static RankingEventRequests Events(const TestPlayer& player) {

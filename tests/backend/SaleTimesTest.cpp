@@ -8,7 +8,6 @@
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/fishing_event/FishingEventRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/ranking_events/RankingEventRequests.h"
 #include "sdk/cloud/summon_events/SummonEventRequests.h"
 #include "sdk/cloud/time_deal/TimeDealRequests.h"
@@ -67,10 +66,6 @@ protected:
         return R"([{"id": 1, "isService": true, "sellEndTimeIsoString": "2020-01-01T00:00:00Z", )" + fields +
                R"(}, {"id": 2, "isService": true, "sellStartTimeIsoString": "2100-01-01T00:00:00Z", )" +
                fields + R"(}, {"id": 3, "isService": true, )" + fields + "}]";
-    }
-
-    size_t MailCount() {
-        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
     }
 
     const TestPlayer ann = SignUp("ann");
@@ -140,15 +135,15 @@ TEST_F(BackendSaleTimesTest, NoShopSellsAProductOutsideItsSaleTimes) {
          {}},
     };
     for (const Shop& shop : shops) {
-        const size_t mails = MailCount();
+        const size_t mails = MailCountOf(ann);
         for (const int product : shop.outside) {
             EXPECT_FALSE(shop.buy(product)) << shop.name << " sold product " << product;
         }
-        EXPECT_EQ(MailCount(), mails) << shop.name << " mailed what it does not sell";
+        EXPECT_EQ(MailCountOf(ann), mails) << shop.name << " mailed what it does not sell";
         for (const int product : shop.inside) {
             EXPECT_TRUE(shop.buy(product)) << shop.name << " refused product " << product;
         }
-        EXPECT_EQ(MailCount(), mails + shop.inside.size()) << shop.name;
+        EXPECT_EQ(MailCountOf(ann), mails + shop.inside.size()) << shop.name;
     }
 }
 

@@ -1,5 +1,4 @@
 #include "sdk/cloud/currency/CurrencyRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/vip/VipRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -30,21 +29,17 @@ protected:
         return Await(CloudOf(ann).Of<VipRequests>().RequestPurchaseStarterPackage(id, count, {})).IsSuccess();
     }
 
-    size_t MailCount() {
-        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
-    }
-
     const TestPlayer ann = SignUp("ann");
 };
 
 TEST_F(BackendStarterPackagesTest, APackageIsSoldOnceForItsPriceAndMailsItsRewards) {
     GiveItem(ann, PAID_GEM, 3 * PRICE);
-    const size_t mails = MailCount();
+    const size_t mails = MailCountOf(ann);
 
     EXPECT_FALSE(Buy(NEXT));
     EXPECT_TRUE(Buy(FIRST));
     EXPECT_EQ(Balance(ann, PAID_GEM), 2 * PRICE);
-    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
 
     EXPECT_FALSE(Buy(FIRST));
     EXPECT_TRUE(Buy(NEXT));
@@ -53,25 +48,25 @@ TEST_F(BackendStarterPackagesTest, APackageIsSoldOnceForItsPriceAndMailsItsRewar
 
 TEST_F(BackendStarterPackagesTest, RefusesAnUnknownPackageACountOtherThanOneAndAShortBalance) {
     GiveItem(ann, PAID_GEM, PRICE - 1);
-    const size_t mails = MailCount();
+    const size_t mails = MailCountOf(ann);
     EXPECT_FALSE(Buy(99));
     for (const int count : {0, -1, 2, 1 << 30}) {
         EXPECT_FALSE(Buy(FIRST, count));
     }
     EXPECT_FALSE(Buy(FIRST));
     EXPECT_EQ(Balance(ann, PAID_GEM), PRICE - 1);
-    EXPECT_EQ(MailCount(), mails);
+    EXPECT_EQ(MailCountOf(ann), mails);
 }
 
 TEST_F(BackendStarterPackagesTest, APackageBoughtForMoneyIsMailedOnceWithoutThePrice) {
     const auto grant = [&](int id) {
         return BuyForMoney(ann, CurrencyGrantSource::StarterPackagePurchase, id);
     };
-    const size_t mails = MailCount();
+    const size_t mails = MailCountOf(ann);
     EXPECT_FALSE(grant(NEXT)) << "it waits for the first";
     const std::string opened = OpenPurchase(ann, CurrencyGrantSource::StarterPackagePurchase, FIRST);
     EXPECT_TRUE(grant(FIRST));
-    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
     EXPECT_FALSE(grant(FIRST));
     EXPECT_FALSE(
         Await(
@@ -80,7 +75,7 @@ TEST_F(BackendStarterPackagesTest, APackageBoughtForMoneyIsMailedOnceWithoutTheP
             .IsSuccess())
         << "a purchase opened before it was sold out";
     EXPECT_FALSE(Buy(FIRST));
-    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
 }
 
 }  // namespace

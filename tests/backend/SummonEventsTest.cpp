@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/base/Clock.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/summon_events/SummonEventRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -67,10 +66,6 @@ protected:
 
     static SummonEventRequests Events(const TestPlayer& player) {
         return CloudOf(player).Of<SummonEventRequests>();
-    }
-
-    size_t MailCountOf(const TestPlayer& player) {
-        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
     }
 
     /// The live run's times, as the list gives them.

@@ -8,7 +8,6 @@
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
 #include "sdk/cloud/fishing_event/FishingEventRequests.h"
-#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/summon_events/SummonEventRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -51,10 +50,6 @@ protected:
         WallClock().SetUtcNow(Contenders::KoreanDayStart(Clock::UtcNow()) + TimeSpan::FromHours(25));
     }
 
-    size_t MailCount() {
-        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
-    }
-
     const TestPlayer ann = SignUp("ann");
 };
 
@@ -91,11 +86,11 @@ TEST_F(BackendUncountedPricesTest, NoShopSellsACountedCurrencyForAnUncountedOne)
          }},
     };
     for (const Shop& shop : shops) {
-        const size_t mails = MailCount();
+        const size_t mails = MailCountOf(ann);
         EXPECT_FALSE(shop.buy(COUNTED_GOODS)) << shop.name;
-        EXPECT_EQ(MailCount(), mails) << shop.name << " mailed red gems that nothing paid for";
+        EXPECT_EQ(MailCountOf(ann), mails) << shop.name << " mailed red gems that nothing paid for";
         EXPECT_TRUE(shop.buy(OWN_GOODS)) << shop.name << " sells the game's own goods for arena coins";
-        EXPECT_EQ(MailCount(), mails + 1) << shop.name;
+        EXPECT_EQ(MailCountOf(ann), mails + 1) << shop.name;
     }
 }
 

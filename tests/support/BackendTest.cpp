@@ -13,6 +13,7 @@
 #include "player/records/PlayerRecords.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/web/VantelManager.h"
 
@@ -104,6 +105,10 @@ double BackendTest::Balance(const TestPlayer& player, int itemId) {
         }
     });
     return balance;
+}
+
+size_t BackendTest::MailCountOf(const TestPlayer& player) {
+    return Await(CloudOf(player).Of<vantel::MailRequests>().GetMailList(100, {}))->receivableMails.size();
 }
 
 std::string BackendTest::OpenPurchase(const TestPlayer& player, CurrencyGrantSource source, int64_t id) {

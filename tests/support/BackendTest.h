@@ -48,6 +48,8 @@ protected:
     /// What the server counts of a currency for the character, and a grant of it.
     void GiveItem(const TestPlayer& player, int itemId, int amount);
     double Balance(const TestPlayer& player, int itemId);
+    /// The mails waiting in the player's mailbox.
+    size_t MailCountOf(const TestPlayer& player);
 
     /// Opens a purchase for money of what the source's row sells, as the game does before the store takes it;
     /// empty when the server refused it.
