@@ -57,6 +57,7 @@ constexpr const char* QUEST_CLAIM_URL = "/beast-demon-event/7/receive/reward/que
 constexpr const char* GRANT_URL = "/currency/7/grant";
 constexpr const char* STORE_PRODUCT = "beast_demon_event_package_0";
 constexpr int SYNCED_PRICE = 20129;
+constexpr const char* ONE_CLEARED_QUEST = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
 
 /// The event's popup over a scripted server, in a running event whose one package costs ten of a currency
 /// that the server holds.
@@ -87,6 +88,13 @@ protected:
         StepSeconds(0.5);
     }
 
+    /// The popup opened on a run whose status and quests read the lists given.
+    void OpenWith(const std::string& lists) {
+        Answer(STATUS_URL, lists);
+        Answer(QUEST_URL, lists);
+        Open();
+    }
+
     static UIBeastDemonEventPackagePage& PackagePage() {
         return *Popup().GetNode().GetComponentInChildren<UIBeastDemonEventPackagePage>(Inactive::INCLUDE);
     }
@@ -96,14 +104,18 @@ protected:
     /// A store whose sheet the player confirms, delivering as the game does. `whenPaid` runs once the store
     /// has taken the money and before the game hears of it.
     void OpenStore() {
-        QXIAPManager::InstallStore(std::make_unique<LocalStore>(
-            [this](const StoreProduct& product, std::function<void(bool)> answer) {
-                asked.push_back(product.definition.id);
-                if (whenPaid) {
-                    whenPaid();
-                }
-                answer(true);
-            }));
+        InstallStore([this](const StoreProduct& product, std::function<void(bool)> answer) {
+            asked.push_back(product.definition.id);
+            if (whenPaid) {
+                whenPaid();
+            }
+            answer(true);
+        });
+    }
+
+    /// A store whose sheet answers as `ask` does, delivering as the game does.
+    void InstallStore(LocalStore::Ask ask) {
+        QXIAPManager::InstallStore(std::make_unique<LocalStore>(std::move(ask)));
         CashStoreGrant::Install();
         QXIAPManager::Instance().IAPInit();
         Step();
@@ -112,6 +124,11 @@ protected:
     /// The package page of a run with one package on sale, and a server that mails what the store sold.
     void OpenThePackagesBesideTheStore() {
         OpenStore();
+        ShowThePackagesOnSale();
+    }
+
+    /// The package page of a run with one package on sale, for whichever store is installed.
+    void ShowThePackagesOnSale() {
         const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
         Answer(STATUS_URL, onSale);
         Answer(QUEST_URL, "\"quest\": []");
@@ -147,9 +164,7 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     const std::string quests =
         R"("quest": [{"id": 0, "isCleared": true, "isRewarded": true}, {"id": 1}, {"id": 2, "isCleared": true},
                      {"id": 3}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(quests);
     EXPECT_EQ(Popup().NowPage(), Page::Quest);
     EXPECT_TRUE(IsShown("_questPage"));
     EXPECT_FALSE(IsShown("_loading"));
@@ -175,9 +190,7 @@ TEST_F(UIBeastDemonEventPopupTest, AClaimOfAQuestUnderWaySaysToFinishItAndSendsN
     // The chat quest's goal is one message, the boss raid's three clears.
     const std::string quests =
         R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}, {"id": 1, "progressAmount": 2}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(quests);
     const auto tapClaim = [this](std::string_view quest) {
         for (const auto* slot : Popup().GetNode().GetComponentsInChildren<ViewBeastDemonEventQuestSlot>()) {
             if (WordsIn(slot->GetNode()).find(quest) != std::string::npos) {
@@ -197,9 +210,7 @@ TEST_F(UIBeastDemonEventPopupTest, AClaimOfAQuestUnderWaySaysToFinishItAndSendsN
 
 TEST_F(UIBeastDemonEventPopupTest, ATabWhoseDataIsRefusedSaysSoAndLeavesThePageInView) {
     const std::string quests = R"("quest": [{"id": 0}], "summonPass": [{"id": 0, "isCleared": true}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(quests);
     const std::string questsShown = WordsBelow("_questPage");
     for (const Page page : {Page::Pass, Page::Package}) {
         network->Answer(PASS_URL, REFUSED);
@@ -234,10 +245,7 @@ TEST_F(UIBeastDemonEventPopupTest, AStatusRefusedOnOpeningSaysSoAndCloses) {
 }
 
 TEST_F(UIBeastDemonEventPopupTest, AStatusRefusedWhenAWindowAboveClosesLeavesThePopupAsItWas) {
-    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(ONE_CLEARED_QUEST);
     const std::string shown = WordsBelow("_body");
     const Ref<UIHelpPopup> above = UIHelpPopupManager::CreateHelpPopup("Help", "Words");
     StepSeconds(0.5);
@@ -254,10 +262,7 @@ TEST_F(UIBeastDemonEventPopupTest, AStatusRefusedWhenAWindowAboveClosesLeavesThe
 // A dead connection times the read out, or a server in trouble answers 500: the popup says so as for a
 // refusal, and stays as it was.
 TEST_F(UIBeastDemonEventPopupTest, AStatusReadThatFailsWhenAWindowAboveClosesSaysSo) {
-    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(ONE_CLEARED_QUEST);
     const std::string shown = WordsBelow("_questPage");
     for (const bool timesOut : {true, false}) {
         const Ref<UIHelpPopup> above = UIHelpPopupManager::CreateHelpPopup("Help", "Words");
@@ -318,9 +323,7 @@ TEST_F(UIBeastDemonEventPopupTest, AQuestsProgressAndGoalAreGrouped) {
     Edit(vantel::VantelStaticData::Get().Shared().beastDemonEventDailyQuestData,
          [](std::vector<vantel::BeastDemonEventDailyQuestData>& rows) { rows.at(0).questValue = 2000; });
     const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1500}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(quests);
     EXPECT_THAT(WordsBelow("_questPage"), testing::HasSubstr("1,500/2,000"));
 }
 
@@ -383,22 +386,10 @@ TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheSer
 // chosen keeps its own page in view.
 TEST_F(UIBeastDemonEventPopupTest, AStoreAnswerAfterThePlayerTurnedToTheQuestsLeavesTheQuestsInView) {
     std::function<void(bool)> storeAnswer;
-    QXIAPManager::InstallStore(
-        std::make_unique<LocalStore>([&storeAnswer](const StoreProduct&, std::function<void(bool)> answer) {
-            storeAnswer = std::move(answer);
-        }));
-    CashStoreGrant::Install();
-    QXIAPManager::Instance().IAPInit();
-    Step();
-    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
-    Answer(STATUS_URL, onSale);
-    Answer(QUEST_URL, "\"quest\": []");
-    Answer(PRODUCT_URL, onSale);
-    network->Answer("/currency/7/purchase/open", R"({"purchaseId": "opened-1"})");
-    network->Answer(GRANT_URL, R"({"currency": {}})");
-    Open();
-    Popup().SetPage(Page::Package);
-    StepSeconds(0.5);
+    InstallStore([&storeAnswer](const StoreProduct&, std::function<void(bool)> answer) {
+        storeAnswer = std::move(answer);
+    });
+    ShowThePackagesOnSale();
     TapBuy();
     ASSERT_TRUE(storeAnswer) << "the store is asked";
 
@@ -646,10 +637,7 @@ TEST_F(UIBeastDemonEventPopupTest, TheOpenQuestsFollowTheProgressReadAgain) {
 }
 
 TEST_F(UIBeastDemonEventPopupTest, AClaimOfTheQuestsThatTheServerRefusesSaysSo) {
-    const std::string quests = R"("quest": [{"id": 0, "progressAmount": 1, "isCleared": true}])";
-    Answer(STATUS_URL, quests);
-    Answer(QUEST_URL, quests);
-    Open();
+    OpenWith(ONE_CLEARED_QUEST);
     network->Answer(QUEST_CLAIM_URL, REFUSED);
     Below("_questPage/claim")->GetComponentInChildren<Button>()->clicked.Emit();
     StepSeconds(0.5);

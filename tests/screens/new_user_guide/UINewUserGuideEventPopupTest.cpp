@@ -58,6 +58,18 @@ protected:
         StepSeconds(OPEN_SECONDS);
     }
 
+    /// The popup opened and turned to its pack page.
+    void OpenThePacks() {
+        Open();
+        Tap("tabs/packageTab");
+        StepSeconds(OPEN_SECONDS);
+    }
+
+    /// The rows of the pack page.
+    static std::vector<UIContentShopProductSlot*> Packs() {
+        return Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    }
+
     static void Tap(std::string_view path) { Below(path)->GetComponent<Button>()->clicked.Emit(); }
     static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
 };
@@ -187,11 +199,8 @@ TEST_F(UINewUserGuideEventPopupTest, AProductOffersWhatABalancePast32BitsPaysFor
         "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
         "shopType": 9, "nameLmk": 953000}]})");
     user->Items().SetItem(GOLD, Decimal(int64_t{3'000'000'000}));
-    Open();
-    Tap("tabs/packageTab");
-    StepSeconds(OPEN_SECONDS);
-    const std::vector<UIContentShopProductSlot*> rows =
-        Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    OpenThePacks();
+    const std::vector<UIContentShopProductSlot*> rows = Packs();
     ASSERT_FALSE(rows.empty()) << WordsBelow("_reuseScrollViewPackage");
     rows.front()->OnClickPurchase();
     Step();
@@ -206,11 +215,8 @@ TEST_F(UINewUserGuideEventPopupTest, ATapOnAPackWhoseSaleEndedSaysSo) {
         "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
         "shopType": 9, "nameLmk": 953000, "sellStartTimeIsoString": "2001-01-01T00:00:00Z",
         "sellEndTimeIsoString": "2001-02-01T00:00:00Z"}]})");
-    Open();
-    Tap("tabs/packageTab");
-    StepSeconds(OPEN_SECONDS);
-    const std::vector<UIContentShopProductSlot*> rows =
-        Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    OpenThePacks();
+    const std::vector<UIContentShopProductSlot*> rows = Packs();
     ASSERT_FALSE(rows.empty());
     rows.front()->OnClickPurchase();
     Step();
@@ -225,12 +231,9 @@ TEST_F(UINewUserGuideEventPopupTest, APackBoughtWaitsInTheMailboxUnderTheMailBut
         "isService": true, "purchaseResetType": 1, "maxPurchaseCount": 3, "mailBundleId": 114,
         "shopType": 9, "nameLmk": 953000}]})");
     user->Items().SetItem(GOLD, Decimal(10));
-    Open();
-    Tap("tabs/packageTab");
-    StepSeconds(OPEN_SECONDS);
+    OpenThePacks();
     const auto buyOne = [&](const char* answer) {
-        const std::vector<UIContentShopProductSlot*> rows =
-            Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+        const std::vector<UIContentShopProductSlot*> rows = Packs();
         ASSERT_FALSE(rows.empty());
         rows.front()->OnClickPurchase();
         Step();
@@ -256,11 +259,8 @@ TEST_F(UINewUserGuideEventPopupTest, AProductConfirmedWhileAnotherDayLoadsIsBoug
     network->Answer("/product/purchase", R"({"successCode": 0})");
     user->EventLogs().SetNewUserGuideEventStartTime(TimeManager::ServerTimeKstNow() - TimeSpan::FromDays(1));
     user->Items().SetItem(GOLD, Decimal(10));
-    Open();
-    Tap("tabs/packageTab");
-    StepSeconds(OPEN_SECONDS);
-    const std::vector<UIContentShopProductSlot*> rows =
-        Below("_reuseScrollViewPackage")->GetComponentsInChildren<UIContentShopProductSlot>();
+    OpenThePacks();
+    const std::vector<UIContentShopProductSlot*> rows = Packs();
     ASSERT_FALSE(rows.empty());
 
     // The page opens on the second day; the first is asked for, and the second's product tapped before the
@@ -282,9 +282,7 @@ TEST_F(UINewUserGuideEventPopupTest, AProductConfirmedWhileAnotherDayLoadsIsBoug
 
 TEST_F(UINewUserGuideEventPopupTest, AProductPageRefusedSaysSoAndLeavesTheQuestsInFront) {
     network->Answer("/content-shop/", R"({"successCode": 1})");
-    Open();
-    Tap("tabs/packageTab");
-    StepSeconds(OPEN_SECONDS);
+    OpenThePacks();
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(Popup().NowPage(), UINewUserGuideEventPopup::EventPage::Quest);
     EXPECT_TRUE(Below("_reuseScrollViewQuest")->ActiveSelf());

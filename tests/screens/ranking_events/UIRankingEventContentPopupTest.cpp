@@ -137,6 +137,16 @@ protected:
         this->Step();
         return init;
     }
+
+    /// Opens the popup again on the event's run after the first; the task is the popup's opening.
+    [[nodiscard]] Task<> OpenTheNextRun() {
+        vantel::RankingEventDto nextRun = RunOf(0, 0);
+        nextRun.eventUuid = "next week";
+        PushPanel(this->Popup());
+        Task<> init = this->Popup().Init(nextRun, false);
+        this->Step();
+        return init;
+    }
 };
 
 using UIRankingEventContentPopupTest = RankingEventTest<UIRankingEventContentPopup>;
@@ -548,11 +558,7 @@ TEST_F(UIRankingEventContentPopupTest, ANewRunWhoseMissionsAreRefusedShowsNoneOf
     Step();
 
     network->Answer(STATUS_URL, R"({"successCode": 3})");
-    vantel::RankingEventDto nextWeek = RunOf(0, 0);
-    nextWeek.eventUuid = "next week";
-    PushPanel(Popup());
-    Task<> next = Popup().Init(nextWeek, false);
-    Step();
+    Task<> next = OpenTheNextRun();
     ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_THAT(MissionOrder(Popup()), Not(testing::Contains("0*")));
     EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), Not(HasSubstr("10/10")))
@@ -567,11 +573,7 @@ TEST_F(UIRankingEventContentPopupTest, ANewRunWhoseShopIsRefusedShowsNoneOfTheRu
     Step();
 
     network->Answer(SHOP_URL, R"({"successCode": 3})");
-    vantel::RankingEventDto nextWeek = RunOf(0, 0);
-    nextWeek.eventUuid = "next week";
-    PushPanel(Popup());
-    Task<> next = Popup().Init(nextWeek, false);
-    Step();
+    Task<> next = OpenTheNextRun();
     ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
     Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
     Step();

@@ -80,16 +80,7 @@ protected:
         TimeManager::SetServerTickByIsoString(NOW);
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         UISummonEventListPopup::CachedResponseGetSummonEvent->reset();
-        network->Answer("/summon-event/7", R"({"successCode": 0, "activeEvents": [{"id": 100, "eventId": 1,
-            "startedTime": "2026-03-01T00:00:00Z", "contentFinishedTime": "2026-03-20T00:00:00Z",
-            "finishedTime": "2026-03-22T00:00:00Z"}]})");
-        network->Answer("/attendance",
-                        R"({"successCode": 0, "lastAttendedIndex": -1, "attendableIndex": 0})");
-        network->Answer(LIST_URL, PRODUCTS);
-        UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(true, true);
-        Step();
-        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
-        Step();
+        OpenShop("2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z");
     }
 
     static SummonEventContentShop& Shop() {
@@ -126,6 +117,25 @@ protected:
         return button.TargetImage->GetSprite().Name() == button.TabOnSpriteName;
     }
 
+    /// The card is lit now and no longer once the seconds have passed.
+    bool GoesDarkAfter(int position, double seconds) {
+        const bool litBefore = Lit(Card(position));
+        StepSeconds(seconds);
+        return litBefore && !Lit(Card(position));
+    }
+
+    /// What the game said to a tap on the card.
+    std::string NoticeOfATapOn(int position) {
+        ClickCard(position);
+        Step();
+        return LastNotice();
+    }
+
+    /// The shop is still in view, with no confirmation over it.
+    static bool ShopStaysUncovered() {
+        return Popup().ActiveInHierarchy() && !UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen();
+    }
+
     /// The most units that the card of the product offers, its confirmation closed again.
     int MostOffered(int position) {
         ClickCard(position);
@@ -147,11 +157,14 @@ protected:
     Decimal Count(int itemId) const { return user->Items().GetItemCount(itemId); }
 
     /// Opens the event again on its shop, which now ends then, with its pages.
-    void OpenUntil(const std::string& end) {
+    void OpenUntil(const std::string& end) { OpenShop(end, end); }
+
+    /// Opens the event on its shop, whose contents end at `contentEnd` and the event at `end`, with its
+    /// pages.
+    void OpenShop(const std::string& contentEnd, const std::string& end) {
         network->Answer("/summon-event/7", R"({"successCode": 0, "activeEvents": [{"id": 100, "eventId": 1,
             "startedTime": "2026-03-01T00:00:00Z", "contentFinishedTime": ")" +
-                                               end + R"(",
-            "finishedTime": ")" + end + R"("}]})");
+                                               contentEnd + R"(", "finishedTime": ")" + end + R"("}]})");
         network->Answer("/attendance",
                         R"({"successCode": 0, "lastAttendedIndex": -1, "attendableIndex": 0})");
         network->Answer(LIST_URL, PRODUCTS);
@@ -307,28 +320,18 @@ TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndOutsideItsSaleAnd
     EXPECT_EQ(MostOffered(0), 3) << "from the first moment of the sale";
     TimeManager::SetServerTickByIsoString("2026-03-21T23:59:58Z");
     Step();
-    ASSERT_TRUE(Lit(Card(0)));
-    StepSeconds(3);
-    EXPECT_FALSE(Lit(Card(0))) << "the sale is over at its end, as the server counts it";
-    ClickCard(0);
-    Step();
-    EXPECT_EQ(LastNotice(), "Sale ended");
-    EXPECT_TRUE(Popup().ActiveInHierarchy());
-    EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
+    EXPECT_TRUE(GoesDarkAfter(0, 3)) << "the sale is over at its end, as the server counts it";
+    EXPECT_EQ(NoticeOfATapOn(0), "Sale ended");
+    EXPECT_TRUE(ShopStaysUncovered());
 }
 
 /// The shop outlasts a sale's card, and a card outlasts the shop's end: either way the card shows it ended.
 TEST_F(SummonEventContentShopTest, TheCardsOfAShopThatHasEndedSaySoAndThePanelStays) {
     user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
     OpenUntil("2026-03-10T03:00:30Z");
-    ASSERT_TRUE(Lit(Card(1)));
-    StepSeconds(31);
-    EXPECT_FALSE(Lit(Card(1))) << "the shop in view when it ends";
-    ClickCard(1);
-    Step();
-    EXPECT_EQ(LastNotice(), "The event has ended.");
-    EXPECT_TRUE(Popup().ActiveInHierarchy());
-    EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
+    EXPECT_TRUE(GoesDarkAfter(1, 31)) << "the shop in view when it ends";
+    EXPECT_EQ(NoticeOfATapOn(1), "The event has ended.");
+    EXPECT_TRUE(ShopStaysUncovered());
 }
 
 TEST_F(SummonEventContentShopTest, TheShopShownAgainCountsDownOn) {
@@ -357,9 +360,7 @@ TEST_F(SummonEventContentShopTest, AProductWhoseSaleEndCannotBeReadIsOffSaleAndT
         EXPECT_TRUE(Shown(Card(position), "_goWrap")) << position;
     }
     EXPECT_EQ(MostOffered(1), 2);
-    ClickCard(0);
-    Step();
-    EXPECT_EQ(LastNotice(), "Sale ended");
+    EXPECT_EQ(NoticeOfATapOn(0), "Sale ended");
     EXPECT_TRUE(Popup().ActiveInHierarchy());
 }
 
