@@ -16,6 +16,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Enough players that the split load spans many steps.
+constexpr size_t LONG_SPLIT_PLAYERS = 250;
+
 class ToolWindowTest : public AuditFixture {
 protected:
     ToolWindowTest() {
@@ -44,6 +47,15 @@ protected:
     bool IsProgressShown() const { return Named("progressBar").ActiveInHierarchy(); }
     void Type(std::string_view text) const {
         Named("UserNicknameField").GetComponent<TextInput>()->SetText(text);
+    }
+
+    /// A split export named "world" too long to load in one step.
+    void WriteALongSplit() {
+        for (size_t index = 0; index < LONG_SPLIT_PLAYERS; ++index) {
+            const std::string key = "p" + std::to_string(index);
+            AddPlayer(key, "P" + std::to_string(index));
+        }
+        WriteSplit("world");
     }
 
     void Click(const std::string& call) {
@@ -81,11 +93,7 @@ TEST_F(ToolWindowTest, TheFieldNamesTheExportAndAFaultIsShownNotThrown) {
 }
 
 TEST_F(ToolWindowTest, TheBarFollowsALongLoadAndLeavesWithIt) {
-    const std::string root = DataFolder::Path() + "/split/world/users/";
-    for (int index = 0; index < 250; ++index) {
-        const std::string key = "p" + std::to_string(index);
-        Files::Write(root + key + ".json", JsonValue(Player(key, "P" + std::to_string(index))).ToJson());
-    }
+    WriteALongSplit();
     Type("world");
     Click("LoadDataAllFromFiles");
     EXPECT_TRUE(IsProgressShown());
@@ -95,7 +103,7 @@ TEST_F(ToolWindowTest, TheBarFollowsALongLoadAndLeavesWithIt) {
     }
     Step();
     EXPECT_FALSE(IsProgressShown());
-    EXPECT_EQ(tool.userDataList.size(), 250u);
+    EXPECT_EQ(tool.userDataList.size(), LONG_SPLIT_PLAYERS);
     EXPECT_THAT(Status(), HasSubstr("done"));
 }
 
@@ -119,11 +127,7 @@ TEST_F(ToolWindowTest, ASplitLoadWithoutAnExportsNameIsShownAsRefused) {
 }
 
 TEST_F(ToolWindowTest, TheStatusNamesTheLongLoadThatRunsNotAnAuditClickedDuringIt) {
-    const std::string root = DataFolder::Path() + "/split/world/users/";
-    for (int index = 0; index < 250; ++index) {
-        const std::string key = "p" + std::to_string(index);
-        Files::Write(root + key + ".json", JsonValue(Player(key, "P" + std::to_string(index))).ToJson());
-    }
+    WriteALongSplit();
     Type("world");
     Click("LoadDataAllFromFiles");
     Click("ShowGachaLevel");
