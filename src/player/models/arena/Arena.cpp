@@ -9,6 +9,7 @@
 #include "player/ports/ArenaScreens.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "sdk/web/Unanswered.h"
 #include "services/notifications/LocalPushManager.h"
 #include "session/QXVantelManager.h"
 #include "session/arena/ArenaCalls.h"
@@ -249,7 +250,8 @@ void Arena::MarkServerArenaFight(int targetCharacterId, std::string recordUuid) 
 }
 
 Task<vantel::ResponseGetArenaStatus> Arena::AsyncGetArenaStatus() {
-    vantel::ResponseGetArenaStatus response = co_await Calls().AsyncGetArenaStatue();
+    vantel::ResponseGetArenaStatus response =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetArenaStatue());
     // A refusal holds no status: the one last heard stays, for the window in view and the next opening.
     if (response.IsSuccess()) {
         LastStatusCache->UpdateStatus(response);
