@@ -11,6 +11,7 @@
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/consume_event/ConsumeEvent.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/DemonTownCaches.h"
 #include "player/models/demon_town/Laboratory.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/models/demon_town/Mine.h"
@@ -26,6 +27,7 @@
 #include "sdk/web/Req.h"
 #include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember::Player {
 namespace {
@@ -100,7 +102,28 @@ Task<> ReadSpecialMission() {
     co_await SpecialMission::AsyncGet({});
 }
 
+constexpr int LUMBER_MILL = static_cast<int>(DemonTownBuildingType::LumberMill);
+
+/// The town as read at its opening, with the lumber mill whose stocks its panel brings up to date.
+Task<> HoldALumberMill() {
+    UseShippedTables();
+    vantel::ServerDataBuilding mill;
+    mill.buildingId = LUMBER_MILL;
+    mill.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mill};
+    DemonTown::Init(town);
+    co_return;
+}
+
+Task<> SyncLumberMill(Heard& heard) {
+    DemonTownBuildingCache* mill = DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL);
+    heard.refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
+}
+
 constexpr int REGION = 1;
+constexpr int RECORD_COUNT = 20;
+constexpr int FIRST_PAGE = 0;
 constexpr int GROUP = 2;
 
 const EventRead READS[] = {
@@ -113,6 +136,14 @@ const EventRead READS[] = {
     {"SpecialAppearance", "/special-appearance/7/", NothingBefore,
      ReadRecord<SpecialAppearance::AsyncGetSpecialAppearanceList>},
     {"ArenaStatus", "/arena/7/season/", NothingBefore, ReadRecord<Arena::AsyncGetArenaStatus>},
+    {"ArenaRecords", "/arena/7/match-record", NothingBefore,
+     ReadRecord<Arena::AsyncGetArenaBattleRecord, RECORD_COUNT, FIRST_PAGE>},
+    {"ServerArenaRanking", "/server-arena/7/ranking/", NothingBefore,
+     ReadRecord<Arena::AsyncGetServerArenaRanking, FIRST_PAGE, RECORD_COUNT>},
+    {"ServerArenaRecommend", "/server-arena/7/recommend", NothingBefore,
+     ReadRecord<Arena::AsyncGetServerArenaRecommend>},
+    {"ServerArenaRecords", "/server-arena/7/battle/record", NothingBefore,
+     ReadRecord<Arena::AsyncGetServerArenaBattleRecord, RECORD_COUNT, FIRST_PAGE>},
     {"Preset", "/preset/7/", NothingBefore, ReadRecord<Preset::AsyncGetMyPreset>},
     {"DemonPreset", "/preset/7/demon", NothingBefore, ReadRecord<Preset::AsyncGetDemonPreset>},
     {"TransportPreset", "/preset/7/transport", NothingBefore, ReadRecord<Preset::AsyncGetTransportPreset>},
@@ -121,6 +152,7 @@ const EventRead READS[] = {
     {"NewOrbs", "/orb/7/", NothingBefore, ReadRecord<Orb::FetchAndNotifyNewOrbsAsync, nullptr>},
     {"Bags", "/bag/7/", NothingBefore, ReadRecord<BagExpansion::AsyncGetBagList>},
     {"DemonTown", "/demon-town/7/", NothingBefore, ReadRecord<DemonTown::AsyncGetMyDemonTown>},
+    {"LumberMill", "/demon-town/7/currency/production", HoldALumberMill, SyncLumberMill},
     {"Mine", "/demon-town/7/building/mine", NothingBefore, ReadRecord<Mine::AsyncGetDemonTownBuildingMine>},
     {"Laboratory", "/demon-town/7/building/laboratory", NothingBefore,
      ReadRecord<Laboratory::AsyncGetDemonTownBuildingLaboratory>},

@@ -275,7 +275,7 @@ Task<vantel::ResponseArenaBattleEnd> Arena::AsyncArenaBattleEnd(int targetCharac
 }
 
 Task<vantel::ResponseGetArenaBattleRecord> Arena::AsyncGetArenaBattleRecord(int count, int page) {
-    return Calls().AsyncGetArenaBattleRecord(count, page);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetArenaBattleRecord(count, page));
 }
 
 Task<vantel::ResponseGetArenaRank> Arena::AsyncGetArenaRank(int start, int stop) {
@@ -302,13 +302,15 @@ Task<vantel::ResponseBase> Arena::AsyncArenaRewardReceive() {
 }
 
 Task<vantel::ResponseGetServerArenaRanking> Arena::AsyncGetServerArenaRanking(int start, int stop) {
-    vantel::ResponseGetServerArenaRanking response = co_await Calls().AsyncGetServerArenaRanking(start, stop);
+    vantel::ResponseGetServerArenaRanking response =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetServerArenaRanking(start, stop));
     InitDailyTime(response.seasonInfo);
     co_return response;
 }
 
 Task<vantel::ResponseGetServerArenaRecommend> Arena::AsyncGetServerArenaRecommend() {
-    vantel::ResponseGetServerArenaRecommend response = co_await Calls().AsyncGetServerArenaRecommend();
+    vantel::ResponseGetServerArenaRecommend response =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetServerArenaRecommend());
     recommendData = response;
     co_return response;
 }
@@ -356,7 +358,7 @@ Task<vantel::ResponseGetServerArenaStatus> Arena::AsyncServerArenaObtainTicket(i
 }
 
 Task<vantel::ResponseGetServerArenaBattleRecord> Arena::AsyncGetServerArenaBattleRecord(int count, int page) {
-    return Calls().AsyncGetServerArenaBattleRecord(count, page);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetServerArenaBattleRecord(count, page));
 }
 
 }  // namespace ember::Player
