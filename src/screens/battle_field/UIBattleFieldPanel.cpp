@@ -28,6 +28,7 @@
 #include "screens/battle_pass/BattlePassScreens.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "screens/top_bar/UITopBar.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
@@ -329,7 +330,7 @@ bool UIBattleFieldPanel::GoesOn(bool answered, bool isOpen) const {
 
 Task<bool> UIBattleFieldPanel::EnsureRunning() {
     if (Status().IsCalculate() || Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
-        co_await BattleField::AsyncGetBattleFieldStatus();
+        co_await vantel::RefusedWhenUnanswered(BattleField::AsyncGetBattleFieldStatus());
         if (!Status().CanOpenUi()) {
             UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
             co_return false;

@@ -25,6 +25,7 @@
 #include "screens/widgets/CountGauge.h"
 #include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
 #include "screens/world_battle_field/WorldBattleFieldScreens.h"
+#include "sdk/web/Unanswered.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/DurationTexts.h"
@@ -117,8 +118,9 @@ void UISelectBattleFieldPopup::OnClose() {
 Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
     const InputLock lock(SHOW_LOADING);
     // Statuses of an earlier load, or none, would pass for today's: a refusal says so and shows nothing new.
-    if (!(co_await BattleField::AsyncGetBattleFieldStatus()).IsSuccess() ||
-        !(co_await WorldBattleField::AsyncGetWorldBattleFieldStatus()).IsSuccess()) {
+    if (!(co_await vantel::RefusedWhenUnanswered(BattleField::AsyncGetBattleFieldStatus())).IsSuccess() ||
+        !(co_await vantel::RefusedWhenUnanswered(WorldBattleField::AsyncGetWorldBattleFieldStatus()))
+             .IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
         co_return;
     }

@@ -10,6 +10,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/arena/ArenaSharing.h"
+#include "sdk/web/Unanswered.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
@@ -60,8 +61,8 @@ Task<> UICovenantofBloodHelpPopup::AsyncOpen(int opponentCharacterId) {
     Init();
     const InputLock lock(true);
     _helpStates.clear();
-    const vantel::ResponseCovenantofBloodHelpCheck answer =
-        co_await Covenants().AsyncCovenantofBloodHelpCheck(opponentCharacterId);
+    const vantel::ResponseCovenantofBloodHelpCheck answer = co_await vantel::RefusedWhenUnanswered(
+        Covenants().AsyncCovenantofBloodHelpCheck(opponentCharacterId));
     if (answer.successCode != SUCCESS_CODE) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;

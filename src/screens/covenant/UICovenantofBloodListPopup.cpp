@@ -23,6 +23,7 @@
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/covenant/UICovenantofBloodUserDetailPopup.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "session/ranking/RankingCalls.h"
@@ -259,8 +260,9 @@ void UICovenantofBloodListPopup::ShowRanking() {
 Task<bool> UICovenantofBloodListPopup::AsyncRefreshUI(bool isRefresh) {
     const InputLock lock(true);
     if (isRefresh || _profiles.empty()) {
-        vantel::ResponseSearch answer = co_await Covenants().AsyncSearchCovenantList(
-            "", SEARCH_PAGE, SEARCH_COUNT, _isFreeCovenant ? SEARCH_ONLY_FREE : SEARCH_ALL);
+        vantel::ResponseSearch answer =
+            co_await vantel::RefusedWhenUnanswered(Covenants().AsyncSearchCovenantList(
+                "", SEARCH_PAGE, SEARCH_COUNT, _isFreeCovenant ? SEARCH_ONLY_FREE : SEARCH_ALL));
         if (!answer.IsSuccess()) {
             UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
             co_return false;

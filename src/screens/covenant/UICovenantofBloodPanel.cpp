@@ -29,6 +29,7 @@
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/top_bar/UITopBar.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/ports/SharedData.h"
@@ -130,7 +131,8 @@ Task<> UICovenantofBloodPanel::AsyncOpen(bool isOpen) {
     bool isRead = false;
     {
         const InputLock lock(true);
-        vantel::ResponseGetCovenant answer = co_await Covenants().AsyncGetCovenant();
+        vantel::ResponseGetCovenant answer =
+            co_await vantel::RefusedWhenUnanswered(Covenants().AsyncGetCovenant());
         isRead = answer.IsSuccess();
         if (isRead) {
             _myCovenant = std::move(answer);
@@ -327,7 +329,7 @@ void UICovenantofBloodPanel::ShowRecordReddot() {
 
 Task<> UICovenantofBloodPanel::AsyncLoadRecordReddot() {
     const vantel::ResponseGetCovenantRecords answer =
-        co_await Covenants().AsyncGetCovenantofBloodBattleRecord();
+        co_await vantel::RefusedWhenUnanswered(Covenants().AsyncGetCovenantofBloodBattleRecord());
     if (!answer.records.empty()) {
         _lastRecordTicks = KstTicksOf(answer.records.front().createdTime).value_or(_lastRecordTicks);
     }

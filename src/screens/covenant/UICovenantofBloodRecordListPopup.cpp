@@ -14,6 +14,7 @@
 #include "screens/covenant/ViewCovenantofBloodRecordSlot.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/hud/UICharacterIcon.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -72,8 +73,8 @@ void UICovenantofBloodRecordListPopup::Init() {
 
 Task<> UICovenantofBloodRecordListPopup::AsyncRefreshUI() {
     const InputLock lock(true);
-    vantel::ResponseGetCovenantRecords answer =
-        co_await QXVantelManager::Instance().Of<CovenantCalls>().AsyncGetCovenantofBloodBattleRecord();
+    vantel::ResponseGetCovenantRecords answer = co_await vantel::RefusedWhenUnanswered(
+        QXVantelManager::Instance().Of<CovenantCalls>().AsyncGetCovenantofBloodBattleRecord());
     // A refusal says so and closes the popup as if never opened; the list shown before is kept.
     if (!answer.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);

@@ -16,6 +16,7 @@
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
 #include "screens/widgets/CountGauge.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/ports/SharedData.h"
@@ -158,8 +159,8 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncOpen(int characterId, bool isSearc
     bool isRead = false;
     {
         const InputLock lock(true);
-        vantel::ResponseGetCovenant answer =
-            co_await Covenants().AsyncGetCovenantDetail(characterId, helpCharacterId, chatType);
+        vantel::ResponseGetCovenant answer = co_await vantel::RefusedWhenUnanswered(
+            Covenants().AsyncGetCovenantDetail(characterId, helpCharacterId, chatType));
         isRead = answer.successCode == SUCCESS_CODE;
         if (isRead) {
             _covenantData = std::move(answer);
@@ -337,7 +338,8 @@ Task<> UICovenantofBloodUserDetailPopup::AsyncStartBattle(int targetCharacterId,
     const InputLock lock(true);
     // A call for help in the chat may come before any covenant screen read the player's own fights, or the
     // day may have turned since: the count is judged on a read of today.
-    if (!Covenants().IsMyCovenantOfToday() && !(co_await Covenants().AsyncGetCovenant()).IsSuccess()) {
+    if (!Covenants().IsMyCovenantOfToday() &&
+        !(co_await vantel::RefusedWhenUnanswered(Covenants().AsyncGetCovenant())).IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }

@@ -19,6 +19,7 @@
 #include "screens/summon_events/SummonEventTimes.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "sdk/web/Unanswered.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
@@ -142,9 +143,9 @@ Task<> SummonEventContentAttendance::AsyncLoad(std::function<void()> onShown) {
     const bool wasShown = _goWrap->ActiveSelf();
     {
         const InputLock lock(true);
-        CachedGetSummonEventAttendance =
-            co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventAttendance(
-                _targetSummonEventId);
+        CachedGetSummonEventAttendance = co_await vantel::RefusedWhenUnanswered(
+            QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventAttendance(
+                _targetSummonEventId));
     }
     shown.Report();
     if (CachedGetSummonEventAttendance->successCode != 0) {

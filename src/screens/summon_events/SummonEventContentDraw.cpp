@@ -34,6 +34,7 @@
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "screens/widgets/CountGauge.h"
+#include "sdk/web/Unanswered.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
@@ -154,8 +155,8 @@ Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onSh
     vantel::ResponseGetSummonEventMission missions;
     {
         const InputLock lock(true);
-        missions =
-            co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventMission(eventId);
+        missions = co_await vantel::RefusedWhenUnanswered(
+            QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventMission(eventId));
     }
     shown.Report();
     // Missions that could not be read would count from nothing: the page keeps what it last heard, and the

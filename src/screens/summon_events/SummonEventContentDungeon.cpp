@@ -22,6 +22,7 @@
 #include "screens/speed_mode/UIEventDungeonRewardInfoPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "screens/widgets/CountGauge.h"
+#include "sdk/web/Unanswered.h"
 #include "services/ads/AdsManager.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
@@ -161,7 +162,8 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
 
     // Shown already when the page reads its tries again after a clear.
     const bool wasShown = GetNode().ActiveSelf();
-    const vantel::ResponseGetSummonEventDungeon tries = co_await Calls().AsyncGetSummonEventDungeon(eventId);
+    const vantel::ResponseGetSummonEventDungeon tries =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetSummonEventDungeon(eventId));
     if (tries.successCode != 0) {
         // A page that does not show leaves no boss behind the page before.
         if (!wasShown) {
@@ -179,7 +181,7 @@ Task<> SummonEventContentDungeon::AsyncShow(int eventId, std::function<void()> o
     RestartRoutine(timerRoutine, TimerRoutine());
 
     const vantel::ResponseGetSummonEventRank rank =
-        co_await Calls().AsyncGetSummonEventDungeonRank(eventId, 0, 0);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetSummonEventDungeonRank(eventId, 0, 0));
     // A refused read knows no score: the one known stays, rather than none that would refuse the auto-clear.
     if (rank.successCode == 0) {
         myScore = rank.myRank.score;

@@ -15,6 +15,7 @@
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
 #include "tables/mail/MailBundles.h"
@@ -49,9 +50,9 @@ Task<> SummonEventContentRanking::AsyncShow(int eventId, std::function<void()> o
     ShownReport shown(std::move(onShown));
     board.WireOnce(Callback(this, &SummonEventContentRanking::Close));
     _targetSummonEventId = eventId;
-    vantel::ResponseGetSummonEventRank answer =
-        co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventRank(
-            eventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
+    vantel::ResponseGetSummonEventRank answer = co_await vantel::RefusedWhenUnanswered(
+        QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventRank(
+            eventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1));
     shown.Report();
     if (answer.successCode != 0) {
         if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {

@@ -27,6 +27,7 @@
 #include "screens/summon_events/SummonEventTimes.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "sdk/web/Unanswered.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/mail/MailRedDot.h"
@@ -138,8 +139,8 @@ Task<> SummonEventContentShop::AsyncShow(int eventId, std::function<void()> onSh
     _textTitle->SetText(TargetSummonEventData ? Localization::Dev(TargetSummonEventData->eventNameLmk) : "");
     {
         const InputLock lock(true);
-        CachedSummonEventProduct =
-            co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventPurchase(eventId);
+        CachedSummonEventProduct = co_await vantel::RefusedWhenUnanswered(
+            QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventPurchase(eventId));
     }
     if (CachedSummonEventProduct->successCode != 0) {
         shown.Report();

@@ -16,6 +16,7 @@
 #include "screens/summon_events/UISummonEventIcon.h"
 #include "screens/summon_events/UISummonEventListSlot.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
 #include "tables/ports/SharedData.h"
@@ -105,7 +106,8 @@ Task<> UISummonEventListPopup::AsyncInit(bool openOnActiveEvent, bool forceRefre
         vantel::ResponseGetSummonEvent answer;
         {
             const InputLock lock(true);
-            answer = co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
+            answer = co_await vantel::RefusedWhenUnanswered(
+                QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent());
         }
         // A refused list tells nothing of the events: those known stay, with the icon into them.
         const bool refused = answer.successCode != 0;

@@ -7,6 +7,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "screens/time_deal/UITimeDealPackageIcon.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/time_deal/TimeDealCalls.h"
 #include "tables/ports/SharedData.h"
@@ -56,8 +57,8 @@ void TimeDealManager::SetActiveTimeDeal(bool active) {
     }
 }
 
-/// A fetch that fails ends the loop and leaves the icon as it was. The scene may start before the tables
-/// arrive, so the loop reads nothing of them until then.
+/// A fetch that fails is taken as a refusal, which shows no deals, and the loop goes on. The scene may start
+/// before the tables arrive, so the loop reads nothing of them until then.
 Routine TimeDealManager::AsyncTimeDealCheck() {
     SetActiveTimeDeal(false);
     co_await WaitUntil([] { return vantel::VantelStaticData::Get().HasShared(); });
@@ -68,8 +69,8 @@ Routine TimeDealManager::AsyncTimeDealCheck() {
         co_return;
     }
     while (true) {
-        const vantel::ResponseGetTimeDealProduct answer =
-            co_await QXVantelManager::Instance().Of<TimeDealCalls>().AsyncGetTimeDealProduct();
+        const vantel::ResponseGetTimeDealProduct answer = co_await vantel::RefusedWhenUnanswered(
+            QXVantelManager::Instance().Of<TimeDealCalls>().AsyncGetTimeDealProduct());
         const int fingerprint = FingerprintOf(answer);
         if (fingerprint == emptyHash) {
             SetActiveTimeDeal(false);

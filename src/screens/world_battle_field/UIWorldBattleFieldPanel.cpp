@@ -10,6 +10,7 @@
 #include "screens/top_bar/UITopBar.h"
 #include "screens/world_battle_field/UIWorldBattleFieldMonsterDetailPanel.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
+#include "sdk/web/Unanswered.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/WorldBattleFieldRows.h"
@@ -77,12 +78,12 @@ void UIWorldBattleFieldPanel::InitContent() {
 
 Task<bool> UIWorldBattleFieldPanel::EnsureRunning() {
     if (!Status().CanOpenUi() || GroupId() < 0) {
-        co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+        co_await vantel::RefusedWhenUnanswered(WorldBattleField::AsyncGetWorldBattleFieldStatus());
     }
     if (!Status().IsCalculate()) {
         co_return true;
     }
-    co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+    co_await vantel::RefusedWhenUnanswered(WorldBattleField::AsyncGetWorldBattleFieldStatus());
     if (!Status().CanOpenUi()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
         co_return false;
@@ -100,7 +101,7 @@ void UIWorldBattleFieldPanel::OnBattlePassChange() {
 
 Task<> UIWorldBattleFieldPanel::ReloadForPass() {
     const InputLock lock(true);
-    co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
+    co_await vantel::RefusedWhenUnanswered(WorldBattleField::AsyncGetWorldBattleFieldStatus());
     // A map closed while the status loaded stays closed.
     if (UIPanelStackManager::Instance().Contains(*this)) {
         Open(false, false);

@@ -6,13 +6,28 @@
 #include "core/options/OptionType.h"
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/arena/Arena.h"
+#include "player/models/battle_field/BattleField.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/consume_event/ConsumeEvent.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/DemonTownCaches.h"
+#include "player/models/demon_town/Laboratory.h"
+#include "player/models/demon_town/MagicLab.h"
+#include "player/models/demon_town/Mine.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/lucky_pig/LuckyPig.h"
+#include "player/models/orbs/BagExpansion.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/preset/Preset.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/special_mission/SpecialMission.h"
+#include "player/models/vip/Vip.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "sdk/web/Req.h"
 #include "tests/support/ServerTimes.h"
 #include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember::Player {
 namespace {
@@ -69,11 +84,100 @@ Task<> ReadConsumeEvent(Heard* heard) {
     co_await info->AsyncData({}, [heard] { heard->refused = true; });
 }
 
+/// A model's read that hands its answer back, as the screens that open on it take it.
+template <auto Read, auto... Args>
+Task<> ReadRecord(Heard& heard) {
+    heard.refused = !(co_await Read(Args...)).IsSuccess();
+}
+
+/// The VIP status and the special mission take a refusal themselves, quietly or by their port: the read must
+/// end there rather than in an error.
+template <auto Read>
+Task<> ReadToItsEnd(Heard& heard) {
+    co_await Read();
+    heard.refused = true;
+}
+
+Task<> ReadSpecialMission() {
+    co_await SpecialMission::AsyncGet({});
+}
+
+constexpr int LUMBER_MILL = static_cast<int>(DemonTownBuildingType::LumberMill);
+
+/// The town as read at its opening, with the lumber mill whose stocks its panel brings up to date.
+Task<> HoldALumberMill() {
+    UseShippedTables();
+    vantel::ServerDataBuilding mill;
+    mill.buildingId = LUMBER_MILL;
+    mill.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mill};
+    DemonTown::Init(town);
+    co_return;
+}
+
+Task<> SyncLumberMill(Heard& heard) {
+    DemonTownBuildingCache* mill = DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL);
+    heard.refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
+}
+
+constexpr int REGION = 1;
+constexpr int RECORD_COUNT = 20;
+constexpr int FIRST_PAGE = 0;
+constexpr int GROUP = 2;
+
 const EventRead READS[] = {
     {"BeastDemonStatus", "/beast-demon-event/7/event-status", NothingBefore, ReadBeastDemonStatus},
     {"LuckyPig", LUCKY_PIG_URL, ReadLuckyPigOnce, ReadLuckyPig},
     {"FishingEvent", "/fishing-event/7/event-status/", NothingBefore, ReadFishingEvent},
     {"ConsumeEvent", "/accumulate-consume-event/7/", NothingBefore, ReadConsumeEvent},
+    {"SpecialMission", "/special-mission/7", NothingBefore, ReadToItsEnd<ReadSpecialMission>},
+    {"VipStatus", "/vip/7", NothingBefore, ReadToItsEnd<Vip::AsyncRefreshVipStatus>},
+    {"SpecialAppearance", "/special-appearance/7/", NothingBefore,
+     ReadRecord<SpecialAppearance::AsyncGetSpecialAppearanceList>},
+    {"ArenaStatus", "/arena/7/season/", NothingBefore, ReadRecord<Arena::AsyncGetArenaStatus>},
+    {"ArenaRecords", "/arena/7/match-record", NothingBefore,
+     ReadRecord<Arena::AsyncGetArenaBattleRecord, RECORD_COUNT, FIRST_PAGE>},
+    {"ServerArenaRanking", "/server-arena/7/ranking/", NothingBefore,
+     ReadRecord<Arena::AsyncGetServerArenaRanking, FIRST_PAGE, RECORD_COUNT>},
+    {"ServerArenaRecommend", "/server-arena/7/recommend", NothingBefore,
+     ReadRecord<Arena::AsyncGetServerArenaRecommend>},
+    {"ServerArenaRecords", "/server-arena/7/battle/record", NothingBefore,
+     ReadRecord<Arena::AsyncGetServerArenaBattleRecord, RECORD_COUNT, FIRST_PAGE>},
+    {"Preset", "/preset/7/", NothingBefore, ReadRecord<Preset::AsyncGetMyPreset>},
+    {"DemonPreset", "/preset/7/demon", NothingBefore, ReadRecord<Preset::AsyncGetDemonPreset>},
+    {"TransportPreset", "/preset/7/transport", NothingBefore, ReadRecord<Preset::AsyncGetTransportPreset>},
+    {"ContentPreset", "/preset/7/content", NothingBefore, ReadRecord<Preset::AsyncGetContentPreset>},
+    {"Orbs", "/orb/7/", NothingBefore, ReadRecord<Orb::AsyncGetOrbList>},
+    {"NewOrbs", "/orb/7/", NothingBefore, ReadRecord<Orb::FetchAndNotifyNewOrbsAsync, nullptr>},
+    {"Bags", "/bag/7/", NothingBefore, ReadRecord<BagExpansion::AsyncGetBagList>},
+    {"DemonTown", "/demon-town/7/", NothingBefore, ReadRecord<DemonTown::AsyncGetMyDemonTown>},
+    {"LumberMill", "/demon-town/7/currency/production", HoldALumberMill, SyncLumberMill},
+    {"Mine", "/demon-town/7/building/mine", NothingBefore, ReadRecord<Mine::AsyncGetDemonTownBuildingMine>},
+    {"Laboratory", "/demon-town/7/building/laboratory", NothingBefore,
+     ReadRecord<Laboratory::AsyncGetDemonTownBuildingLaboratory>},
+    {"MagicLab", "/demon-town/7/magic-lab/golem", NothingBefore,
+     ReadRecord<MagicLab::AsyncGetDemonTownMagicLabGolem>},
+    {"BattleFieldRegion", "/battlefield/7/detail?region=1", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldDetail, REGION>},
+    {"BattleFieldMap", "/battlefield/7/detail/all", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldAllDetail>},
+    {"BattleFieldRecord", "/battlefield/7/record", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldRecord>},
+    {"BattleFieldFlags", "/battlefield-flag/7/detail/all", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldFlagDetailAll>},
+    {"BattleFieldFlag", "/battlefield-flag/7/detail?region=1", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldFlagDetail, REGION>},
+    {"WorldBattleFieldRegion", "/world-battlefield/7/detail?groupId=2&region=1", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldDetail, GROUP, REGION>},
+    {"WorldBattleFieldMap", "/world-battlefield/7/detail/all?groupId=2", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldAllDetail, GROUP>},
+    {"WorldBattleFieldRecord", "/world-battlefield/7/record", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldRecord>},
+    {"WorldBattleFieldFlags", "/world-battlefield-flag/7/detail/all?groupId=2", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDetailAll, GROUP>},
+    {"WorldBattleFieldFlag", "/world-battlefield-flag/7/detail?region=1&groupId=2", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDetail, GROUP, REGION>},
 };
 
 /// The event models over a server that answers a read once, then fails it.

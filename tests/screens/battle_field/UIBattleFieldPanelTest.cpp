@@ -300,6 +300,27 @@ TEST_F(UIBattleFieldPanelTest, ALoadThatTheServerRefusesKeepsTheMapClosedAndSays
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup())) << "once all is answered";
 }
 
+// A load lost on the way (no network here), the status read at the settlement among them, is said and
+// keeps the map closed as a refused one does.
+TEST_F(UIBattleFieldPanelTest, ALoadThatGoesUnansweredKeepsTheMapClosedAndSaysSo) {
+    for (const char* load : OPENING_LOADS) {
+        StepSeconds(NOTICE_GONE_SECONDS);
+        network->Drop(load);
+        Popup().Open(true, false);
+        StepSeconds(1);
+        EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.") << load;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << load;
+        network->Answer(load, "{}");
+    }
+    StepSeconds(NOTICE_GONE_SECONDS);
+    BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
+    network->Drop("/battlefield/7");
+    Popup().Open(true, false);
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
 TEST_F(UIBattleFieldPanelTest, ARegionThatTheServerRefusesSaysSo) {
     Draw({});
     network->Answer("/battlefield/7/detail", R"({"successCode": 1})");

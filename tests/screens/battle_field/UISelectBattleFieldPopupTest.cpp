@@ -119,6 +119,18 @@ TEST_F(UISelectBattleFieldPopupTest, AStatusThatTheServerRefusesSaysSoAndOpensNo
     }
 }
 
+// A status lost on the way (no network here) is no more today's than a refused one.
+TEST_F(UISelectBattleFieldPopupTest, AStatusThatGoesUnansweredSaysSoAndOpensNothing) {
+    for (const char* status : {STATUS_URL, WORLD_STATUS_URL}) {
+        network->Answer(STATUS_URL, STATUS);
+        network->Drop(status);
+        Popup().Open();
+        StepSeconds(0.5);
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << status;
+        EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.") << status;
+    }
+}
+
 TEST_F(UISelectBattleFieldPopupTest, AMapThatTheServerWillNotLoadLeavesTheSelectionInFrontAndSaysSo) {
     Open();
     network->Answer("/battle-pass/7", R"({"successCode": 1})");

@@ -57,6 +57,8 @@ constexpr const char* HELP_CHECK = "/covenant/7/battle/request-help/check";
 constexpr const char* HELP = "/covenant/7/battle/request-help";
 constexpr const char* SEARCH = "/covenant/7/search";
 constexpr const char* CHAT_SEND = "/chat/7/send";
+/// Long enough for a notice to have left the screen.
+constexpr double NOTICE_GONE_SECONDS = 5;
 constexpr double ANSWER_SECONDS = 1;
 constexpr int ME = 7;
 
@@ -241,6 +243,32 @@ TEST_F(CovenantScreensTest, ARefusedCovenantSaysSoAndKeepsWhatThePanelShowed) {
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_TRUE(Slot(0).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
     EXPECT_EQ(Popup().MyCovenant().covenants.size(), 1u);
+}
+
+/// A covenant or a detail lost on the way (no network here) is said as a refused one is, and opens nothing.
+TEST_F(CovenantScreensTest, ACovenantOrADetailThatGoesUnansweredSaysSoAsARefusalDoes) {
+    network->Drop(MINE);
+    OpenPanel();
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    StepSeconds(NOTICE_GONE_SECONDS);
+    ASSERT_EQ(LastNotice(), "");
+    network->Drop(DETAIL);
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(NOTICE_GONE_SECONDS);
+    ASSERT_EQ(LastNotice(), "");
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonHelp"));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(network->Sent(OPPONENT_30).empty());
 }
 
 TEST_F(CovenantScreensTest, ATimeThatCannotBeReadIsNoTimeAndThePanelStillOpens) {
@@ -1005,6 +1033,35 @@ TEST_F(CovenantScreensTest, ARefusedSearchSaysSoAndLeavesTheScreenAsItWas) {
     EXPECT_TRUE(search.ActiveInHierarchy());
     EXPECT_EQ(search.Profiles().size(), 1u);
     EXPECT_FALSE(In<Search>("_goRefreshBlock")->ActiveInHierarchy());
+}
+
+/// A search, the records or a help check lost on the way (no network here) are said as refused ones are.
+TEST_F(CovenantScreensTest, ASearchARecordOrAHelpCheckThatGoesUnansweredSaysSoAsARefusalDoes) {
+    OpenPanel();
+    network->Drop(SEARCH);
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodListPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    StepSeconds(NOTICE_GONE_SECONDS);
+    ASSERT_EQ(LastNotice(), "");
+    network->Drop(RECORDS);
+    Click(Below("actions/_buttonRecord"));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodRecordListPopup>()->ActiveInHierarchy());
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+
+    UICovenantofBloodHelpPopup& help = OpenHelpView();
+    help.Close();
+    StepSeconds(NOTICE_GONE_SECONDS);
+    ASSERT_EQ(LastNotice(), "");
+    network->Drop(HELP_CHECK);
+    help.Open(30);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(help.ActiveInHierarchy());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
 /// A ranking is a board like any other: a refused one says so, and the search comes back as it was.

@@ -224,7 +224,7 @@ TEST_F(NewUserGuideMovesTest, TheArenaQuestPointsAtTheEnterButtonOnlyOfAnArenaOp
     network->Drop(ARENA_STATUS_URL);
     Popup().MoveContent(MissionPassMissionType::ChallengeArena);
     StepSeconds(ANSWERS_SECONDS);
-    ExpectError("Couldn't connect");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.") << "said as a refusal is";
     const Ref<UIArenaPanel> arena = UIManagedPanel::Get<UIArenaPanel>();
     ASSERT_FALSE(UIPanelStackManager::Instance().Contains(*arena)) << "the server could not be reached";
 

@@ -467,6 +467,29 @@ TEST_F(UISummonEventPanelTest, APageThatTheServerRefusesSaysSoAndThePageBeforeIt
     }
 }
 
+/// A page lost on the way (no network here) is said as a refused one is, and the page before it stays.
+TEST_F(UISummonEventPanelTest, APageThatGoesUnansweredSaysSoAndThePageBeforeItStays) {
+    constexpr double NOTICE_GONE_SECONDS = 5;
+    const std::pair<SummonEventContentType, const char*> unanswered[] = {
+        {SummonEventContentType::Draw, "/mission?"},
+        {SummonEventContentType::Shop, "/purchase?"},
+        {SummonEventContentType::Ranking, "/rank?"},
+    };
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    for (const auto& [tab, url] : unanswered) {
+        SCOPED_TRACE(url);
+        StepSeconds(NOTICE_GONE_SECONDS);
+        ASSERT_EQ(LastNotice(), "");
+        network->Drop(url);
+        Popup().OnClickTab(static_cast<int>(tab));
+        Step();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_THAT(ChosenTabs(), ElementsAre("Attendance"));
+        EXPECT_TRUE(IsShown("SummonEventContentAttendance/_goWrap"));
+        EXPECT_TRUE(Popup().CanClickTab);
+    }
+}
+
 TEST_F(UISummonEventPanelTest, TheDaysTurnOverTheOpenAttendanceReadsTheNewDay) {
     TimeManager::SetServerTickByIsoString("2026-03-10T14:59:58Z");
     Check(Events({RUNNING}), true, true, Attendance(0, -1));

@@ -98,6 +98,22 @@ TEST_F(TimeDealIconTest, OnlyAChangedSetRaisesTheDotAgainAndNoDealsHideTheIcon) 
     EXPECT_GE(Checks(), 3u);
 }
 
+// A check lost on the way (no network here) shows no deals, as a refused one does, and the checks go on.
+TEST_F(TimeDealIconTest, ACheckThatGoesUnansweredHidesTheIconAndTheChecksGoOn) {
+    StartChecking();
+    ASSERT_TRUE(icon->IsActive());
+
+    network->Drop(DEALS_URL);
+    StepSeconds(CHECK_SECONDS);
+    EXPECT_FALSE(icon->IsActive());
+
+    network->Answer(DEALS_URL, Deals({4}));
+    const size_t checksBefore = Checks();
+    StepSeconds(CHECK_SECONDS);
+    EXPECT_GT(Checks(), checksBefore);
+    EXPECT_TRUE(icon->IsActive());
+}
+
 TEST_F(TimeDealIconTest, DealsOpenedBeforeTheGameStartedAgainShowNoDot) {
     StartChecking();
     Tap();

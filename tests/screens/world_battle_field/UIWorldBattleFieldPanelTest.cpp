@@ -176,6 +176,21 @@ TEST_F(UIWorldBattleFieldPanelTest, ALoadThatTheServerRefusesKeepsTheMapClosedAn
     EXPECT_TRUE(network->Sent("/world-battlefield/7/detail?groupId").empty()) << "nothing more is asked";
 }
 
+// A status or a load lost on the way (no network here) is said and keeps the map closed, as a refusal is.
+TEST_F(UIWorldBattleFieldPanelTest, AStatusOrALoadThatGoesUnansweredKeepsTheMapClosedAndSaysSo) {
+    for (const char* load : {STATUS, REGION_LOADS, FLAG_LOADS}) {
+        WorldBattleField::LastStatusCache = std::make_shared<WorldBattleField::StatusCache>();
+        if (load != STATUS) {
+            SetSeason(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT));
+        }
+        network->Drop(load);
+        OpenFromSelection();
+        EXPECT_EQ(LastNotice(), "Not available right now. Try again in a moment.") << load;
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup())) << load;
+        network->Answer(load, "{}");
+    }
+}
+
 // The battle field's pass adds entries and time to the world's day too: a pass taken while the map is
 // open shows there at once, as on the map opened afresh.
 TEST_F(UIWorldBattleFieldPanelTest, APassTakenWhileTheMapIsOpenShowsItsEntriesAndTime) {

@@ -9,6 +9,7 @@
 #include "player/ports/ArenaScreens.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "sdk/web/Unanswered.h"
 #include "services/notifications/LocalPushManager.h"
 #include "session/QXVantelManager.h"
 #include "session/arena/ArenaCalls.h"
@@ -252,7 +253,8 @@ void Arena::MarkServerArenaFight(int targetCharacterId, std::string recordUuid) 
 }
 
 Task<vantel::ResponseGetArenaStatus> Arena::AsyncGetArenaStatus() {
-    vantel::ResponseGetArenaStatus response = co_await Calls().AsyncGetArenaStatue();
+    vantel::ResponseGetArenaStatus response =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetArenaStatue());
     // A refusal holds no status: the one last heard stays, for the window in view and the next opening.
     if (response.IsSuccess()) {
         LastStatusCache->UpdateStatus(response);
@@ -276,7 +278,7 @@ Task<vantel::ResponseArenaBattleEnd> Arena::AsyncArenaBattleEnd(int targetCharac
 }
 
 Task<vantel::ResponseGetArenaBattleRecord> Arena::AsyncGetArenaBattleRecord(int count, int page) {
-    return Calls().AsyncGetArenaBattleRecord(count, page);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetArenaBattleRecord(count, page));
 }
 
 Task<vantel::ResponseGetArenaRank> Arena::AsyncGetArenaRank(int start, int stop) {
@@ -303,13 +305,15 @@ Task<vantel::ResponseBase> Arena::AsyncArenaRewardReceive() {
 }
 
 Task<vantel::ResponseGetServerArenaRanking> Arena::AsyncGetServerArenaRanking(int start, int stop) {
-    vantel::ResponseGetServerArenaRanking response = co_await Calls().AsyncGetServerArenaRanking(start, stop);
+    vantel::ResponseGetServerArenaRanking response =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetServerArenaRanking(start, stop));
     InitDailyTime(response.seasonInfo);
     co_return response;
 }
 
 Task<vantel::ResponseGetServerArenaRecommend> Arena::AsyncGetServerArenaRecommend() {
-    vantel::ResponseGetServerArenaRecommend response = co_await Calls().AsyncGetServerArenaRecommend();
+    vantel::ResponseGetServerArenaRecommend response =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetServerArenaRecommend());
     recommendData = response;
     co_return response;
 }
@@ -357,7 +361,7 @@ Task<vantel::ResponseGetServerArenaStatus> Arena::AsyncServerArenaObtainTicket(i
 }
 
 Task<vantel::ResponseGetServerArenaBattleRecord> Arena::AsyncGetServerArenaBattleRecord(int count, int page) {
-    return Calls().AsyncGetServerArenaBattleRecord(count, page);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetServerArenaBattleRecord(count, page));
 }
 
 }  // namespace ember::Player

@@ -9,6 +9,7 @@
 #include "player/models/battle_field/StatusWatch.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/battle_field/BattleFieldCalls.h"
 #include "tables/ports/SharedData.h"
@@ -148,7 +149,8 @@ Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncGetBattleFieldStatu
 }
 
 Task<vantel::ResponseGetBattleFieldRegionDetail> BattleField::AsyncGetBattleFieldDetail(int region) {
-    vantel::ResponseGetBattleFieldRegionDetail res = co_await Calls().AsyncGetBattleFieldDetail(region);
+    vantel::ResponseGetBattleFieldRegionDetail res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldDetail(region));
     if (res.IsSuccess()) {
         UpdateBattleFieldCache(res);
     }
@@ -190,7 +192,8 @@ Task<vantel::ResponseGetBattleFieldMonsterDetail> BattleField::AsyncGetBattleFie
 }
 
 Task<vantel::ResponseGetBattleFieldAllDetail> BattleField::AsyncGetBattleFieldAllDetail() {
-    vantel::ResponseGetBattleFieldAllDetail res = co_await Calls().AsyncGetBattleFieldAllDetail();
+    vantel::ResponseGetBattleFieldAllDetail res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldAllDetail());
     if (!res.IsSuccess()) {
         co_return res;
     }
@@ -267,7 +270,8 @@ Task<vantel::BattleFieldRankingDto> BattleField::AsyncGetBattleFieldShockTroopMe
 }
 
 Task<vantel::ResponseGetBattleFieldRecord> BattleField::AsyncGetBattleFieldRecord() {
-    vantel::ResponseGetBattleFieldRecord res = co_await Calls().AsyncGetBattleFieldRecord();
+    vantel::ResponseGetBattleFieldRecord res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldRecord());
     if (res.IsSuccess()) {
         UpdateBattleFieldRecordCache(res);
     }
@@ -275,7 +279,8 @@ Task<vantel::ResponseGetBattleFieldRecord> BattleField::AsyncGetBattleFieldRecor
 }
 
 Task<vantel::ResponseGetBattleFieldFlagDetailAll> BattleField::AsyncGetBattleFieldFlagDetailAll() {
-    vantel::ResponseGetBattleFieldFlagDetailAll res = co_await Calls().AsyncGetBattleFieldFlagDetailAll();
+    vantel::ResponseGetBattleFieldFlagDetailAll res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldFlagDetailAll());
     if (res.IsSuccess()) {
         UpdateBattleFieldFlagStatusCache(res);
     }
@@ -283,7 +288,8 @@ Task<vantel::ResponseGetBattleFieldFlagDetailAll> BattleField::AsyncGetBattleFie
 }
 
 Task<vantel::ResponseGetBattleFieldFlagDetail> BattleField::AsyncGetBattleFieldFlagDetail(int region) {
-    vantel::ResponseGetBattleFieldFlagDetail res = co_await Calls().AsyncGetBattleFieldFlagDetail(region);
+    vantel::ResponseGetBattleFieldFlagDetail res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldFlagDetail(region));
     if (res.IsSuccess()) {
         RefreshFlagAttacker(res);
     }

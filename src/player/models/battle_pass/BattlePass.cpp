@@ -9,6 +9,7 @@
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/ports/MailModels.h"
 #include "player/rules/store/StoreRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/battle_field/BattleFieldCalls.h"
 #include "tables/ports/SharedData.h"
@@ -110,7 +111,7 @@ Task<bool> Init() {
 }
 
 Task<bool> ReloadServerData() {
-    const vantel::ResponseGetBattlePass answer = co_await AsyncGetBattlePass();
+    const vantel::ResponseGetBattlePass answer = co_await vantel::RefusedWhenUnanswered(AsyncGetBattlePass());
     // A refused answer carries no passes: what was known stays.
     if (!answer.IsSuccess()) {
         co_return false;

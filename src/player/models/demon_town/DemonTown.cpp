@@ -12,6 +12,7 @@
 #include "player/rules/demon_town/DemonTownStatRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/ports/SharedData.h"
@@ -147,7 +148,8 @@ bool DemonTown::CanUpgradeAnyBuilding() {
 }
 
 Task<vantel::ResponseGetMyDemonTown> DemonTown::AsyncGetMyDemonTown() {
-    vantel::ResponseGetMyDemonTown res = co_await Calls().AsyncGetMyDemonTown();
+    vantel::ResponseGetMyDemonTown res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetMyDemonTown());
     if (res.IsSuccess()) {
         UpdateBuildList(res.buildings);
         Invade::UpdateDemonTownEnemyInvadeList(res.invadedDetail.invade);

@@ -19,6 +19,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/shared/PassRows.h"
@@ -497,8 +498,8 @@ DemonTownBuildingCache::AsyncDemonTownBuildingUpgradeAcceleration(int useAmount)
 
 Task<vantel::ResponseDemonTownProductionSync> DemonTownBuildingCache::AsyncDemonTownProductionSync() {
     const std::shared_ptr<DemonTownBuildingCache> self = shared_from_this();
-    vantel::ResponseDemonTownProductionSync res =
-        co_await Calls().AsyncGetDemonTownProduction(CurDemonTownBuildingUpgradeCache().OutputCurrencyIds());
+    vantel::ResponseDemonTownProductionSync res = co_await vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetDemonTownProduction(CurDemonTownBuildingUpgradeCache().OutputCurrencyIds()));
     if (res.IsSuccess()) {
         UpdateProductionCurrency(res.productionCurrencies);
     }

@@ -11,6 +11,7 @@
 #include "player/rules/demon_town/DemonTownStatRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/ports/SharedData.h"
@@ -263,7 +264,7 @@ DemonTownLaboratoryAbilityCache* Laboratory::GetDemonTownLaboratoryAbilityCacheB
 
 Task<vantel::ResponseGetDemonTownBuildingLaboratory> Laboratory::AsyncGetDemonTownBuildingLaboratory() {
     vantel::ResponseGetDemonTownBuildingLaboratory res =
-        co_await Calls().AsyncGetDemonTownBuildingLaboratory();
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownBuildingLaboratory());
     if (res.IsSuccess()) {
         Apply(res);
     }

@@ -7,6 +7,7 @@
 #include "player/rules/demon_town/DemonTownStatRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/ports/SharedData.h"
@@ -107,7 +108,8 @@ MagicLab::StepList MagicLab::GetMagicLabGolemByGrade(int grade) {
 }
 
 Task<vantel::ResponseDemonTownMagicLabGolem> MagicLab::AsyncGetDemonTownMagicLabGolem() {
-    vantel::ResponseDemonTownMagicLabGolem res = co_await Calls().AsyncGetDemonTownMagicLabGolem();
+    vantel::ResponseDemonTownMagicLabGolem res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownMagicLabGolem());
     if (res.IsSuccess()) {
         Keep(res);
         UpdateMagicLabData(res.golem);

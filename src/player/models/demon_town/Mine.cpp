@@ -5,6 +5,7 @@
 #include "player/models/demon_town/DemonTownCaches.h"
 #include "player/rules/events/EventLogRules.h"
 #include "player/services/PassBuffServices.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/ports/SharedData.h"
@@ -134,7 +135,8 @@ bool Mine::IsAutoMiningUnlimited() {
 }
 
 Task<vantel::ResponseGetDemonTownBuildingMine> Mine::AsyncGetDemonTownBuildingMine() {
-    vantel::ResponseGetDemonTownBuildingMine res = co_await Calls().AsyncGetDemonTownBuildingMine();
+    vantel::ResponseGetDemonTownBuildingMine res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownBuildingMine());
     if (res.IsSuccess()) {
         *LastMineStatusCache = MineStatusCache(res);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/orb/OrbCalls.h"
 #include "tables/ports/SharedData.h"
@@ -43,7 +44,7 @@ bool BagExpansion::CheckBagItemId(int itemId) {
 }
 
 Task<vantel::ResponseGetBagList> BagExpansion::AsyncGetBagList() {
-    vantel::ResponseGetBagList res = co_await Calls().AsyncGetBagList();
+    vantel::ResponseGetBagList res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBagList());
     if (res.IsSuccess()) {
         UpdateData(res.bag);
     }

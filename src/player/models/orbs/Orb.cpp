@@ -12,6 +12,7 @@
 #include "player/ports/CompanionModels.h"
 #include "player/ports/OrbScreens.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/orb/OrbCalls.h"
 #include "tables/GameVariables.h"
@@ -201,7 +202,7 @@ void Orb::OpenOrbInventoryPopUp(OrbEquipType orbEquipType, int equipId, int equi
 }
 
 Task<vantel::ResponseGetOrbList> Orb::AsyncGetOrbList() {
-    vantel::ResponseGetOrbList res = co_await Calls().AsyncGetOrbList();
+    vantel::ResponseGetOrbList res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetOrbList());
     if (res.IsSuccess()) {
         UpdateOrbList(res.orbList);
         UpdateBattlePower();
@@ -211,7 +212,7 @@ Task<vantel::ResponseGetOrbList> Orb::AsyncGetOrbList() {
 }
 
 Task<vantel::ResponseGetOrbList> Orb::FetchAndNotifyNewOrbsAsync(NewOrbsCallback onNewOrbs) {
-    vantel::ResponseGetOrbList res = co_await Calls().AsyncGetOrbList();
+    vantel::ResponseGetOrbList res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetOrbList());
     if (!res.IsSuccess()) {
         co_return res;
     }

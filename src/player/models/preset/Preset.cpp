@@ -11,6 +11,7 @@
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
 #include "session/preset/PresetCalls.h"
@@ -265,7 +266,7 @@ void Preset::UpdateContentSettingtList(const std::vector<ServerDataPresetContent
 }
 
 Task<ResponseGetMyPreset> Preset::AsyncGetMyPreset() {
-    ResponseGetMyPreset res = co_await Calls().AsyncGetMyPreset();
+    ResponseGetMyPreset res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetMyPreset());
     if (res.IsSuccess()) {
         UpdatePresetList(res.presets);
     }
@@ -273,7 +274,7 @@ Task<ResponseGetMyPreset> Preset::AsyncGetMyPreset() {
 }
 
 Task<ResponseGetDemonPreset> Preset::AsyncGetDemonPreset() {
-    ResponseGetDemonPreset res = co_await Calls().AsyncGetDemonPreset();
+    ResponseGetDemonPreset res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonPreset());
     if (res.IsSuccess()) {
         UpdateDemonSettingtList(res.presetDemons);
     }
@@ -281,7 +282,8 @@ Task<ResponseGetDemonPreset> Preset::AsyncGetDemonPreset() {
 }
 
 Task<ResponseGetTransportPreset> Preset::AsyncGetTransportPreset() {
-    ResponseGetTransportPreset res = co_await Calls().AsyncGetTransportPreset();
+    ResponseGetTransportPreset res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetTransportPreset());
     if (res.IsSuccess()) {
         UpdateTransportSettingtList(res.presetTransports);
     }
@@ -289,7 +291,7 @@ Task<ResponseGetTransportPreset> Preset::AsyncGetTransportPreset() {
 }
 
 Task<ResponseGetContentPreset> Preset::AsyncGetContentPreset() {
-    ResponseGetContentPreset res = co_await Calls().AsyncGetContentPreset();
+    ResponseGetContentPreset res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetContentPreset());
     if (res.IsSuccess()) {
         UpdateContentSettingtList(res.presetContents);
     }

@@ -9,6 +9,7 @@
 #include "player/ports/AppearanceScreens.h"
 #include "player/rules/server_companions/SpecialAppearanceStats.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/special_appearance/SpecialAppearanceCalls.h"
 #include "tables/ports/SharedData.h"
@@ -122,7 +123,8 @@ void SpecialAppearance::OpenSpecialAppearanceInfoPopUp(SpecialAppearanceCache& c
 }
 
 Task<vantel::ResponseGetSpecialAppearanceList> SpecialAppearance::AsyncGetSpecialAppearanceList() {
-    vantel::ResponseGetSpecialAppearanceList res = co_await Calls().AsyncGetSpecialAppearanceList();
+    vantel::ResponseGetSpecialAppearanceList res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetSpecialAppearanceList());
     if (res.IsSuccess()) {
         UpdateSpecialAppearanceList(res);
         UpdateBattlePower();

@@ -15,6 +15,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "sdk/web/Unanswered.h"
 #include "services/ports/Session.h"
 #include "session/QXVantelManager.h"
 #include "session/special_mission/SpecialMissionCalls.h"
@@ -122,7 +123,8 @@ Task<> SpecialMission::AsyncStart() {
 }
 
 Task<> SpecialMission::AsyncGet(CallBack pCallBack) {
-    const vantel::ResponseGetSpecialMissionDto res = co_await Calls().AsyncSpecialMissionData();
+    const vantel::ResponseGetSpecialMissionDto res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncSpecialMissionData());
     if (res.successCode != 0) {
         // The server refuses only a mission never started, which one already read cannot become: that one
         // stays as drawn, and the popup in view says that the read was refused.

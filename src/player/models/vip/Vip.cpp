@@ -9,6 +9,7 @@
 #include "player/ports/VipScreens.h"
 #include "player/rewards/RewardGrants.h"
 #include "player/rules/buffs/BuffRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/vip/VipCalls.h"
 #include "tables/mail/MailBundles.h"
@@ -257,7 +258,8 @@ Task<> AsyncGetVipStatus() {
 }
 
 Task<> AsyncRefreshVipStatus() {
-    const vantel::ResponseGetVipStatus res = co_await Calls().AsyncGetVipStatus();
+    const vantel::ResponseGetVipStatus res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetVipStatus());
     if (!res.IsSuccess()) {
         co_return;
     }

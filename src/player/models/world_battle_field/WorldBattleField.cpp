@@ -12,6 +12,7 @@
 #include "player/ports/ResultScreens.h"
 #include "player/ports/WorldBattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/world_battle_field/WorldBattleFieldCalls.h"
 #include "tables/mail/MailBundles.h"
@@ -136,7 +137,7 @@ Task<vantel::ResponseGetWorldBattleFieldStatus> WorldBattleField::AsyncGetWorldB
 Task<vantel::ResponseGetWorldBattleFieldRegionDetail> WorldBattleField::AsyncGetWorldBattleFieldDetail(
     int groupId, int region) {
     vantel::ResponseGetWorldBattleFieldRegionDetail res =
-        co_await Calls().AsyncGetWorldBattleFieldDetail(groupId, region);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetWorldBattleFieldDetail(groupId, region));
     if (res.IsSuccess()) {
         UpdateBattleFieldCache(res);
     }
@@ -179,7 +180,7 @@ Task<bool> WorldBattleField::TryOpenWorldBattleFieldAsync(int groupId, int regio
 Task<vantel::ResponseGetWorldBattleFieldAllDetail> WorldBattleField::AsyncGetWorldBattleFieldAllDetail(
     int groupId) {
     vantel::ResponseGetWorldBattleFieldAllDetail res =
-        co_await Calls().AsyncGetWorldBattleFieldAllDetail(groupId);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetWorldBattleFieldAllDetail(groupId));
     if (!res.IsSuccess()) {
         co_return res;
     }
@@ -294,7 +295,8 @@ Task<vantel::ResponseBase> WorldBattleField::AsyncWorldBattleFieldRewardReceive(
 }
 
 Task<vantel::ResponseGetWorldBattleFieldRecord> WorldBattleField::AsyncGetWorldBattleFieldRecord() {
-    vantel::ResponseGetWorldBattleFieldRecord res = co_await Calls().AsyncGetWorldBattleFieldRecord();
+    vantel::ResponseGetWorldBattleFieldRecord res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetWorldBattleFieldRecord());
     if (res.IsSuccess()) {
         UpdateWorldBattleFieldRecordCache(res);
     }
@@ -304,7 +306,7 @@ Task<vantel::ResponseGetWorldBattleFieldRecord> WorldBattleField::AsyncGetWorldB
 Task<vantel::ResponseGetBattleFieldFlagDetailAll> WorldBattleField::AsyncGetWorldBattleFieldFlagDetailAll(
     int groupId) {
     vantel::ResponseGetBattleFieldFlagDetailAll res =
-        co_await Calls().AsyncGetWorldBattleFieldFlagDetailAll(groupId);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetWorldBattleFieldFlagDetailAll(groupId));
     if (res.IsSuccess()) {
         UpdateBattleFieldFlagStatusCache(res);
     }
@@ -314,7 +316,7 @@ Task<vantel::ResponseGetBattleFieldFlagDetailAll> WorldBattleField::AsyncGetWorl
 Task<vantel::ResponseGetBattleFieldFlagDetail> WorldBattleField::AsyncGetWorldBattleFieldFlagDetail(
     int groupId, int region) {
     vantel::ResponseGetBattleFieldFlagDetail res =
-        co_await Calls().AsyncGetWorldBattleFieldFlagDetail(groupId, region);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetWorldBattleFieldFlagDetail(groupId, region));
     if (res.IsSuccess()) {
         RefreshFlagAttacker(res);
     }
