@@ -86,16 +86,16 @@ Task<> ReadConsumeEvent(Heard* heard) {
 
 /// A model's read that hands its answer back, as the screens that open on it take it.
 template <auto Read, auto... Args>
-Task<> ReadRecord(Heard& heard) {
-    heard.refused = !(co_await Read(Args...)).IsSuccess();
+Task<> ReadRecord(Heard* heard) {
+    heard->refused = !(co_await Read(Args...)).IsSuccess();
 }
 
 /// The VIP status and the special mission take a refusal themselves, quietly or by their port: the read must
 /// end there rather than in an error.
 template <auto Read>
-Task<> ReadToItsEnd(Heard& heard) {
+Task<> ReadToItsEnd(Heard* heard) {
     co_await Read();
-    heard.refused = true;
+    heard->refused = true;
 }
 
 Task<> ReadSpecialMission() {
@@ -116,9 +116,9 @@ Task<> HoldALumberMill() {
     co_return;
 }
 
-Task<> SyncLumberMill(Heard& heard) {
+Task<> SyncLumberMill(Heard* heard) {
     DemonTownBuildingCache* mill = DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL);
-    heard.refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
+    heard->refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
 }
 
 constexpr int REGION = 1;
