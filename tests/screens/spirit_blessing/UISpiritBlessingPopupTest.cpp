@@ -218,7 +218,9 @@ TEST_F(UISpiritBlessingPopupTest, ADeviceWithoutThePromptCountsAsAllowedAndNever
 // The game invites twice at a start, after the tutorial and after the loading: the second invitation comes
 // while the player reads the device's question that the first one asked.
 TEST_F(UITrackingPromptTest, AnInvitationAgainWhileTheDeviceAsksLeavesTheQuestionToThePlayer) {
-    Open(false);
+    // No call back: the invitation is still open when the test ends, and closes with the fixture.
+    PushPanel<UISpiritBlessingPopup>()->SetUI(false, {});
+    Step();
     Tap("_ButtonConfirm");
     StepSeconds(ANSWER_SECONDS);
     ASSERT_TRUE(IsPromptOpen());
