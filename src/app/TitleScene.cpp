@@ -15,6 +15,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
@@ -106,6 +107,17 @@ vantel::SharedStaticDataWrapper* SharedData() {
 }
 
 Resettable<Ref<TitleScene>> current;
+
+/// A lowest version that cannot be read may be any later one, so it is taken as not met: a retry would
+/// only read the same text again.
+bool IsBuildCurrent(std::string_view buildVersion) {
+    try {
+        return StatusCalls::CheckVersion(buildVersion);
+    } catch (const ParseError& error) {
+        DebugWrapper::LogError(fmt::format("The server's lowest version cannot be read: {}", error.what()));
+        return false;
+    }
+}
 
 void LogInflow(LogUserInflowType step) {
     FirebaseLogger::Instance().LogUserInflow(static_cast<int>(step), EnumName(step));
@@ -305,7 +317,7 @@ Task<> TitleScene::CheckStaticData() {
         HideProgress();
         co_return;
     }
-    if (!StatusCalls::CheckVersion(shared->gameStatus->buildVersion)) {
+    if (!IsBuildCurrent(shared->gameStatus->buildVersion)) {
         OpenMarket(FORCED_UPDATE_TEXT, false);
         HideProgress();
         co_return;

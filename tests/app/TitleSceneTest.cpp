@@ -33,6 +33,8 @@
 #include "services/store/StoreService.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/AnswerGate.h"
 #include "tools/drive/Commands.h"
@@ -125,6 +127,18 @@ TEST_F(TitleSceneTest, TheMaintenanceQuestionOutlastsTheBackKeyAndTheNews) {
     Run("wait 1");
     EXPECT_TRUE(FindNodes("UIArticlePopup").empty());
     EXPECT_NO_THROW(Run("reach UIConfirmPopup/BtnList/first 2"));
+}
+
+// A minimum that cannot be read may be any later version; a retry would read the same text again.
+TEST_F(TitleSceneTest, AMinimumVersionThatCannotBeReadAsksForTheUpdate) {
+    driver.Backend()->Operate([](backend::Context& context) {
+        vantel::GameStatus status = *context.Shared().gameStatus;
+        status.buildVersion = "6.x";
+        context.publication.Publish(context, {{"gameStatus", Json::Write(status)}});
+    });
+    ASSERT_TRUE(Reaches("UIConfirmPopup"));
+    EXPECT_NO_THROW(Run(
+        R"(expect UIConfirmPopup "A new version of the game is out.\nPlease update it in the store to play.")"));
 }
 
 TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
