@@ -8,6 +8,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/MailType.h"
 
 namespace ember::GameExtensions {
 
@@ -50,7 +51,10 @@ std::vector<DropItemData> GrantedBundleRewards(const std::vector<int>& mailBundl
         const std::vector<vantel::MailBundleDto>& entries = MailbundleManager::GetMailBundle(row->id);
         const size_t shown = row->isGroup ? entries.size() : std::min<size_t>(entries.size(), 1);
         for (size_t index = 0; index < shown; ++index) {
-            rewards.emplace_back(entries[index].itemId, Decimal(entries[index].itemCount));
+            // The mail keeps the entry's upgrade; the grid shows every reward as an item.
+            DropItemData reward = ToDropItem(entries[index]);
+            reward.MailType = MailType::Normal;
+            rewards.push_back(reward);
         }
     }
     return rewards;
