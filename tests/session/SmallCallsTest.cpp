@@ -98,9 +98,8 @@ TEST_F(SmallCallsTest, TheInviteStatusKeepsThePlayersCodeEvenWhenRefused) {
     network->Answer("/invitation/7/receive/reward", R"({"successCode":0,"inviteCode":"OTHER"})");
     Await(session.Of<InvitationCalls>().AsyncPostFriendInviteReceiveReward());
     network->Drop("/invitation/7");
-    EXPECT_ANY_THROW(Await(session.Of<InvitationCalls>().AsyncGetFriendInvite()));
-    TakeErrors();
-    EXPECT_EQ(user.Account().FriendCode(), "MINE");
+    EXPECT_NE(Await(session.Of<InvitationCalls>().AsyncGetFriendInvite()).successCode, 0);
+    EXPECT_EQ(user.Account().FriendCode(), "MINE") << "a status that went unanswered tells no code";
 }
 
 TEST_F(SmallCallsTest, ATimeDealIsSoldOutOnlyWithALimit) {

@@ -4,6 +4,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
+#include "engine/platform/HttpMessages.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -61,12 +62,16 @@ void JoinListPopup<Source>::SetAutoJoin(bool isAutoJoin) {
 }
 
 // An answer without a list is a refusal, not a list with nobody waiting: it says so, unless the tap's own
-// refusal just did, and keeps the requests shown before.
+// refusal just did, and keeps the requests shown before. A read that goes unanswered is one too.
 template <class Source>
 Task<> JoinListPopup<Source>::AsyncRefreshUI(bool isRefusalShown) {
     const InputLock lock(true);
-    std::optional<std::vector<Request>> requests =
-        co_await Source::AsyncRequests(REQUEST_START, REQUEST_LENGTH);
+    std::optional<std::vector<Request>> requests;
+    try {
+        requests = co_await Source::AsyncRequests(REQUEST_START, REQUEST_LENGTH);
+    } catch (const HttpError&) {
+        requests.reset();
+    }
     if (requests) {
         requestList = std::move(*requests);
     } else if (!isRefusalShown) {

@@ -108,6 +108,7 @@ void UIGuildPanel::OnCreate() {
 }
 
 void UIGuildPanel::OnOpen(TabType attachment) {
+    isGuildKnown = false;
     ShowTopBar();
     Init();
     SetUI(attachment);
@@ -152,10 +153,10 @@ Task<> UIGuildPanel::AsyncRefreshUI(TabType tabIndex) {
 Task<bool> UIGuildPanel::AsyncReloadGuild(TabType tabIndex) {
     const vantel::ResponseMyGuildDto answer = co_await Guild().AsyncGetMyGuildInfo();
     if (!answer.IsSuccess()) {
-        // The panel stays on what it last heard, and the player may ask again.
-        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        SayRefused();
         co_return false;
     }
+    isGuildKnown = true;
     myGuildDto = answer.info;
     // The store's locks read the level too, and a tab other than the info page may be the first shown.
     UpdateGuildLevel();
@@ -168,6 +169,15 @@ Task<bool> UIGuildPanel::AsyncReloadGuild(TabType tabIndex) {
         RefreshUI();
     }
     co_return true;
+}
+
+/// The panel stays on what it last heard, and the player may ask again; with nothing shown yet in this
+/// opening, it goes back rather than stand empty.
+void UIGuildPanel::SayRefused() {
+    UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    if (!isGuildKnown && ActiveInHierarchy()) {
+        CloseWithAbove();
+    }
 }
 
 void UIGuildPanel::OnTabBtnClick(int index) {

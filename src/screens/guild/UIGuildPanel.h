@@ -82,6 +82,7 @@ private:
     Task<bool> AsyncReloadGuild(TabType tabIndex);
     void SetActiveTranslate(bool shown) override;
     std::string StoredNotice() const override;
+    void SayRefused();
     void ShowPages(bool select, bool info, bool store);
     void OpenRaidPanel(bool open);
     Task<> AsyncRefreshRaidRewards();
@@ -132,6 +133,8 @@ private:
     int _maxExp = 0;
     ember::GuildMarkMap guildMarkMap;
     bool isInitialized = false;
+    // Whether this opening heard of the guild yet; a refusal before it leaves nothing to show.
+    bool isGuildKnown = false;
 };
 
 }  // namespace ember

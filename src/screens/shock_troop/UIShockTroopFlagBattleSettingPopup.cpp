@@ -8,6 +8,7 @@
 #include "screens/guild/DragAndDrop.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/ViewGuildMemberSlot.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "ui/notices/UINoticeManager.h"
@@ -59,7 +60,8 @@ Task<> UIShockTroopFlagBattleSettingPopup::AsyncOpen() {
 }
 
 Task<bool> UIShockTroopFlagBattleSettingPopup::AsyncRefreshMemberData() {
-    const vantel::ResponseMyShockTroopDto troop = co_await ShockTroops().AsyncGetMyShockTroop();
+    const vantel::ResponseMyShockTroopDto troop =
+        co_await vantel::RefusedWhenUnanswered(ShockTroops().AsyncGetMyShockTroop());
     co_return troop.IsSuccess();
 }
 

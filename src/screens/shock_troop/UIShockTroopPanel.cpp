@@ -24,6 +24,7 @@
 #include "screens/shock_troop/ViewShockTroopStoragePage.h"
 #include "screens/top_bar/UITopBar.h"
 #include "screens/widgets/CountGauge.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/RichTextTranslator.h"
 #include "session/shock_troop/ShockTroopCalls.h"
@@ -141,7 +142,8 @@ Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
 
 Task<bool> UIShockTroopPanel::AsyncReloadTroop(int tabIndex) {
     const uint64_t tabsShownBefore = tabsShown;
-    const vantel::ResponseMyShockTroopDto answer = co_await ShockTroops().AsyncGetMyShockTroop();
+    const vantel::ResponseMyShockTroopDto answer =
+        co_await vantel::RefusedWhenUnanswered(ShockTroops().AsyncGetMyShockTroop());
     if (!answer.IsSuccess()) {
         SayRefused();
         co_return false;
@@ -308,10 +310,15 @@ void UIShockTroopPanel::OnClickSearch() {
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshSearchItemSlots(std::string shockTroopName) {
-    const vantel::ResponseShockTroopSearchListDto answer =
-        co_await ShockTroops().AsyncGetSearchShockTroopList(shockTroopName, SEARCH_START, SEARCH_LENGTH);
-    // A refusal carries no list: say so, and keep the troops found before rather than claim none goes by the
-    // name.
+    vantel::ResponseShockTroopSearchListDto answer;
+    try {
+        answer =
+            co_await ShockTroops().AsyncGetSearchShockTroopList(shockTroopName, SEARCH_START, SEARCH_LENGTH);
+    } catch (const HttpError&) {
+        answer.shockTroops.reset();
+    }
+    // A refusal, or a search that went unanswered, carries no list: say so, and keep the troops found before
+    // rather than claim none goes by the name.
     if (!answer.shockTroops) {
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;

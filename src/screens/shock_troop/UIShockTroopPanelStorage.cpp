@@ -20,6 +20,7 @@
 #include "screens/shock_troop/ViewShockTroopDivisionPage.h"
 #include "screens/shock_troop/ViewShockTroopStoragePage.h"
 #include "screens/shock_troop/ViewStorageItemSlot.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/shared/ShockTroopRows.h"
@@ -223,10 +224,15 @@ void UIShockTroopPanel::BindDivisionButtons() {
 }
 
 Task<> UIShockTroopPanel::AsyncRefreshDivisionUI() {
-    co_await ShockTroops().AsyncGetMyShockTroop();
+    const vantel::ResponseMyShockTroopDto answer =
+        co_await vantel::RefusedWhenUnanswered(ShockTroops().AsyncGetMyShockTroop());
     // A player who left the page, or the window, while the members were asked for stays where they went.
     if (curTabType != TabType::Division || !ActiveInHierarchy()) {
         co_return;
+    }
+    // Refused, the page lists the members last heard, and says so: the server checks each share anyway.
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
     }
     _totalAmount = 0;
     const std::optional<vantel::ShockTroopUnitDto>& troop = ShockTroops().MyShockTroopDto();

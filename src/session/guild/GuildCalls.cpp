@@ -5,6 +5,7 @@
 #include "core/time/KoreanTime.h"
 #include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/ports/GuildPlayer.h"
 
@@ -103,7 +104,9 @@ void GuildCalls::SetGuildStoreItemCount(
 }
 
 Task<vantel::ResponseMyGuildDto> GuildCalls::AsyncGetMyGuildInfo() {
-    vantel::ResponseMyGuildDto answer = co_await Cloud<GuildRequests>().GetMyGuild(Token());
+    // Every screen that asks for the guild says a refusal, and so one that went unanswered.
+    vantel::ResponseMyGuildDto answer =
+        co_await vantel::RefusedWhenUnanswered(Cloud<GuildRequests>().GetMyGuild(Token()));
     // A refusal tells nothing of the guild: the player is still in the one last heard.
     if (!answer.IsSuccess()) {
         co_return answer;

@@ -391,13 +391,13 @@ TEST_F(UIFriendInvitePanelTest, OnlyTheRowsJustReceivedFlash) {
     EXPECT_EQ(Flashes(), 1) << "the reward received before does not flash again";
 }
 
-TEST_F(UIFriendInvitePanelTest, AStatusCallThatFailsOutrightDoesNotKeepTheNextOpeningWaiting) {
+// A status lost on the way is said as a refused one is, the panel goes back, and the next opening asks again.
+TEST_F(UIFriendInvitePanelTest, AStatusCallThatFailsOutrightSaysSoAndDoesNotKeepTheNextOpeningWaiting) {
     network->Drop(STATUS_URL);
     UIFriendInvitePanel::Open();
     StepSeconds(0.5);
-    ExpectError("Couldn't connect");
-    UIPanelStackManager::Instance().PopPanel();
-    Step();
+    EXPECT_EQ(LastNotice(), Localization::Dev(REFUSED_TEXT));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
 
     Open({});
     EXPECT_FALSE(IsShown("_goLoading"));

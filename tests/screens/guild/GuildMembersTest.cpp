@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/input/InputManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -379,6 +380,19 @@ TEST_F(GuildMembersTest, ARefusedListOfRequestsSaysSo) {
 
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.")
         << "a refusal is not a list with nobody waiting";
+}
+
+TEST_F(GuildMembersTest, AReloadOfTheRequestsThatGoesUnansweredSaysSoAndFreesTheInput) {
+    Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
+    Answer(REJECT, R"({"successCode": 0})");
+    const Ref<UIGuildJoinListPopup> requests = OpenAutomaticJoinList();
+    Step();
+    network->Drop(REQUESTS);
+    requests->OnClickReject(50);
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(GuildMembersTest, TheJoinTypeSwitchShowsItsTapWhileTheGuildReloads) {

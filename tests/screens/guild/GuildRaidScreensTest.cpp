@@ -400,12 +400,12 @@ TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindowWithWh
 }
 
 TEST_F(GuildBossRaidPanelTest, ARefusedGuildInfoSaysSoAndKeepsTheGuildWindow) {
-    network->Answer(MY_GUILD_URL, R"({"successCode":3})");
     UIPanelStackManager& stack = UIPanelStackManager::Instance();
     const Ref<UIGuildPanel> guild = UIManagedPanel::Get<UIGuildPanel>();
     ASSERT_TRUE(guild);
     PushPanel(*guild);
     Step();
+    network->Answer(MY_GUILD_URL, R"({"successCode":3})");
 
     Await(panel->AsyncRefreshUI());
     EXPECT_EQ(stack.GetLastPanel(), guild.Get());

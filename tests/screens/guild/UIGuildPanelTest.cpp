@@ -94,6 +94,22 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
+// Refused or lost before this opening showed anything, the panel says so and goes back rather than stand
+// empty.
+TEST_F(UIGuildPanelTest, AFirstReadRefusedOrUnansweredSaysSoAndGoesBack) {
+    const std::function<void()> failures[] = {
+        [this] { Answer(MY_GUILD, R"({"successCode":1000})"); },
+        [this] { network->Drop(MY_GUILD); },
+    };
+    for (size_t each = 0; each < std::size(failures); ++each) {
+        SCOPED_TRACE(each);
+        failures[each]();
+        Open();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    }
+}
+
 TEST_F(UIGuildPanelTest, ARefusedReloadSaysSoAndKeepsTheGuildWithNoMemberList) {
     ServeMyGuild({{.characterId = ME, .position = 4}});
     Open();

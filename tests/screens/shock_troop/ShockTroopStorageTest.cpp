@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/states/StateChanges.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
@@ -297,6 +299,26 @@ TEST_F(ShockTroopStorageTest, MembersAnsweredAfterTheDivisionWasLeftShowNoDivisi
         EXPECT_EQ(Popup().CurTabType(),
                   c.closesThePanel ? ShockTroopTabType::INFO : ShockTroopTabType::STORAGE);
         EXPECT_EQ(IsShown("storagePage"), !c.closesThePanel);
+        PopPanel();
+    }
+}
+
+// The members last heard stay to share among: the server checks each share.
+TEST_F(ShockTroopStorageTest, MembersRefusedOrUnansweredSaySoAndTheDivisionListsThoseLastHeard) {
+    const std::function<void()> failures[] = {
+        [this] { Answer(MY_TROOP, R"({"successCode": 1})"); },
+        [this] { network->Drop(MY_TROOP); },
+    };
+    for (size_t each = 0; each < std::size(failures); ++each) {
+        SCOPED_TRACE(each);
+        ServeStorage({Entry(1, 100, 5, 4)});
+        OpenStorage();
+        failures[each]();
+        Click("storagePage/list/rows/divideButton");
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_TRUE(IsShown("divisionPage"));
+        EXPECT_TRUE(IsShown("divisionPage/rows/_buttonDivision"));
         PopPanel();
     }
 }

@@ -216,6 +216,23 @@ TEST_F(UIShockTroopPanelTest, ARefusedSearchSaysSoAndKeepsTheTroopsListed) {
     EXPECT_TRUE(IsShown("selectPage/list/_buttonJoin"));
 }
 
+// A read lost on the way (no network here) is said as a refused one is: the troop before anything was shown
+// takes the panel back, and a search keeps the troops listed.
+TEST_F(UIShockTroopPanelTest, AnUnansweredTroopOrSearchSaysSoAsARefusalDoes) {
+    network->Drop(MY_TROOP);
+    Open();
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+
+    Answer(SEARCH, Found(false, 3, 30));
+    Open();
+    network->Drop(SEARCH);
+    Click("selectPage/searchButton");
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_TRUE(IsShown("selectPage/list/_buttonJoin"));
+}
+
 TEST_F(UIShockTroopPanelTest, AJoinIsConfirmedSentAndItsRefusalsAreNamed) {
     Answer(SEARCH, Found(false, 3, 30));
     const struct {

@@ -6,6 +6,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/base/Resettable.h"
+#include "engine/platform/HttpMessages.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
@@ -60,6 +61,11 @@ const char* BoolText(bool value) {
     return value ? "true" : "false";
 }
 
+/// The letter that the table gives an experiment before anything is decided.
+vantel::ABTestVariationKey TableVariation(const vantel::ABTestData& row) {
+    return row.testState == vantel::ABTestState::Finished ? row.winnerKey : row.defaultKey;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(VantelZovuriManager);
@@ -87,8 +93,22 @@ Task<> VantelZovuriManager::Init() {
     co_await ZovuriInstance->Initialize(ZovuriSdkKey());
     ZovuriInstance->SetUserId(ToString(QXVantelManager::Instance().CharacterId()));
     SendUserProperties();
-    co_await SetVariation();
+    try {
+        co_await SetVariation();
+    } catch (const HttpError&) {
+        // Unheard, the backend may hold letters of its own: none is decided or posted over them, the game
+        // plays the table's letters, and nothing is tracked on a letter the backend never gave.
+        KeepTableVariations();
+        co_return;
+    }
     _isInitialized = true;
+}
+
+void VantelZovuriManager::KeepTableVariations() {
+    ABTestVariationDic.emplace();
+    for (const vantel::ABTestData& row : SharedData().abTestData) {
+        ABTestVariationDic->try_emplace(row.experimentKey, TableVariation(row));
+    }
 }
 
 void VantelZovuriManager::SendUserProperties() const {
@@ -136,7 +156,7 @@ Task<> VantelZovuriManager::DecideExperiment(vantel::ABTestData row) {
     ABTestCalls& calls = QXVantelManager::Instance().Of<ABTestCalls>();
     const bool isHeld = ABTestVariationDic->contains(row.experimentKey);
 
-    VariationKey result = row.testState == Finished ? row.winnerKey : row.defaultKey;
+    VariationKey result = TableVariation(row);
     if (row.testState == OnGoing && !isHeld) {
         if (MeetsConditions(row)) {
             const ABTestClient::Decision decision = ZovuriInstance->Decide(row.experimentKey);

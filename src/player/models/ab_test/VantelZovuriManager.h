@@ -49,6 +49,7 @@ private:
     void TrackExposure(int experimentKey, const std::string& value, ABTestClient::Properties extra);
     void SendUserProperties() const;
     void TakeServerVariations(const std::vector<vantel::ExperimentDto>& list);
+    void KeepTableVariations();
     Task<> DecideExperiment(vantel::ABTestData row);
     bool MeetsConditions(const vantel::ABTestData& row) const;
     static std::string CreateDate();

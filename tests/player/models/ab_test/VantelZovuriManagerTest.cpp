@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
 #include "player/models/ab_test/VantelZovuriManager.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Req.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -89,6 +92,36 @@ TEST_F(VantelZovuriManagerTest, ARefusedListIsDecidedAfresh) {
     Await(manager.Init());
     EXPECT_EQ(manager.GetVariationKeyById(1), ABTestVariationKey::C);
     EXPECT_EQ(manager.GetVariationKeyById(3), ABTestVariationKey::A);
+}
+
+// Unheard, the backend may hold letters of its own: nothing is decided or posted over them, each experiment
+// keeps the table's letter, the start goes on, and no event is told on a letter the backend never gave.
+TEST_F(VantelZovuriManagerTest, AnUnansweredListLeavesEachExperimentOnTheTablesLetter) {
+    constexpr int SERVER_ERROR_STATUS = 500;
+    const std::function<void()> failures[] = {
+        [this] { network->Stall("/variation"); },
+        [this] { network->Answer("/variation", R"({"error":{"code":500}})", SERVER_ERROR_STATUS); },
+        [this] { network->Drop("/variation"); },
+    };
+    using enum ABTestVariationKey;
+    const std::vector<ABTestVariationKey> letters = {C, C, B, D, E, F};
+    for (size_t each = 0; each < std::size(failures); ++each) {
+        SCOPED_TRACE(each);
+        failures[each]();
+        bool ended = false;
+        const Task<> init = [](VantelZovuriManager* abTests, bool* done) -> Task<> {
+            co_await abTests->Init();
+            *done = true;
+        }(&manager, &ended);
+        StepSeconds(vantel::Req::TIMEOUT_SECONDS + 1);
+        EXPECT_TRUE(ended);
+        for (int key = 1; key <= 6; ++key) {
+            EXPECT_EQ(manager.GetVariationKeyById(key), letters[key - 1]) << key;
+        }
+        EXPECT_THAT(client.decided, IsEmpty());
+        EXPECT_THAT(Posted(), IsEmpty());
+        EXPECT_FALSE(manager.IsInitialized());
+    }
 }
 
 TEST_F(VantelZovuriManagerTest, AnExposureIsToldOnceAndAnOldPlayerLogsInUntold) {
