@@ -8,21 +8,28 @@
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "player/models/carriage/Carriage.h"
 #include "player/models/consume_event/ConsumeEvent.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/DemonTownCaches.h"
 #include "player/models/demon_town/Laboratory.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/models/demon_town/Mine.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/final_tower/FinalTower.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "player/models/hot_time/HotTime.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "player/models/vip/Vip.h"
+#include "player/models/wing/Wing.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "sdk/web/Req.h"
 #include "tests/support/ServerTimes.h"
@@ -52,6 +59,7 @@ struct EventRead {
 };
 
 constexpr const char* LUCKY_PIG_URL = "/lucky-pig/7";
+constexpr const char* BEAST_DEMON_LIST_URL = "/beast-demon/7/";
 
 enum class Failure {
     TIMED_OUT,
@@ -84,10 +92,11 @@ Task<> ReadConsumeEvent(Heard* heard) {
     co_await info->AsyncData({}, [heard] { heard->refused = true; });
 }
 
-/// A model's read that hands its answer back, as the screens that open on it take it.
+/// A model's read that hands its answer back, as the screens that open on it take it: by its code, which every
+/// record has.
 template <auto Read, auto... Args>
 Task<> ReadRecord(Heard* heard) {
-    heard->refused = !(co_await Read(Args...)).IsSuccess();
+    heard->refused = (co_await Read(Args...)).successCode != 0;
 }
 
 /// The VIP status and the special mission take a refusal themselves, quietly or by their port: the read must
@@ -119,6 +128,13 @@ Task<> HoldALumberMill() {
 Task<> SyncLumberMill(Heard* heard) {
     DemonTownBuildingCache* mill = DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL);
     heard->refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
+}
+
+/// The collections' read that the answered list starts runs on alone: it must end there rather than in an
+/// error.
+Task<> ReadBeastDemonsToTheirCollections(Heard* heard) {
+    co_await BeastDemon::AsyncGetBeastDemonList(true);
+    heard->refused = true;
 }
 
 constexpr int REGION = 1;
@@ -178,6 +194,22 @@ const EventRead READS[] = {
      ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDetailAll, GROUP>},
     {"WorldBattleFieldFlag", "/world-battlefield-flag/7/detail?region=1&groupId=2", NothingBefore,
      ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDetail, GROUP, REGION>},
+    {"SoulList", "/soul/7/", NothingBefore, ReadRecord<Soul::AsyncGetSoulList>},
+    {"WingList", "/wing/7/", NothingBefore, ReadRecord<Wing::AsyncGetWingList>},
+    {"EgoList", "/ego/7/", NothingBefore, ReadRecord<Ego::AsyncGetEgoList>},
+    {"EgoDungeon", "/ego/7/dungeon/", NothingBefore, ReadRecord<Ego::AsyncGetEgoDungeon>},
+    {"EgoDungeonRanking", "/ego/7/dungeon/ranking/", NothingBefore,
+     ReadRecord<Ego::AsyncGetEgoDungeonRanking>},
+    {"CarriageList", "/carriage/7/", NothingBefore, ReadRecord<Carriage::AsyncGetCarriageList>},
+    {"BeastDemonList", BEAST_DEMON_LIST_URL, NothingBefore,
+     ReadRecord<BeastDemon::AsyncGetBeastDemonList, true>},
+    {"BeastDemonCollections", "/beast-demon/7/collection", NothingBefore,
+     ReadRecord<BeastDemon::AsyncGetBeastDemonCollectionList>},
+    {"BeastDemonListCollections", "/beast-demon/7/collection", NothingBefore,
+     ReadBeastDemonsToTheirCollections},
+    {"FinalTowerRanking", "/final-tower/7/global-ranking", NothingBefore,
+     ReadRecord<FinalTower::AsyncFinalTowerRank, FIRST_PAGE, RECORD_COUNT>},
+    {"HotTimeStatus", "/blessing-event/7/", NothingBefore, ReadRecord<HotTime::GetHotTimeStatusAsync>},
 };
 
 /// The event models over a server that answers a read once, then fails it.
@@ -195,6 +227,7 @@ protected:
         ConsumeEvent::Init(ConsumeEvent::EventType::SevenDayConsumeEvent, running);
         network->Answer(LUCKY_PIG_URL, R"({"eventStartTime": ")" + running.eventStartTime +
                                            R"(", "eventEndTime": ")" + running.eventEndTime + "\"}");
+        network->Answer(BEAST_DEMON_LIST_URL, "{}");
     }
 
     void Fail(const std::string& url, Failure failure) {
