@@ -92,8 +92,8 @@ Task<> ReadConsumeEvent(Heard* heard) {
     co_await info->AsyncData({}, [heard] { heard->refused = true; });
 }
 
-/// A model's read that hands its answer back, as the screens that open on it take it: by its code, which every
-/// record has.
+/// A model's read that hands its answer back, as the screens that open on it take it: by its code, which
+/// every record has.
 template <auto Read, auto... Args>
 Task<> ReadRecord(Heard* heard) {
     heard->refused = (co_await Read(Args...)).successCode != 0;
@@ -128,6 +128,14 @@ Task<> HoldALumberMill() {
 Task<> SyncLumberMill(Heard* heard) {
     DemonTownBuildingCache* mill = DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL);
     heard->refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
+}
+
+/// The beast demons as read at the game's load, none held, over the shipped tables that the answered list is
+/// read against.
+Task<> HoldNoBeastDemons() {
+    UseShippedTables();
+    BeastDemon::Init({}, {});
+    co_return;
 }
 
 /// The collections' read that the answered list starts runs on alone: it must end there rather than in an
@@ -205,7 +213,7 @@ const EventRead READS[] = {
      ReadRecord<BeastDemon::AsyncGetBeastDemonList, true>},
     {"BeastDemonCollections", "/beast-demon/7/collection", NothingBefore,
      ReadRecord<BeastDemon::AsyncGetBeastDemonCollectionList>},
-    {"BeastDemonListCollections", "/beast-demon/7/collection", NothingBefore,
+    {"BeastDemonListCollections", "/beast-demon/7/collection", HoldNoBeastDemons,
      ReadBeastDemonsToTheirCollections},
     {"FinalTowerRanking", "/final-tower/7/global-ranking", NothingBefore,
      ReadRecord<FinalTower::AsyncFinalTowerRank, FIRST_PAGE, RECORD_COUNT>},
