@@ -21,6 +21,7 @@
 #include "player/models/final_tower/FinalTower.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
@@ -149,6 +150,8 @@ constexpr int REGION = 1;
 constexpr int RECORD_COUNT = 20;
 constexpr int FIRST_PAGE = 0;
 constexpr int GROUP = 2;
+constexpr int GATE = 1;
+constexpr int SOUL = 3;
 
 const EventRead READS[] = {
     {"BeastDemonStatus", "/beast-demon-event/7/event-status", NothingBefore, ReadBeastDemonStatus},
@@ -218,6 +221,26 @@ const EventRead READS[] = {
     {"FinalTowerRanking", "/final-tower/7/global-ranking", NothingBefore,
      ReadRecord<FinalTower::AsyncFinalTowerRank, FIRST_PAGE, RECORD_COUNT>},
     {"HotTimeStatus", "/blessing-event/7/", NothingBefore, ReadRecord<HotTime::GetHotTimeStatusAsync>},
+    {"LabyrinthGates", "/labyrinth/gate/all", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthGateAll>},
+    {"LabyrinthGate", "/labyrinth/gate/detail?gateId=1", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthGateDetail, GATE>},
+    {"LabyrinthSoul", "/labyrinth/soul?soulId=3", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthSoul, SOUL>},
+    {"LabyrinthGateBattle", "/labyrinth/gate/battle/defense/list?gateId=1", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownGateBattleDetail, GATE>},
+    {"LabyrinthHistory", "/labyrinth/gate/history", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthHistory, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthGateRecords", "/labyrinth/gate/battle/record?gateId=1", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthGateBattleRecord, GATE, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthOwnRecords", "/labyrinth/gate/battle/record/me", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthMyGateBattleRecord, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthCoinRanking", "/labyrinth/rank/coin", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthCoinRank, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthAttackerRanking", "/labyrinth/rank/attacker", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthAttackerRank, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthDefenderRanking", "/labyrinth/rank/defender", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthDefenderRank, FIRST_PAGE, RECORD_COUNT>},
 };
 
 /// The event models over a server that answers a read once, then fails it.
