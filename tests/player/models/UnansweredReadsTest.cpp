@@ -21,6 +21,7 @@
 #include "player/models/final_tower/FinalTower.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/models/invade/Invade.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/orbs/BagExpansion.h"
@@ -146,12 +147,18 @@ Task<> ReadBeastDemonsToTheirCollections(Heard* heard) {
     heard->refused = true;
 }
 
+Task<> ReadInvasionsEnded(Heard* heard) {
+    heard->refused = !(co_await Invade::AsyncGetDemonTownInvadeSuccess({"raid"})).IsSuccess();
+}
+
 constexpr int REGION = 1;
 constexpr int RECORD_COUNT = 20;
 constexpr int FIRST_PAGE = 0;
 constexpr int GROUP = 2;
 constexpr int GATE = 1;
 constexpr int SOUL = 3;
+constexpr int SEARCH_TYPE = 0;
+constexpr int TARGET = 9;
 
 const EventRead READS[] = {
     {"BeastDemonStatus", "/beast-demon-event/7/event-status", NothingBefore, ReadBeastDemonStatus},
@@ -241,6 +248,15 @@ const EventRead READS[] = {
      ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthAttackerRank, FIRST_PAGE, RECORD_COUNT>},
     {"LabyrinthDefenderRanking", "/labyrinth/rank/defender", NothingBefore,
      ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthDefenderRank, FIRST_PAGE, RECORD_COUNT>},
+    {"Invasions", "/invade/target?searchType=0", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeList, SEARCH_TYPE, FIRST_PAGE, RECORD_COUNT, false>},
+    {"InvasionsEnded", "/invade/success", NothingBefore, ReadInvasionsEnded},
+    {"InvadedTown", "/invade/target/detail?targetCharacterId=9", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeDetail, TARGET>},
+    {"InvasionHistory", "/invade/history", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeHistory, FIRST_PAGE, RECORD_COUNT>},
+    {"InvasionRecords", "/invade/battle-record", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeBattleRecord, FIRST_PAGE, RECORD_COUNT>},
 };
 
 /// The event models over a server that answers a read once, then fails it.
