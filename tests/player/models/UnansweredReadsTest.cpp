@@ -159,6 +159,9 @@ constexpr int GATE = 1;
 constexpr int SOUL = 3;
 constexpr int SEARCH_TYPE = 0;
 constexpr int TARGET = 9;
+constexpr int MONSTER = 40;
+constexpr int TROOP = 91;
+constexpr int SERVER = 5;
 
 const EventRead READS[] = {
     {"BeastDemonStatus", "/beast-demon-event/7/event-status", NothingBefore, ReadBeastDemonStatus},
@@ -257,6 +260,33 @@ const EventRead READS[] = {
      ReadRecord<Invade::AsyncGetDemonTownInvadeHistory, FIRST_PAGE, RECORD_COUNT>},
     {"InvasionRecords", "/invade/battle-record", NothingBefore,
      ReadRecord<Invade::AsyncGetDemonTownInvadeBattleRecord, FIRST_PAGE, RECORD_COUNT>},
+    {"BattleFieldFlagBattles", "/battlefield-flag/7/record", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldFlagBattleRecord, REGION, RECORD_COUNT, FIRST_PAGE>},
+    {"BattleFieldTroopMembers", "/battlefield/7/rank/big-boss/member", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldShockTroopMemberRank, MONSTER, TROOP>},
+    {"WorldBattleFieldFlagBattles", "/world-battlefield-flag/7/record", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagBattleRecord, REGION, RECORD_COUNT,
+                FIRST_PAGE>},
+    {"WorldBattleFieldTroopMembers", "/world-battlefield/7/rank/big-boss/member", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldShockTroopMemberRank, MONSTER, TROOP>},
+    {"WorldSeasonTroops", "/season-rank/group/shock-troop", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupShockTroopWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                GROUP>},
+    {"WorldSeasonTroopMembers", "/season-rank/shock-troop/member", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupShockTroopMemberWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                TROOP, GROUP>},
+    {"WorldSeasonCharacters", "/season-rank/group/character", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupCharacterWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                GROUP>},
+    {"WorldSeasonServers", "/season-rank/group/server", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupServerWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
+    {"WorldSeasonServerCharacters", "/season-rank/server/character", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetServerCharacterWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                SERVER, GROUP>},
+    {"WorldSeasonAttackers", "/season-rank/group/attacker", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagAttackerRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
+    {"WorldSeasonDefenders", "/season-rank/group/defender", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDefenderRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
 };
 
 /// The event models over a server that answers a read once, then fails it.
