@@ -62,6 +62,7 @@ struct EventRead {
 
 constexpr const char* LUCKY_PIG_URL = "/lucky-pig/7";
 constexpr const char* BEAST_DEMON_LIST_URL = "/beast-demon/7/";
+constexpr int MONSTER = 40;
 
 enum class Failure {
     TIMED_OUT,
@@ -151,6 +152,12 @@ Task<> ReadInvasionsEnded(Heard* heard) {
     heard->refused = !(co_await Invade::AsyncGetDemonTownInvadeSuccess({"raid"})).IsSuccess();
 }
 
+/// A monster ranking as the popup and the region's opening ask for it: of a list of monsters.
+template <auto Read>
+Task<> ReadMonsterRanking(Heard* heard) {
+    heard->refused = !(co_await Read({MONSTER})).IsSuccess();
+}
+
 constexpr int REGION = 1;
 constexpr int RECORD_COUNT = 20;
 constexpr int FIRST_PAGE = 0;
@@ -159,7 +166,6 @@ constexpr int GATE = 1;
 constexpr int SOUL = 3;
 constexpr int SEARCH_TYPE = 0;
 constexpr int TARGET = 9;
-constexpr int MONSTER = 40;
 constexpr int TROOP = 91;
 constexpr int SERVER = 5;
 
@@ -287,6 +293,14 @@ const EventRead READS[] = {
      ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagAttackerRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
     {"WorldSeasonDefenders", "/season-rank/group/defender", NothingBefore,
      ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDefenderRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
+    {"BattleFieldMonsterRanking", "/battlefield/7/rank?", NothingBefore,
+     ReadMonsterRanking<BattleField::AsyncGetBattleFieldRank>},
+    {"BattleFieldTroopRanking", "/battlefield/7/rank/big-boss/shock-troop", NothingBefore,
+     ReadMonsterRanking<BattleField::AsyncGetBattleFieldShockTroopRank>},
+    {"WorldBattleFieldMonsterRanking", "/world-battlefield/7/rank?", NothingBefore,
+     ReadMonsterRanking<WorldBattleField::AsyncGetWorldBattleFieldRank>},
+    {"WorldBattleFieldTroopRanking", "/world-battlefield/7/rank/big-boss/shock-troop", NothingBefore,
+     ReadMonsterRanking<WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank>},
 };
 
 /// The event models over a server that answers a read once, then fails it.
