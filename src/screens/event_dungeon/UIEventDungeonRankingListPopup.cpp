@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "engine/scene/Bindings.h"
 #include "screens/ranking_events/RankingRows.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
 #include "tables/ports/SharedData.h"
@@ -42,9 +43,9 @@ Task<> UIEventDungeonRankingListPopup::LoadAndPush(std::function<void()> onClose
 }
 
 Task<bool> UIEventDungeonRankingListPopup::SetUI() {
-    vantel::ResponseGetSummonEventRank answer =
-        co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonRank(
-            TargetSummonEventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
+    vantel::ResponseGetSummonEventRank answer = co_await vantel::RefusedWhenUnanswered(
+        QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonRank(
+            TargetSummonEventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1));
     if (RankingRows::IsRefused(answer)) {
         // The player is kept until the answer, which is so never late: it is said over the page below, and
         // the popup stays shut, as a board of before would show what the server did not confirm.

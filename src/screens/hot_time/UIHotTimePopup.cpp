@@ -132,7 +132,11 @@ void UIHotTimePopup::OnNewDay() {
 
 Task<> UIHotTimePopup::TryOpen(bool isOpen) {
     const InputLock lock(true);
-    co_await HotTime::GetHotTimeStatusAsync();
+    const vantel::HotTimeDto res = co_await HotTime::GetHotTimeStatusAsync();
+    // The status last heard stays and is shown; the player hears that it may be old.
+    if (!res.IsSuccess() && (isOpen || GetNode().ActiveInHierarchy())) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+    }
     if (isOpen) {
         PushPanel(*this);
         ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::HOT_TIME), false);

@@ -26,6 +26,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "tables/shared/BuffType.h"
 #include "tables/shared/PassRows.h"
@@ -152,8 +153,9 @@ void UIDemonTownInvadeStatusPopup::CloseIfShown() {
 
 Task<> UIDemonTownInvadeStatusPopup::AsyncRefreshUI(bool isOpen) {
     const InputLock lock(true);
-    const vantel::DemonTownInvadeStatusDto answer =
-        co_await Player::Invade::AsyncGetDemonTownInvadeStatus(_hostCharacterId, true);
+    // The town's own watch takes a failed transfer quietly; this popup says it as a refusal.
+    const vantel::DemonTownInvadeStatusDto answer = co_await vantel::RefusedWhenUnanswered(
+        Player::Invade::AsyncGetDemonTownInvadeStatus(_hostCharacterId, true));
     // The raid shown stays; one not yet open stays closed.
     if (!answer.IsSuccess()) {
         SayInvadeRefused(answer.successCode);

@@ -8,21 +8,30 @@
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "player/models/carriage/Carriage.h"
 #include "player/models/consume_event/ConsumeEvent.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/DemonTownCaches.h"
 #include "player/models/demon_town/Laboratory.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/models/demon_town/Mine.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/final_tower/FinalTower.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "player/models/hot_time/HotTime.h"
+#include "player/models/invade/Invade.h"
+#include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/lucky_pig/LuckyPig.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "player/models/vip/Vip.h"
+#include "player/models/wing/Wing.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "sdk/web/Req.h"
 #include "tests/support/ServerTimes.h"
@@ -52,6 +61,8 @@ struct EventRead {
 };
 
 constexpr const char* LUCKY_PIG_URL = "/lucky-pig/7";
+constexpr const char* BEAST_DEMON_LIST_URL = "/beast-demon/7/";
+constexpr int MONSTER = 40;
 
 enum class Failure {
     TIMED_OUT,
@@ -84,10 +95,11 @@ Task<> ReadConsumeEvent(Heard* heard) {
     co_await info->AsyncData({}, [heard] { heard->refused = true; });
 }
 
-/// A model's read that hands its answer back, as the screens that open on it take it.
+/// A model's read that hands its answer back, as the screens that open on it take it: by its code, which
+/// every record has.
 template <auto Read, auto... Args>
 Task<> ReadRecord(Heard* heard) {
-    heard->refused = !(co_await Read(Args...)).IsSuccess();
+    heard->refused = (co_await Read(Args...)).successCode != 0;
 }
 
 /// The VIP status and the special mission take a refusal themselves, quietly or by their port: the read must
@@ -121,10 +133,41 @@ Task<> SyncLumberMill(Heard* heard) {
     heard->refused = !(co_await mill->AsyncDemonTownProductionSync()).IsSuccess();
 }
 
+/// The beast demons as read at the game's load, none held, over the shipped tables that the answered list is
+/// read against.
+Task<> HoldNoBeastDemons() {
+    UseShippedTables();
+    BeastDemon::Init({}, {});
+    co_return;
+}
+
+/// The collections' read that the answered list starts runs on alone: it must end there rather than in an
+/// error.
+Task<> ReadBeastDemonsToTheirCollections(Heard* heard) {
+    co_await BeastDemon::AsyncGetBeastDemonList(true);
+    heard->refused = true;
+}
+
+Task<> ReadInvasionsEnded(Heard* heard) {
+    heard->refused = !(co_await Invade::AsyncGetDemonTownInvadeSuccess({"raid"})).IsSuccess();
+}
+
+/// A monster ranking as the popup and the region's opening ask for it: of a list of monsters.
+template <auto Read>
+Task<> ReadMonsterRanking(Heard* heard) {
+    heard->refused = !(co_await Read({MONSTER})).IsSuccess();
+}
+
 constexpr int REGION = 1;
 constexpr int RECORD_COUNT = 20;
 constexpr int FIRST_PAGE = 0;
 constexpr int GROUP = 2;
+constexpr int GATE = 1;
+constexpr int SOUL = 3;
+constexpr int SEARCH_TYPE = 0;
+constexpr int TARGET = 9;
+constexpr int TROOP = 91;
+constexpr int SERVER = 5;
 
 const EventRead READS[] = {
     {"BeastDemonStatus", "/beast-demon-event/7/event-status", NothingBefore, ReadBeastDemonStatus},
@@ -178,6 +221,86 @@ const EventRead READS[] = {
      ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDetailAll, GROUP>},
     {"WorldBattleFieldFlag", "/world-battlefield-flag/7/detail?region=1&groupId=2", NothingBefore,
      ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDetail, GROUP, REGION>},
+    {"SoulList", "/soul/7/", NothingBefore, ReadRecord<Soul::AsyncGetSoulList>},
+    {"WingList", "/wing/7/", NothingBefore, ReadRecord<Wing::AsyncGetWingList>},
+    {"EgoList", "/ego/7/", NothingBefore, ReadRecord<Ego::AsyncGetEgoList>},
+    {"EgoDungeon", "/ego/7/dungeon/", NothingBefore, ReadRecord<Ego::AsyncGetEgoDungeon>},
+    {"EgoDungeonRanking", "/ego/7/dungeon/ranking/", NothingBefore,
+     ReadRecord<Ego::AsyncGetEgoDungeonRanking>},
+    {"CarriageList", "/carriage/7/", NothingBefore, ReadRecord<Carriage::AsyncGetCarriageList>},
+    {"BeastDemonList", BEAST_DEMON_LIST_URL, NothingBefore,
+     ReadRecord<BeastDemon::AsyncGetBeastDemonList, true>},
+    {"BeastDemonCollections", "/beast-demon/7/collection", NothingBefore,
+     ReadRecord<BeastDemon::AsyncGetBeastDemonCollectionList>},
+    {"BeastDemonListCollections", "/beast-demon/7/collection", HoldNoBeastDemons,
+     ReadBeastDemonsToTheirCollections},
+    {"FinalTowerRanking", "/final-tower/7/global-ranking", NothingBefore,
+     ReadRecord<FinalTower::AsyncFinalTowerRank, FIRST_PAGE, RECORD_COUNT>},
+    {"HotTimeStatus", "/blessing-event/7/", NothingBefore, ReadRecord<HotTime::GetHotTimeStatusAsync>},
+    {"LabyrinthGates", "/labyrinth/gate/all", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthGateAll>},
+    {"LabyrinthGate", "/labyrinth/gate/detail?gateId=1", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthGateDetail, GATE>},
+    {"LabyrinthSoul", "/labyrinth/soul?soulId=3", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthSoul, SOUL>},
+    {"LabyrinthGateBattle", "/labyrinth/gate/battle/defense/list?gateId=1", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownGateBattleDetail, GATE>},
+    {"LabyrinthHistory", "/labyrinth/gate/history", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthHistory, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthGateRecords", "/labyrinth/gate/battle/record?gateId=1", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthGateBattleRecord, GATE, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthOwnRecords", "/labyrinth/gate/battle/record/me", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthMyGateBattleRecord, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthCoinRanking", "/labyrinth/rank/coin", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthCoinRank, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthAttackerRanking", "/labyrinth/rank/attacker", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthAttackerRank, FIRST_PAGE, RECORD_COUNT>},
+    {"LabyrinthDefenderRanking", "/labyrinth/rank/defender", NothingBefore,
+     ReadRecord<Labyrinth::AsyncGetDemonTownLabyrinthDefenderRank, FIRST_PAGE, RECORD_COUNT>},
+    {"Invasions", "/invade/target?searchType=0", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeList, SEARCH_TYPE, FIRST_PAGE, RECORD_COUNT, false>},
+    {"InvasionsEnded", "/invade/success", NothingBefore, ReadInvasionsEnded},
+    {"InvadedTown", "/invade/target/detail?targetCharacterId=9", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeDetail, TARGET>},
+    {"InvasionHistory", "/invade/history", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeHistory, FIRST_PAGE, RECORD_COUNT>},
+    {"InvasionRecords", "/invade/battle-record", NothingBefore,
+     ReadRecord<Invade::AsyncGetDemonTownInvadeBattleRecord, FIRST_PAGE, RECORD_COUNT>},
+    {"BattleFieldFlagBattles", "/battlefield-flag/7/record", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldFlagBattleRecord, REGION, RECORD_COUNT, FIRST_PAGE>},
+    {"BattleFieldTroopMembers", "/battlefield/7/rank/big-boss/member", NothingBefore,
+     ReadRecord<BattleField::AsyncGetBattleFieldShockTroopMemberRank, MONSTER, TROOP>},
+    {"WorldBattleFieldFlagBattles", "/world-battlefield-flag/7/record", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagBattleRecord, REGION, RECORD_COUNT,
+                FIRST_PAGE>},
+    {"WorldBattleFieldTroopMembers", "/world-battlefield/7/rank/big-boss/member", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldShockTroopMemberRank, MONSTER, TROOP>},
+    {"WorldSeasonTroops", "/season-rank/group/shock-troop", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupShockTroopWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                GROUP>},
+    {"WorldSeasonTroopMembers", "/season-rank/shock-troop/member", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupShockTroopMemberWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                TROOP, GROUP>},
+    {"WorldSeasonCharacters", "/season-rank/group/character", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupCharacterWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                GROUP>},
+    {"WorldSeasonServers", "/season-rank/group/server", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetGroupServerWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
+    {"WorldSeasonServerCharacters", "/season-rank/server/character", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetServerCharacterWorldBattleFieldRank, FIRST_PAGE, RECORD_COUNT,
+                SERVER, GROUP>},
+    {"WorldSeasonAttackers", "/season-rank/group/attacker", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagAttackerRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
+    {"WorldSeasonDefenders", "/season-rank/group/defender", NothingBefore,
+     ReadRecord<WorldBattleField::AsyncGetWorldBattleFieldFlagDefenderRank, FIRST_PAGE, RECORD_COUNT, GROUP>},
+    {"BattleFieldMonsterRanking", "/battlefield/7/rank?", NothingBefore,
+     ReadMonsterRanking<BattleField::AsyncGetBattleFieldRank>},
+    {"BattleFieldTroopRanking", "/battlefield/7/rank/big-boss/shock-troop", NothingBefore,
+     ReadMonsterRanking<BattleField::AsyncGetBattleFieldShockTroopRank>},
+    {"WorldBattleFieldMonsterRanking", "/world-battlefield/7/rank?", NothingBefore,
+     ReadMonsterRanking<WorldBattleField::AsyncGetWorldBattleFieldRank>},
+    {"WorldBattleFieldTroopRanking", "/world-battlefield/7/rank/big-boss/shock-troop", NothingBefore,
+     ReadMonsterRanking<WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank>},
 };
 
 /// The event models over a server that answers a read once, then fails it.
@@ -195,6 +318,7 @@ protected:
         ConsumeEvent::Init(ConsumeEvent::EventType::SevenDayConsumeEvent, running);
         network->Answer(LUCKY_PIG_URL, R"({"eventStartTime": ")" + running.eventStartTime +
                                            R"(", "eventEndTime": ")" + running.eventEndTime + "\"}");
+        network->Answer(BEAST_DEMON_LIST_URL, "{}");
     }
 
     void Fail(const std::string& url, Failure failure) {

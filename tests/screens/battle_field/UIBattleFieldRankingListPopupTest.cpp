@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/widgets/Button.h"
 #include "player/models/battle_field/BattleField.h"
@@ -144,6 +145,25 @@ TEST_F(UIBattleFieldRankingListPopupTest, ARefusedOpeningSaysSoAndLeavesThePlaye
     Open(ORDINARY_MONSTER);
     EXPECT_EQ(LastNotice(), "The ranking could not be loaded.");
     EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+// A ranking that goes unanswered is said as a refused one is, for an ordinary monster and for a boss.
+TEST_F(UIBattleFieldRankingListPopupTest, AnUnansweredOpeningSaysSoAndClosesThePopup) {
+    constexpr int SERVER_ERROR_STATUS = 500;
+    for (const auto& [url, monster] :
+         {std::pair{PLAYER_URL, ORDINARY_MONSTER}, std::pair{TROOP_URL, BOSS_MONSTER}}) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(std::string(url) + (answered ? " server error" : " no network"));
+            if (answered) {
+                network->Answer(url, R"({"error":{"code":500}})", SERVER_ERROR_STATUS);
+            } else {
+                network->Drop(url);
+            }
+            Open(monster);
+            EXPECT_EQ(LastNotice(), "The ranking could not be loaded.");
+            EXPECT_FALSE(Popup().ActiveInHierarchy());
+        }
+    }
 }
 
 }  // namespace

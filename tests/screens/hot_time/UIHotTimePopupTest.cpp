@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/options/OptionManager.h"
@@ -227,6 +228,28 @@ TEST_F(UIHotTimePopupTest, TheDaysTurnReadsTheStartsThatTheNewDayGivesBack) {
 
     EXPECT_EQ(TextOf("_textCount"), "3/3");
     EXPECT_EQ(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
+}
+
+// The status last heard stays on show, and the player hears that the read did not go through.
+TEST_F(UIHotTimePopupTest, AStatusReadThatFailsSaysSoAndKeepsTheLastStatus) {
+    constexpr double NOTICE_GONE_SECONDS = 10;
+    const std::function<void()> failures[] = {
+        [this] { network->Answer(STATUS_URL, R"({"successCode": 5})"); },
+        [this] { network->Drop(STATUS_URL); },
+    };
+    for (const std::function<void()>& fail : failures) {
+        Open(StatusJson(1, 3, false));
+        StepSeconds(NOTICE_GONE_SECONDS);
+        ASSERT_EQ(LastNotice(), "");
+
+        fail();
+        Popup().Open();
+        StepSeconds(ANSWER_SECONDS);
+
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(TextOf("_textCount"), "2/3");
+        EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/input/InputManager.h"
@@ -171,6 +172,26 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, ARaidThatTheServerRefusesToShowSaysSoAn
 
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
+// A read that goes unanswered is said as a refusal is, and opens nothing either.
+TEST_F(UIDemonTownInvadeStatusPopupTest, ARaidReadThatGoesUnansweredSaysSoAndOpensNothing) {
+    constexpr int SERVER_ERROR_STATUS = 500;
+    constexpr double NOTICE_GONE_SECONDS = 10;
+    const std::function<void()> failures[] = {
+        [this] { network->Answer(STATUS_URL, R"({"error":{"code":500}})", SERVER_ERROR_STATUS); },
+        [this] { network->Drop(STATUS_URL); },
+    };
+    for (const std::function<void()>& fail : failures) {
+        fail();
+        OpenOwnTownInvadeStatus();
+        popup = UIManagedPanel::Get<Popup>();
+        StepSeconds(ANSWER_SECONDS);
+
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        StepSeconds(NOTICE_GONE_SECONDS);
+    }
 }
 
 TEST_F(UIDemonTownInvadeStatusPopupTest, AHostWhoFoughtAsksForHelpAndIsRefusedWithoutAGuildOrTroop) {

@@ -1058,6 +1058,26 @@ TEST_F(SummonEventDungeonPageTest, ARefusedRankingSaysSoAndStaysShutAlsoAfterOne
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
+TEST_F(SummonEventDungeonPageTest, AnUnansweredRankingSaysSoAsARefusedOneDoes) {
+    constexpr int SERVER_ERROR_STATUS = 500;
+    OpenDungeon(0, 0, 0);
+    Button& rankingButton = *Dungeon().GetNode().FindDescendant("_buttonRanking")->GetComponent<Button>();
+    const Ref<UIEventDungeonRankingListPopup> ranking = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "server error" : "no network");
+        if (answered) {
+            network->Answer(DUNGEON_RANK_URL, R"({"error":{"code":500}})", SERVER_ERROR_STATUS);
+        } else {
+            network->Drop(DUNGEON_RANK_URL);
+        }
+        rankingButton.clicked.Emit();
+        Step();
+        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_FALSE(ranking->ActiveInHierarchy());
+        EXPECT_FALSE(InputManager::IsLocked());
+    }
+}
+
 TEST_F(SummonEventDungeonPageTest, TheHelpTellsHowTheDungeonIsPlayed) {
     OpenDungeon(0, 0, 0);
     Dungeon().GetNode().FindDescendant("_buttonHelp")->GetComponent<Button>()->clicked.Emit();

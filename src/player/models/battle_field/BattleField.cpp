@@ -256,17 +256,19 @@ bool BattleField::IsFought(double updatedScore) {
 
 Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldRank(
     std::vector<int> battlefieldIds) {
-    return Calls().AsyncGetBattleFieldRank(std::move(battlefieldIds));
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldRank(std::move(battlefieldIds)));
 }
 
 Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldShockTroopRank(
     std::vector<int> battlefieldIds) {
-    return Calls().AsyncGetBattleFieldShockTroopRank(std::move(battlefieldIds));
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetBattleFieldShockTroopRank(std::move(battlefieldIds)));
 }
 
 Task<vantel::BattleFieldRankingDto> BattleField::AsyncGetBattleFieldShockTroopMemberRank(int battlefieldId,
                                                                                          int shockTroopId) {
-    return Calls().AsyncGetBattleFieldShockTroopMemberRank(battlefieldId, shockTroopId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetBattleFieldShockTroopMemberRank(battlefieldId, shockTroopId));
 }
 
 Task<vantel::ResponseGetBattleFieldRecord> BattleField::AsyncGetBattleFieldRecord() {
@@ -316,7 +318,7 @@ Task<vantel::ResponseBase> BattleField::AsyncBattleFieldFlagCancel() {
 Task<vantel::ResponseGetFlagBattleRecord> BattleField::AsyncGetBattleFieldFlagBattleRecord(int region,
                                                                                            int count,
                                                                                            int page) {
-    return Calls().AsyncGetBattleFieldFlagBattleRecord(region, count, page);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetBattleFieldFlagBattleRecord(region, count, page));
 }
 
 Task<vantel::ResponseGetBattleFieldFlagDetail> BattleField::AsyncBattleFieldFlagDefenseOrder() {

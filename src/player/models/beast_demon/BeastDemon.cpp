@@ -14,6 +14,7 @@
 #include "player/rules/items/Currencies.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/beast_demon/BeastDemonCalls.h"
 #include "tables/ports/SharedData.h"
@@ -301,7 +302,8 @@ void BeastDemon::RemoveMaterials(const MaterialPkIds& materialPkIdList) {
 }
 
 Task<vantel::ResponseGetBeastDemonList> BeastDemon::AsyncGetBeastDemonList(bool reset) {
-    vantel::ResponseGetBeastDemonList res = co_await Calls().AsyncGetBeastDemonList();
+    vantel::ResponseGetBeastDemonList res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBeastDemonList());
     if (res.IsSuccess()) {
         ApplyStatus(res.characterStatus);
         UpdateBeastDemonList(res, UserCollections(), reset);
@@ -351,7 +353,8 @@ Task<vantel::ResponseBase> BeastDemon::AsyncUnEquipBeastDemon(int beastDemonPkId
 }
 
 Task<vantel::ResponseGetBeastDemonCollectionList> BeastDemon::AsyncGetBeastDemonCollectionList() {
-    vantel::ResponseGetBeastDemonCollectionList res = co_await Calls().AsyncGetBeastDemonCollectionList();
+    vantel::ResponseGetBeastDemonCollectionList res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetBeastDemonCollectionList());
     if (res.IsSuccess()) {
         *BeastDemonCollection = res.collection;
     }

@@ -9,6 +9,7 @@
 #include "player/ports/CompanionScreens.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/carriage/CarriageCalls.h"
 #include "tables/ports/SharedData.h"
@@ -112,7 +113,8 @@ void Carriage::OpenCarriageInfoPopUp(CarriageCache& cache, bool hasCarriage, std
 }
 
 Task<vantel::ResponseGetCarriageList> Carriage::AsyncGetCarriageList() {
-    vantel::ResponseGetCarriageList res = co_await Calls().AsyncGetCarriageList();
+    vantel::ResponseGetCarriageList res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetCarriageList());
     if (res.IsSuccess()) {
         UpdateCarriageList(res);
         UpdateBattlePower();

@@ -11,6 +11,7 @@
 #include "player/ports/CompanionScreens.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/ego/EgoCalls.h"
 #include "tables/ports/SharedData.h"
@@ -162,7 +163,7 @@ Task<vantel::ResponseApplyDemonEgo> Ego::AsyncPartialApplyDemonEgo(int costAmoun
 }
 
 Task<vantel::ResponseGetEgoList> Ego::AsyncGetEgoList() {
-    vantel::ResponseGetEgoList res = co_await Calls().AsyncGetEgoList();
+    vantel::ResponseGetEgoList res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetEgoList());
     if (res.IsSuccess()) {
         UpdateEgoList(res);
         UpdateBattlePower();

@@ -8,6 +8,7 @@
 #include "player/ports/ResultScreens.h"
 #include "player/ports/StageFlow.h"
 #include "player/rules/mail/MailRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/ego/EgoCalls.h"
 #include "tables/mail/MailBundleDto.h"
@@ -54,7 +55,7 @@ std::optional<CreatedTimeDebuffCache> Ego::GetCreatedTimeDebuffCache(int differe
 }
 
 Task<vantel::EgoDungeonDto> Ego::AsyncGetEgoDungeon() {
-    vantel::EgoDungeonDto res = co_await Calls().AsyncGetEgoDungeon();
+    vantel::EgoDungeonDto res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetEgoDungeon());
     if (res.IsSuccess()) {
         *egoDungeonCache = EgoDungeonCache(res);
     }
@@ -62,7 +63,7 @@ Task<vantel::EgoDungeonDto> Ego::AsyncGetEgoDungeon() {
 }
 
 Task<vantel::EgoDungeonRankingDto> Ego::AsyncGetEgoDungeonRanking() {
-    return Calls().AsyncGetEgoDungeonRanking();
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetEgoDungeonRanking());
 }
 
 Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonClear(std::function<void()> callback) {

@@ -2,6 +2,7 @@
 
 #include "player/UserInfoManager.h"
 #include "player/rules/flags/OfferRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/final_tower/FinalTowerCalls.h"
 #include "tables/ports/SharedData.h"
@@ -47,7 +48,7 @@ void FinalTower::UseDailyAdPlayCount() {
 }
 
 Task<vantel::ResponseFinalTowerRank> FinalTower::AsyncFinalTowerRank(int start, int end) {
-    return Calls().AsyncFinalTowerRank(start, end);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncFinalTowerRank(start, end));
 }
 
 Task<vantel::ResponseFinalTowerRank> FinalTower::AsyncSaveFinalTowerRank(int floor) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/stages/StageRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/hot_time/HotTimeCalls.h"
 
@@ -82,7 +83,7 @@ HotTimeStatusCache& HotTime::Cache() {
 }
 
 Task<vantel::HotTimeDto> HotTime::GetHotTimeStatusAsync() {
-    vantel::HotTimeDto res = co_await Calls().GetHotTimeStatusAsync();
+    vantel::HotTimeDto res = co_await vantel::RefusedWhenUnanswered(Calls().GetHotTimeStatusAsync());
     if (res.IsSuccess()) {
         Cache().UpdateStatus(res);
     }

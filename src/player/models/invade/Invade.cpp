@@ -6,6 +6,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/invade/InvadeCalls.h"
 #include "tables/ports/SharedData.h"
@@ -146,8 +147,8 @@ std::string Invade::HpRatioText(double remaining, double maximum) {
 Task<vantel::ResponseGetDemonTownInvadeList> Invade::AsyncGetDemonTownInvadeList(int searchType, int page,
                                                                                  int count,
                                                                                  bool invalidateCache) {
-    vantel::ResponseGetDemonTownInvadeList res =
-        co_await Calls().AsyncGetDemonTownInvadeList(searchType, page, count, invalidateCache ? 1 : 0);
+    vantel::ResponseGetDemonTownInvadeList res = co_await vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetDemonTownInvadeList(searchType, page, count, invalidateCache ? 1 : 0));
     if (res.IsSuccess()) {
         ApplyList(res);
     }
@@ -157,11 +158,11 @@ Task<vantel::ResponseGetDemonTownInvadeList> Invade::AsyncGetDemonTownInvadeList
 
 Task<vantel::ResponseGetDemonTownInvadeList> Invade::AsyncGetDemonTownInvadeSuccess(
     std::vector<std::string> invadeUuids) {
-    return Calls().AsyncGetDemonTownInvadeSuccess(std::move(invadeUuids));
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownInvadeSuccess(std::move(invadeUuids)));
 }
 
 Task<vantel::DemonTownInvadeUserStatusDto> Invade::AsyncGetDemonTownInvadeDetail(int targetCharacterId) {
-    return Calls().AsyncGetDemonTownInvadeDetail(targetCharacterId);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownInvadeDetail(targetCharacterId));
 }
 
 Task<vantel::DemonTownInvadeStatusDto> Invade::AsyncGetDemonTownInvadeStatus(int targetCharacterId,
@@ -176,14 +177,15 @@ Task<vantel::DemonTownInvadeStatusDto> Invade::AsyncGetDemonTownInvadeStatus(int
 
 Task<vantel::ResponseGetDemonTownInvadeHistory> Invade::AsyncGetDemonTownInvadeHistory(int page, int count) {
     vantel::ResponseGetDemonTownInvadeHistory res =
-        co_await Calls().AsyncGetDemonTownInvadeHistory(page, count);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownInvadeHistory(page, count));
     OnErrorMessage(res.successCode);
     co_return res;
 }
 
 Task<vantel::ResponseGetDemonTownInvadeBattleRecord> Invade::AsyncGetDemonTownInvadeBattleRecord(int page,
                                                                                                  int count) {
-    return WithNotice(Calls().AsyncGetDemonTownInvadeBattleRecord(page, count));
+    return WithNotice(
+        vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownInvadeBattleRecord(page, count)));
 }
 
 Task<vantel::DemonTownInvadeBattleStatusDto> Invade::AsyncDemonTownInvadeStart(int searchType,

@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/ResultScreens.h"
 #include "player/rules/items/ItemRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/labyrinth/LabyrinthCalls.h"
 #include "tables/mail/MailBundles.h"
@@ -205,7 +206,8 @@ void Labyrinth::OnErrorMessage(int successCode) {
 }
 
 Task<vantel::ResponseGetLabyrinthGateAll> Labyrinth::AsyncGetDemonTownLabyrinthGateAll() {
-    vantel::ResponseGetLabyrinthGateAll res = co_await Calls().AsyncGetDemonTownLabyrinthGateAll();
+    vantel::ResponseGetLabyrinthGateAll res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthGateAll());
     if (res.IsSuccess()) {
         UpdateDemonTownLabyrinthStatus(res);
     }
@@ -214,7 +216,7 @@ Task<vantel::ResponseGetLabyrinthGateAll> Labyrinth::AsyncGetDemonTownLabyrinthG
 
 Task<vantel::ResponseGetLabyrinthGateDetail> Labyrinth::AsyncGetDemonTownLabyrinthGateDetail(int gateId) {
     vantel::ResponseGetLabyrinthGateDetail res =
-        co_await Calls().AsyncGetDemonTownLabyrinthGateDetail(gateId);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthGateDetail(gateId));
     if (res.IsSuccess()) {
         UpdateDemonTownLabyrinthGateStatus(res);
     }
@@ -223,7 +225,7 @@ Task<vantel::ResponseGetLabyrinthGateDetail> Labyrinth::AsyncGetDemonTownLabyrin
 
 Task<vantel::ResponseGetDemonTownLabyrinthHistory> Labyrinth::AsyncGetDemonTownLabyrinthHistory(int page,
                                                                                                 int count) {
-    return Calls().AsyncGetDemonTownLabyrinthHistory(page, count);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthHistory(page, count));
 }
 
 Task<vantel::ResponseGetLabyrinthGateExpedition> Labyrinth::AsyncDemonTownLabyrinthGateExpeditionStart(
@@ -254,7 +256,8 @@ Task<vantel::ResponseGetLabyrinthGateExpedition> Labyrinth::AsyncDemonTownLabyri
 }
 
 Task<vantel::ResponseGetLabyrinthSoul> Labyrinth::AsyncGetDemonTownLabyrinthSoul(int soulId) {
-    vantel::ResponseGetLabyrinthSoul res = co_await Calls().AsyncGetDemonTownLabyrinthSoul(soulId);
+    vantel::ResponseGetLabyrinthSoul res =
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthSoul(soulId));
     if (res.IsSuccess()) {
         UpdateDemonTownLabyrinthSouls(res, soulId);
         canExpeditionAction = res.canExpeditionAction;
@@ -346,7 +349,7 @@ void Labyrinth::UpdateAttackerStatus(const vantel::ResponseGetDemonTownGateBattl
 
 Task<vantel::ResponseGetDemonTownGateBattleDetail> Labyrinth::AsyncGetDemonTownGateBattleDetail(int gateId) {
     vantel::ResponseGetDemonTownGateBattleDetail res =
-        co_await Calls().AsyncGetDemonTownGateBattleDetail(gateId);
+        co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownGateBattleDetail(gateId));
     if (res.IsSuccess()) {
         UpdateAttackerStatus(res);
         canDefenseAction = res.canDefenseAction;
@@ -405,27 +408,28 @@ Task<vantel::ResponseBase> Labyrinth::AsyncUseResurrectionElixir(int useAmount, 
 
 Task<vantel::ResponseGetDemonTownLabyrinthBattleRecord> Labyrinth::AsyncGetDemonTownLabyrinthGateBattleRecord(
     int gateId, int page, int count) {
-    return Calls().AsyncGetDemonTownLabyrinthGateBattleRecord(gateId, page, count);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetDemonTownLabyrinthGateBattleRecord(gateId, page, count));
 }
 
 Task<vantel::ResponseGetDemonTownLabyrinthBattleRecord>
 Labyrinth::AsyncGetDemonTownLabyrinthMyGateBattleRecord(int page, int count) {
-    return Calls().AsyncGetDemonTownLabyrinthMyGateBattleRecord(page, count);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthMyGateBattleRecord(page, count));
 }
 
 Task<vantel::DemonTownLabyrinthRankingDto> Labyrinth::AsyncGetDemonTownLabyrinthCoinRank(int start,
                                                                                          int stop) {
-    return Calls().AsyncGetDemonTownLabyrinthCoinRank(start, stop);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthCoinRank(start, stop));
 }
 
 Task<vantel::DemonTownLabyrinthRankingDto> Labyrinth::AsyncGetDemonTownLabyrinthAttackerRank(int start,
                                                                                              int stop) {
-    return Calls().AsyncGetDemonTownLabyrinthAttackerRank(start, stop);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthAttackerRank(start, stop));
 }
 
 Task<vantel::DemonTownLabyrinthRankingDto> Labyrinth::AsyncGetDemonTownLabyrinthDefenderRank(int start,
                                                                                              int stop) {
-    return Calls().AsyncGetDemonTownLabyrinthDefenderRank(start, stop);
+    return vantel::RefusedWhenUnanswered(Calls().AsyncGetDemonTownLabyrinthDefenderRank(start, stop));
 }
 
 }  // namespace ember::Player

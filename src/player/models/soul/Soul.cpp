@@ -13,6 +13,7 @@
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/soul/SoulCalls.h"
 #include "tables/ports/SharedData.h"
@@ -173,7 +174,7 @@ Task<vantel::ResponseApplyDemonDeal> Soul::AsyncPartialApplyDemonDeal(int costAm
 }
 
 Task<vantel::ResponseGetSoulList> Soul::AsyncGetSoulList() {
-    vantel::ResponseGetSoulList res = co_await Calls().AsyncGetSoulList();
+    vantel::ResponseGetSoulList res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetSoulList());
     if (res.IsSuccess()) {
         UpdateSoulList(res);
         UpdateBattlePower();

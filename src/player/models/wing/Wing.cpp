@@ -11,6 +11,7 @@
 #include "player/ports/CompanionScreens.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/web/Unanswered.h"
 #include "session/QXVantelManager.h"
 #include "session/wing/WingCalls.h"
 #include "tables/ports/SharedData.h"
@@ -162,7 +163,7 @@ Task<vantel::ResponseApplyDemonWing> Wing::AsyncPartialApplyDemonWing(int costAm
 }
 
 Task<vantel::ResponseGetWingList> Wing::AsyncGetWingList() {
-    vantel::ResponseGetWingList res = co_await Calls().AsyncGetWingList();
+    vantel::ResponseGetWingList res = co_await vantel::RefusedWhenUnanswered(Calls().AsyncGetWingList());
     if (res.IsSuccess()) {
         UpdateWingList(res);
         UpdateBattlePower();

@@ -240,42 +240,50 @@ Task<vantel::ResponseGetWorldBattleFieldStatus> WorldBattleField::AsyncWorldBatt
 
 Task<vantel::ResponseGetWorldBattleFieldRank> WorldBattleField::AsyncGetWorldBattleFieldRank(
     std::vector<int> worldBattlefieldIds) {
-    return Calls().AsyncGetWorldBattleFieldRank(std::move(worldBattlefieldIds));
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetWorldBattleFieldRank(std::move(worldBattlefieldIds)));
 }
 
 Task<vantel::ResponseGetWorldBattleFieldRank> WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank(
     std::vector<int> worldBattlefieldIds) {
-    return Calls().AsyncGetWorldBattleFieldShockTroopRank(std::move(worldBattlefieldIds));
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetWorldBattleFieldShockTroopRank(std::move(worldBattlefieldIds)));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetWorldBattleFieldShockTroopMemberRank(
     int worldBattlefieldId, int shockTroopId) {
-    return Calls().AsyncGetWorldBattleFieldShockTroopMemberRank(worldBattlefieldId, shockTroopId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetWorldBattleFieldShockTroopMemberRank(worldBattlefieldId, shockTroopId));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetGroupShockTroopWorldBattleFieldRank(
     int start, int stop, int groupId) {
-    return Calls().AsyncGetGroupShockTroopWorldBattleFieldRank(start, stop, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetGroupShockTroopWorldBattleFieldRank(start, stop, groupId));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetGroupShockTroopMemberWorldBattleFieldRank(
     int start, int stop, int shockTroopId, int groupId) {
-    return Calls().AsyncGetGroupShockTroopMemberWorldBattleFieldRank(start, stop, shockTroopId, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetGroupShockTroopMemberWorldBattleFieldRank(start, stop, shockTroopId, groupId));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetGroupCharacterWorldBattleFieldRank(
     int start, int stop, int groupId) {
-    return Calls().AsyncGetGroupCharacterWorldBattleFieldRank(start, stop, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetGroupCharacterWorldBattleFieldRank(start, stop, groupId));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetGroupServerWorldBattleFieldRank(
     int start, int stop, int groupId) {
-    return Calls().AsyncGetGroupServerWorldBattleFieldRank(start, stop, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetGroupServerWorldBattleFieldRank(start, stop, groupId));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetServerCharacterWorldBattleFieldRank(
     int start, int stop, int serverId, int groupId) {
-    return Calls().AsyncGetServerCharacterWorldBattleFieldRank(start, stop, serverId, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetServerCharacterWorldBattleFieldRank(start, stop, serverId, groupId));
 }
 
 Task<vantel::ResponseBase> WorldBattleField::AsyncWorldBattleFieldRewardReceive() {
@@ -343,17 +351,20 @@ Task<vantel::ResponseBase> WorldBattleField::AsyncWorldBattleFieldFlagCancel() {
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetWorldBattleFieldFlagAttackerRank(
     int start, int stop, int groupId) {
-    return Calls().AsyncGetWorldBattleFieldFlagAttackerRank(start, stop, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetWorldBattleFieldFlagAttackerRank(start, stop, groupId));
 }
 
 Task<vantel::WorldBattleFieldRankingDto> WorldBattleField::AsyncGetWorldBattleFieldFlagDefenderRank(
     int start, int stop, int groupId) {
-    return Calls().AsyncGetWorldBattleFieldFlagDefenderRank(start, stop, groupId);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetWorldBattleFieldFlagDefenderRank(start, stop, groupId));
 }
 
 Task<vantel::ResponseGetFlagBattleRecord> WorldBattleField::AsyncGetWorldBattleFieldFlagBattleRecord(
     int region, int count, int page) {
-    return Calls().AsyncGetWorldBattleFieldFlagBattleRecord(region, count, page);
+    return vantel::RefusedWhenUnanswered(
+        Calls().AsyncGetWorldBattleFieldFlagBattleRecord(region, count, page));
 }
 
 Task<vantel::ResponseGetBattleFieldFlagDetail> WorldBattleField::AsyncWorldBattleFieldFlagDefenseOrder(
