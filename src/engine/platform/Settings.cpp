@@ -160,6 +160,8 @@ void Settings::Describe(Fields& f) {
     f("sandboxConfigUrl", sandboxConfigUrl);
     f("localConfigUrl", localConfigUrl);
     f("chatAppId", chatAppId);
+    f("testServerSdkKey", testServerSdkKey);
+    f("liveServerSdkKey", liveServerSdkKey);
     f("contentUrl", contentUrl);
     f("webSiteUrl", webSiteUrl);
     f("supportMail", supportMail);

@@ -23,8 +23,9 @@ struct BackendKeys {
     void Describe(Fields& f);
 };
 
-/// An installation's settings.json: which backend it uses, and its keys. No key ships with the game: any
-/// that the file lacks is made at random and added. The local backend reads the same file.
+/// An installation's settings.json: which backend it uses, and its keys. None of the installation's own keys
+/// ships with the game: any that the file lacks is made at random and added. The local backend reads the same
+/// file.
 struct Settings {
     std::string projectCode = "emberhorn";
     /// Signs requests and opens the shared static data.
@@ -34,6 +35,10 @@ struct Settings {
     std::string sandboxConfigUrl = "https://[sandbox-host]/config.json";
     std::string localConfigUrl = sandboxConfigUrl;
     std::string chatAppId;
+    /// The A/B service's keys for its test and live environments, which that service issues: a file without
+    /// them takes these. Only the live key is used.
+    std::string testServerSdkKey = "emberhorntestabtestsdkkey0000000";
+    std::string liveServerSdkKey = "emberhornliveabtestsdkkey0000000";
     /// The base of the game's own tables, texts and banners, without a trailing slash.
     std::string contentUrl;
     /// The base of the terms and privacy pages.

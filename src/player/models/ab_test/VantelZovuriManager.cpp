@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Resettable.h"
 #include "engine/platform/HttpMessages.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
@@ -82,6 +83,10 @@ void VantelZovuriManager::OnCreate() {
 
 bool VantelZovuriManager::IsContentLock() const {
     return SharedData().contentsLock->zovuri;
+}
+
+std::string VantelZovuriManager::ZovuriSdkKey() const {
+    return Settings::Current().liveServerSdkKey;
 }
 
 Task<> VantelZovuriManager::Init() {

@@ -30,7 +30,8 @@ public:
 
     bool IsContentLock() const;
     bool IsInitialized() const { return !IsContentLock() && _isInitialized; }
-    std::string ZovuriSdkKey() const { return liveServerSdkKey; }
+    /// The live key of the installation's settings.
+    std::string ZovuriSdkKey() const;
 
     /// `A` for an experiment that it does not know.
     VariationKey GetVariationKeyById(int abTestId) const;
@@ -53,10 +54,6 @@ private:
     Task<> DecideExperiment(vantel::ABTestData row);
     bool MeetsConditions(const vantel::ABTestData& row) const;
     static std::string CreateDate();
-
-    /// Build settings of the service: only the live key is used.
-    std::string testServerSdkKey = "emberhorntestabtestsdkkey0000000";
-    std::string liveServerSdkKey = "emberhornliveabtestsdkkey0000000";
 
     bool _isInitialized = false;
     ABTestClient* ZovuriInstance = nullptr;

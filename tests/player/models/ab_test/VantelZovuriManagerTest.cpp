@@ -4,6 +4,7 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Settings.h"
 #include "player/UserInfoManager.h"
 #include "player/models/ab_test/VantelZovuriManager.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -71,6 +72,13 @@ TEST_F(VantelZovuriManagerTest, TheBackendsLettersStayAndTheRunningExperimentsAr
     EXPECT_THAT(client.decided, ElementsAre(3));
     EXPECT_THAT(Posted(), ElementsAre(R"({"experimentKey":3,"variation":"A","reason":"local"})",
                                       R"({"experimentKey":5,"variation":"E","reason":"byStaticData"})"));
+}
+
+TEST_F(VantelZovuriManagerTest, TheClientStartsWithTheLiveKeyOfTheInstallationsSettings) {
+    Settings::Current().testServerSdkKey = "installationtestabtestsdkkey0000";
+    Settings::Current().liveServerSdkKey = "installationliveabtestsdkkey0000";
+    Await(manager.Init());
+    EXPECT_EQ(client.sdkKey, "installationliveabtestsdkkey0000");
 }
 
 TEST_F(VantelZovuriManagerTest, AnUnreadableVersionFailsItsRowAndTheNextRowsAreStillDecided) {
