@@ -33,23 +33,14 @@
 #include "player/models/vip/Vip.h"
 #include "player/models/wing/Wing.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
-#include "sdk/web/Req.h"
+#include "tests/player/models/UnansweredReads.h"
 #include "tests/support/ServerTimes.h"
-#include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember::Player {
 namespace {
 
 using testing::Combine;
-using testing::TestParamInfo;
-using testing::Values;
-using testing::WithParamInterface;
-
-/// What is said of a read that a screen started and left to run.
-struct Heard {
-    bool refused = false;
-};
 
 /// A read of an event's page, started as its screen starts it, with the handler that says a refusal.
 struct EventRead {
@@ -63,12 +54,6 @@ struct EventRead {
 constexpr const char* LUCKY_PIG_URL = "/lucky-pig/7";
 constexpr const char* BEAST_DEMON_LIST_URL = "/beast-demon/7/";
 constexpr int MONSTER = 40;
-
-enum class Failure {
-    TIMED_OUT,
-    SERVER_ERROR,
-    NO_NETWORK
-};
 
 Task<> NothingBefore() {
     co_return;
@@ -304,7 +289,7 @@ const EventRead READS[] = {
 };
 
 /// The event models over a server that answers a read once, then fails it.
-class UnansweredReadsTest : public SessionTest, public WithParamInterface<std::tuple<EventRead, Failure>> {
+class UnansweredReadsTest : public UnansweredReadTest<EventRead> {
 protected:
     UnansweredReadsTest() {
         LoadShippedTables();
@@ -320,22 +305,6 @@ protected:
                                            R"(", "eventEndTime": ")" + running.eventEndTime + "\"}");
         network->Answer(BEAST_DEMON_LIST_URL, "{}");
     }
-
-    void Fail(const std::string& url, Failure failure) {
-        switch (failure) {
-            case Failure::TIMED_OUT:
-                network->Stall(url);
-                break;
-            case Failure::SERVER_ERROR:
-                network->Answer(url, R"({"error":{"code":500}})", SERVER_ERROR_STATUS);
-                break;
-            case Failure::NO_NETWORK:
-                network->Drop(url);
-                break;
-        }
-    }
-
-    static constexpr int SERVER_ERROR_STATUS = 500;
 };
 
 // A screen starts its read and goes on: a read that fails at the transfer must reach the handler that says a
@@ -343,24 +312,11 @@ protected:
 TEST_P(UnansweredReadsTest, AReadThatGoesUnansweredIsHeardAsARefusal) {
     const auto& [read, failure] = GetParam();
     Await(read.readBefore());
-    Fail(read.url, failure);
-    Heard heard;
-    {
-        const Task<> unobserved = read.start(&heard);
-    }
-    StepSeconds(vantel::Req::TIMEOUT_SECONDS + 1);
-    EXPECT_TRUE(heard.refused);
+    ExpectHeardAsRefusal(read, failure);
 }
 
-std::string CaseName(const TestParamInfo<std::tuple<EventRead, Failure>>& info) {
-    static constexpr const char* FAILURES[] = {"TimedOut", "ServerError", "NoNetwork"};
-    return std::string(std::get<0>(info.param).name) + FAILURES[static_cast<int>(std::get<1>(info.param))];
-}
-
-INSTANTIATE_TEST_SUITE_P(EventPages, UnansweredReadsTest,
-                         Combine(testing::ValuesIn(READS),
-                                 Values(Failure::TIMED_OUT, Failure::SERVER_ERROR, Failure::NO_NETWORK)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(EventPages, UnansweredReadsTest, Combine(testing::ValuesIn(READS), EveryFailure()),
+                         UnansweredCaseName<EventRead>);
 
 }  // namespace
 }  // namespace ember::Player
