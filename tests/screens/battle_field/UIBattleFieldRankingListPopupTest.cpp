@@ -2,14 +2,13 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/widgets/Button.h"
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldRankingListPopup.h"
 #include "session/shock_troop/ShockTroopCalls.h"
+#include "tests/screens/battle_field/FieldRankingListPopupTest.h"
 #include "tests/support/Notices.h"
-#include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -28,7 +27,7 @@ constexpr int ORDINARY_MONSTER = 0;
 constexpr int BOSS_MONSTER = 3;
 
 /// The battle field's monster ranking over a scripted server, for the monster whose detail is open.
-class UIBattleFieldRankingListPopupTest : public PanelSessionTest<UIBattleFieldRankingListPopup> {
+class UIBattleFieldRankingListPopupTest : public FieldRankingListPopupTest<UIBattleFieldRankingListPopup> {
 protected:
     UIBattleFieldRankingListPopupTest() {
         vantel::ResponseMyShockTroopDto troop;
@@ -39,7 +38,7 @@ protected:
         session.Of<ShockTroopCalls>().UpdateShockTroopData(troop);
     }
 
-    void Open(int monsterRow) {
+    void Open(int monsterRow) override {
         vantel::BattleFieldMonsterDto monster;
         monster.id = MONSTER_ID;
         monster.monsterId = monsterRow;
@@ -149,21 +148,7 @@ TEST_F(UIBattleFieldRankingListPopupTest, ARefusedOpeningSaysSoAndLeavesThePlaye
 
 // A ranking that goes unanswered is said as a refused one is, for an ordinary monster and for a boss.
 TEST_F(UIBattleFieldRankingListPopupTest, AnUnansweredOpeningSaysSoAndClosesThePopup) {
-    constexpr int SERVER_ERROR_STATUS = 500;
-    for (const auto& [url, monster] :
-         {std::pair{PLAYER_URL, ORDINARY_MONSTER}, std::pair{TROOP_URL, BOSS_MONSTER}}) {
-        for (const bool answered : {true, false}) {
-            SCOPED_TRACE(std::string(url) + (answered ? " server error" : " no network"));
-            if (answered) {
-                network->Answer(url, R"({"error":{"code":500}})", SERVER_ERROR_STATUS);
-            } else {
-                network->Drop(url);
-            }
-            Open(monster);
-            EXPECT_EQ(LastNotice(), "The ranking could not be loaded.");
-            EXPECT_FALSE(Popup().ActiveInHierarchy());
-        }
-    }
+    ExpectUnansweredOpeningsSaySo({{PLAYER_URL, ORDINARY_MONSTER}, {TROOP_URL, BOSS_MONSTER}});
 }
 
 }  // namespace
