@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
@@ -20,6 +22,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
 namespace {
@@ -29,6 +32,9 @@ using Player::HotTime;
 constexpr const char* STATUS_URL = "/blessing-event/7/";
 constexpr const char* START_URL = "/blessing-event/7/start";
 constexpr double ANSWER_SECONDS = 1;
+constexpr const char* REFUSED_STATUS = R"({"successCode": 5})";
+constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
+constexpr double NOTICE_GONE_SECONDS = 10;
 
 std::string StatusJson(int used, int limit, bool active, int leftSeconds = 0) {
     const DateTime endUtc =
@@ -91,6 +97,19 @@ TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatu
     EXPECT_GT(network->Sent(STATUS_URL).size(), reads);
 }
 
+// Its end reads the status again in place: a popup that the player opened over it stays.
+TEST_F(UIHotTimePopupTest, TheBuffsEndLeavesAPopupOpenedOverIt) {
+    Open(StatusJson(1, 3, true, 5));
+    Below("_buttonHelp")->GetComponent<Button>()->clicked.Emit();
+    const Ref<UIHelpPopup> help = UIHelpPopupManager::GetNowHelpPopup();
+    ASSERT_TRUE(help);
+
+    network->Answer(STATUS_URL, StatusJson(1, 3, false));
+    StepSeconds(6);
+    ASSERT_EQ(TextOf("_textTime"), "00:10:00");
+    EXPECT_TRUE(help && help->ActiveInHierarchy());
+}
+
 TEST_F(UIHotTimePopupTest, AStartIsAskedOnceAndTakesTheNewStatus) {
     Open(StatusJson(0, 3, false));
     network->Answer(START_URL, StatusJson(1, 3, true, 600));
@@ -116,6 +135,15 @@ TEST_F(UIHotTimePopupTest, ARefusedStartSaysSoWhileThePopupShowsAndLeavesTheStat
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(TextOf("_textCount"), "3/3");
+}
+
+TEST_F(UIHotTimePopupTest, TheStatusReadHoldsTapsAndShowsTheWaitUntilItsAnswer) {
+    network->Answer(STATUS_URL, StatusJson(1, 3, false));
+    Popup().Open();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow()) << "a slow read dims the screen rather than leave taps unanswered";
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 /// The HUD's hot time icon, open to the player, over a status read by the popup.
@@ -170,6 +198,16 @@ TEST_F(UIHotTimeIconTest, TheGaugeDrainsWithTheBuffBetweenTheCallsOfEverySecondA
     Popup().SetActiveIcon(true, false);
     EXPECT_FALSE(Shows("_goFillBack"));
     EXPECT_EQ(icon->FindDescendant("textLeftTime")->GetComponent<Text>()->GetText(), "Hot Time");
+}
+
+TEST_F(UIHotTimeIconTest, AStartShowsTheIconWithItsGaugeAtOnce) {
+    Popup().SetActiveIcon(false, false);
+    Open(StatusJson(0, 3, false));
+    network->Answer(START_URL, StatusJson(1, 3, true, 600));
+    TapStart();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(Shows("button"));
+    EXPECT_TRUE(Shows("_goFillBack"));
 }
 
 TEST_F(UIHotTimeIconTest, TheKindPicksTheIconAndTheGauge) {
@@ -232,9 +270,8 @@ TEST_F(UIHotTimePopupTest, TheDaysTurnReadsTheStartsThatTheNewDayGivesBack) {
 
 // The status last heard stays on show, and the player hears that the read did not go through.
 TEST_F(UIHotTimePopupTest, AStatusReadThatFailsSaysSoAndKeepsTheLastStatus) {
-    constexpr double NOTICE_GONE_SECONDS = 10;
     const std::function<void()> failures[] = {
-        [this] { network->Answer(STATUS_URL, R"({"successCode": 5})"); },
+        [this] { network->Answer(STATUS_URL, REFUSED_STATUS); },
         [this] { network->Drop(STATUS_URL); },
     };
     for (const std::function<void()>& fail : failures) {
@@ -246,10 +283,54 @@ TEST_F(UIHotTimePopupTest, AStatusReadThatFailsSaysSoAndKeepsTheLastStatus) {
         Popup().Open();
         StepSeconds(ANSWER_SECONDS);
 
-        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
         EXPECT_EQ(TextOf("_textCount"), "2/3");
         EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
     }
+}
+
+// A refused read is told to whoever looks at the popup: the one opening it, or the one it is shown to.
+TEST_F(UIHotTimePopupTest, ARefusedReadIsToldWhileThePopupOpensOrShows) {
+    struct Case {
+        const char* read;
+        bool closedFirst;
+        bool isOpening;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"opening it afresh", true, true, REFUSED_NOTICE},
+        {"the day's turn while it shows", false, false, REFUSED_NOTICE},
+        {"a read after it was closed", true, false, ""},
+    };
+    for (const Case& c : cases) {
+        Open(StatusJson(1, 3, false));
+        if (c.closedFirst) {
+            UIPanelStackManager::Instance().PopPanel();
+        }
+        StepSeconds(NOTICE_GONE_SECONDS);
+        network->Answer(STATUS_URL, REFUSED_STATUS);
+        if (c.isOpening) {
+            Popup().Open();
+        } else {
+            Popup().TryOpen(false);
+        }
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), c.notice) << c.read;
+    }
+}
+
+// Every opening would add its own read at the day's turn, and a refusal would be told as often.
+TEST_F(UIHotTimePopupTest, TheDaysTurnReadsOnceHoweverOftenThePopupWasOpened) {
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(StatusJson(1, 3, false));
+        UIPanelStackManager::Instance().PopPanel();
+    }
+    Open(StatusJson(1, 3, false));
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+    TimeManager::Instance().StartInitTimer();
+    const size_t reads = network->Sent(STATUS_URL).size();
+    StepSeconds(40);
+    EXPECT_EQ(network->Sent(STATUS_URL).size(), reads + 1);
 }
 
 }  // namespace
