@@ -35,6 +35,7 @@ constexpr double ANSWER_SECONDS = 1;
 constexpr const char* REFUSED_STATUS = R"({"successCode": 5})";
 constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
 constexpr double NOTICE_GONE_SECONDS = 10;
+constexpr int SHORT_BUFF_SECONDS = 5;
 
 std::string StatusJson(int used, int limit, bool active, int leftSeconds = 0) {
     const DateTime endUtc =
@@ -53,6 +54,17 @@ protected:
     }
 
     static void TapStart() { Popup().ButtonReceive().TargetButton()->clicked.Emit(); }
+
+    /// From half a minute before the Korean midnight to a few seconds after it.
+    void PassMidnight() {
+        constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+        TimeManager::SetServerTickByDateTime(
+            TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+        TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+        StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    }
+
+    void PassTheShortBuff() { StepSeconds(SHORT_BUFF_SECONDS + ANSWER_SECONDS); }
 };
 
 TEST_F(UIHotTimePopupTest, WithNoStartLeftTheButtonIsOffAndATapAsksNothing) {
@@ -84,7 +96,7 @@ TEST_F(UIHotTimePopupTest, AHeapOfStartsIsGrouped) {
 }
 
 TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatus) {
-    Open(StatusJson(1, 3, true, 5));
+    Open(StatusJson(1, 3, true, SHORT_BUFF_SECONDS));
     TapStart();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "The hot time is running already.");
@@ -92,20 +104,20 @@ TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatu
 
     const size_t reads = network->Sent(STATUS_URL).size();
     network->Answer(STATUS_URL, StatusJson(1, 3, false));
-    StepSeconds(6);
+    PassTheShortBuff();
     EXPECT_EQ(TextOf("_textTime"), "00:10:00");
     EXPECT_GT(network->Sent(STATUS_URL).size(), reads);
 }
 
 // Its end reads the status again in place: a popup that the player opened over it stays.
 TEST_F(UIHotTimePopupTest, TheBuffsEndLeavesAPopupOpenedOverIt) {
-    Open(StatusJson(1, 3, true, 5));
+    Open(StatusJson(1, 3, true, SHORT_BUFF_SECONDS));
     Below("_buttonHelp")->GetComponent<Button>()->clicked.Emit();
     const Ref<UIHelpPopup> help = UIHelpPopupManager::GetNowHelpPopup();
     ASSERT_TRUE(help);
 
     network->Answer(STATUS_URL, StatusJson(1, 3, false));
-    StepSeconds(6);
+    PassTheShortBuff();
     ASSERT_EQ(TextOf("_textTime"), "00:10:00");
     EXPECT_TRUE(help && help->ActiveInHierarchy());
 }
@@ -258,11 +270,8 @@ TEST_F(UIHotTimePopupTest, TheDaysTurnReadsTheStartsThatTheNewDayGivesBack) {
     Open(StatusJson(3, 3, false));
     ASSERT_EQ(TextOf("_textCount"), "0/3");
 
-    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
-    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
-    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
     network->Answer(STATUS_URL, StatusJson(0, 3, false));
-    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    PassMidnight();
 
     EXPECT_EQ(TextOf("_textCount"), "3/3");
     EXPECT_EQ(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
@@ -299,7 +308,7 @@ TEST_F(UIHotTimePopupTest, ARefusedReadIsToldWhileThePopupOpensOrShows) {
     };
     const Case cases[] = {
         {"opening it afresh", true, true, REFUSED_NOTICE},
-        {"the day's turn while it shows", false, false, REFUSED_NOTICE},
+        {"a read again while it shows, as at the day's turn", false, false, REFUSED_NOTICE},
         {"a read after it was closed", true, false, ""},
     };
     for (const Case& c : cases) {
@@ -326,10 +335,8 @@ TEST_F(UIHotTimePopupTest, TheDaysTurnReadsOnceHoweverOftenThePopupWasOpened) {
         UIPanelStackManager::Instance().PopPanel();
     }
     Open(StatusJson(1, 3, false));
-    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
-    TimeManager::Instance().StartInitTimer();
     const size_t reads = network->Sent(STATUS_URL).size();
-    StepSeconds(40);
+    PassMidnight();
     EXPECT_EQ(network->Sent(STATUS_URL).size(), reads + 1);
 }
 
