@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
@@ -20,6 +22,7 @@
 #include "tests/support/UITest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
 namespace {
@@ -29,6 +32,10 @@ using Player::HotTime;
 constexpr const char* STATUS_URL = "/blessing-event/7/";
 constexpr const char* START_URL = "/blessing-event/7/start";
 constexpr double ANSWER_SECONDS = 1;
+constexpr const char* REFUSED_STATUS = R"({"successCode": 5})";
+constexpr const char* REFUSED_NOTICE = "That did not go through. Please try again.";
+constexpr double NOTICE_GONE_SECONDS = 10;
+constexpr int SHORT_BUFF_SECONDS = 5;
 
 std::string StatusJson(int used, int limit, bool active, int leftSeconds = 0) {
     const DateTime endUtc =
@@ -47,6 +54,17 @@ protected:
     }
 
     static void TapStart() { Popup().ButtonReceive().TargetButton()->clicked.Emit(); }
+
+    /// From half a minute before the Korean midnight to a few seconds after it.
+    void PassMidnight() {
+        constexpr double MIDNIGHT_PASSED_SECONDS = 40;
+        TimeManager::SetServerTickByDateTime(
+            TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
+        TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
+        StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    }
+
+    void PassTheShortBuff() { StepSeconds(SHORT_BUFF_SECONDS + ANSWER_SECONDS); }
 };
 
 TEST_F(UIHotTimePopupTest, WithNoStartLeftTheButtonIsOffAndATapAsksNothing) {
@@ -78,7 +96,7 @@ TEST_F(UIHotTimePopupTest, AHeapOfStartsIsGrouped) {
 }
 
 TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatus) {
-    Open(StatusJson(1, 3, true, 5));
+    Open(StatusJson(1, 3, true, SHORT_BUFF_SECONDS));
     TapStart();
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "The hot time is running already.");
@@ -86,9 +104,22 @@ TEST_F(UIHotTimePopupTest, ARunningBuffIsNotStartedAgainAndItsEndFetchesTheStatu
 
     const size_t reads = network->Sent(STATUS_URL).size();
     network->Answer(STATUS_URL, StatusJson(1, 3, false));
-    StepSeconds(6);
+    PassTheShortBuff();
     EXPECT_EQ(TextOf("_textTime"), "00:10:00");
     EXPECT_GT(network->Sent(STATUS_URL).size(), reads);
+}
+
+// Its end reads the status again in place: a popup that the player opened over it stays.
+TEST_F(UIHotTimePopupTest, TheBuffsEndLeavesAPopupOpenedOverIt) {
+    Open(StatusJson(1, 3, true, SHORT_BUFF_SECONDS));
+    Below("_buttonHelp")->GetComponent<Button>()->clicked.Emit();
+    const Ref<UIHelpPopup> help = UIHelpPopupManager::GetNowHelpPopup();
+    ASSERT_TRUE(help);
+
+    network->Answer(STATUS_URL, StatusJson(1, 3, false));
+    PassTheShortBuff();
+    ASSERT_EQ(TextOf("_textTime"), "00:10:00");
+    EXPECT_TRUE(help && help->ActiveInHierarchy());
 }
 
 TEST_F(UIHotTimePopupTest, AStartIsAskedOnceAndTakesTheNewStatus) {
@@ -116,6 +147,15 @@ TEST_F(UIHotTimePopupTest, ARefusedStartSaysSoWhileThePopupShowsAndLeavesTheStat
     StepSeconds(ANSWER_SECONDS);
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_EQ(TextOf("_textCount"), "3/3");
+}
+
+TEST_F(UIHotTimePopupTest, TheStatusReadHoldsTapsAndShowsTheWaitUntilItsAnswer) {
+    network->Answer(STATUS_URL, StatusJson(1, 3, false));
+    Popup().Open();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow()) << "a slow read dims the screen rather than leave taps unanswered";
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 /// The HUD's hot time icon, open to the player, over a status read by the popup.
@@ -172,6 +212,16 @@ TEST_F(UIHotTimeIconTest, TheGaugeDrainsWithTheBuffBetweenTheCallsOfEverySecondA
     EXPECT_EQ(icon->FindDescendant("textLeftTime")->GetComponent<Text>()->GetText(), "Hot Time");
 }
 
+TEST_F(UIHotTimeIconTest, AStartShowsTheIconWithItsGaugeAtOnce) {
+    Popup().SetActiveIcon(false, false);
+    Open(StatusJson(0, 3, false));
+    network->Answer(START_URL, StatusJson(1, 3, true, 600));
+    TapStart();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(Shows("button"));
+    EXPECT_TRUE(Shows("_goFillBack"));
+}
+
 TEST_F(UIHotTimeIconTest, TheKindPicksTheIconAndTheGauge) {
     for (const bool isEvent : {false, true}) {
         std::string status = StatusJson(1, 3, true, 300);
@@ -220,11 +270,8 @@ TEST_F(UIHotTimePopupTest, TheDaysTurnReadsTheStartsThatTheNewDayGivesBack) {
     Open(StatusJson(3, 3, false));
     ASSERT_EQ(TextOf("_textCount"), "0/3");
 
-    constexpr double MIDNIGHT_PASSED_SECONDS = 40;
-    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().Date().AddDays(1).AddSeconds(-30));
-    TimeManager::Instance().StartInitTimer();  // as the game's entry starts it
     network->Answer(STATUS_URL, StatusJson(0, 3, false));
-    StepSeconds(MIDNIGHT_PASSED_SECONDS);
+    PassMidnight();
 
     EXPECT_EQ(TextOf("_textCount"), "3/3");
     EXPECT_EQ(UITest::LookOf(Popup().ButtonReceive().GetNode()).find("button_off"), std::string::npos);
@@ -232,9 +279,8 @@ TEST_F(UIHotTimePopupTest, TheDaysTurnReadsTheStartsThatTheNewDayGivesBack) {
 
 // The status last heard stays on show, and the player hears that the read did not go through.
 TEST_F(UIHotTimePopupTest, AStatusReadThatFailsSaysSoAndKeepsTheLastStatus) {
-    constexpr double NOTICE_GONE_SECONDS = 10;
     const std::function<void()> failures[] = {
-        [this] { network->Answer(STATUS_URL, R"({"successCode": 5})"); },
+        [this] { network->Answer(STATUS_URL, REFUSED_STATUS); },
         [this] { network->Drop(STATUS_URL); },
     };
     for (const std::function<void()>& fail : failures) {
@@ -246,10 +292,52 @@ TEST_F(UIHotTimePopupTest, AStatusReadThatFailsSaysSoAndKeepsTheLastStatus) {
         Popup().Open();
         StepSeconds(ANSWER_SECONDS);
 
-        EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+        EXPECT_EQ(LastNotice(), REFUSED_NOTICE);
         EXPECT_EQ(TextOf("_textCount"), "2/3");
         EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
     }
+}
+
+// A refused read is told to whoever looks at the popup: the one opening it, or the one it is shown to.
+TEST_F(UIHotTimePopupTest, ARefusedReadIsToldWhileThePopupOpensOrShows) {
+    struct Case {
+        const char* read;
+        bool closedFirst;
+        bool isOpening;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"opening it afresh", true, true, REFUSED_NOTICE},
+        {"a read again while it shows, as at the day's turn", false, false, REFUSED_NOTICE},
+        {"a read after it was closed", true, false, ""},
+    };
+    for (const Case& c : cases) {
+        Open(StatusJson(1, 3, false));
+        if (c.closedFirst) {
+            UIPanelStackManager::Instance().PopPanel();
+        }
+        StepSeconds(NOTICE_GONE_SECONDS);
+        network->Answer(STATUS_URL, REFUSED_STATUS);
+        if (c.isOpening) {
+            Popup().Open();
+        } else {
+            Popup().TryOpen(false);
+        }
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), c.notice) << c.read;
+    }
+}
+
+// Every opening would add its own read at the day's turn, and a refusal would be told as often.
+TEST_F(UIHotTimePopupTest, TheDaysTurnReadsOnceHoweverOftenThePopupWasOpened) {
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(StatusJson(1, 3, false));
+        UIPanelStackManager::Instance().PopPanel();
+    }
+    Open(StatusJson(1, 3, false));
+    const size_t reads = network->Sent(STATUS_URL).size();
+    PassMidnight();
+    EXPECT_EQ(network->Sent(STATUS_URL).size(), reads + 1);
 }
 
 }  // namespace
